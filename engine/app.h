@@ -1,0 +1,35 @@
+#pragma once
+// The game binary's run: command line, backend choice, the frame loop and the script
+// driver. The game gives one function that registers its screens, creates its
+// persistent instances and starts the first screen.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+struct AppOptions {
+  bool headless = false;
+  Size display{};  // 0x0: the real display (headless: 1920x1080)
+  std::optional<std::uint64_t> seed;
+  std::string data_dir;   // empty: the platform's storage area
+  std::string script;
+  std::string asset_dir;  // empty: next to the binary, else the build's folder
+  bool trace_sound = false;
+  bool fullscreen = false;
+};
+
+// Parses the options; on a bad one returns nullopt and sets `error`.
+std::optional<AppOptions> parse_options(int argc, char** argv, std::string& error);
+
+using GameStart = std::function<void(Engine&)>;
+
+// Runs the game to its end and returns the process exit code: 0 normally, 2 for a bad
+// command line or script line, 3 when a script's expect-screen failed, 1 after an
+// unhandled failure.
+int run_app(int argc, char** argv, const GameStart& start);
+
+}  // namespace engine

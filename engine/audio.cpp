@@ -1,0 +1,127 @@
+#include "engine/audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+std::string number(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", v);
+  return buffer;
+}
+}  // namespace
+
+bool Audio::alive(const Play& p) const {
+  if (voices_) return p.voice >= 0 && voices_->playing(p.voice);
+  return p.loop || p.end_frame > frame_;
+}
+
+void Audio::prune() {
+  std::erase_if(plays_, [this](const Play& p) { return !alive(p); });
+}
+
+Audio::ClipGain& Audio::clip_gain(SoundId clip) {
+  if (static_cast<std::size_t>(clip) >= gains_.size()) gains_.resize(static_cast<std::size_t>(clip) + 1);
+  return gains_[static_cast<std::size_t>(clip)];
+}
+
+float Audio::gain(SoundId clip) const {
+  if (clip < 0 || static_cast<std::size_t>(clip) >= gains_.size()) return 1;
+  return gains_[static_cast<std::size_t>(clip)].value;
+}
+
+void Audio::play(SoundId clip, int priority, bool loop, float play_gain, float pitch) {
+  const SoundInfo* info = assets_.sound_info(clip);
+  if (!info) return;  // no clip: silent
+  prune();
+  const int channels = voices_ ? voices_->channels() : virtual_channels;
+  if (static_cast<int>(plays_.size()) >= channels) {
+    auto weakest = std::min_element(plays_.begin(), plays_.end(),
+                                    [](const Play& a, const Play& b) { return a.priority < b.priority; });
+    if (weakest->priority > priority) return;  // everything playing matters more
+    stop_play(*weakest);
+    plays_.erase(weakest);
+  }
+  Play p;
+  p.clip = clip, p.priority = priority, p.loop = loop, p.play_gain = play_gain;
+  if (pitch <= 0) pitch = 1;
+  if (voices_) {
+    p.voice = voices_->start(assets_.path(info->file), loop, play_gain * gain(clip), pitch);
+    if (p.voice < 0) return;
+  } else {
+    // A higher pitch plays faster, so the clip is over sooner.
+    double frames = std::ceil(info->duration_ms * 60.0 / 1000.0 / pitch);
+    p.end_frame = frame_ + std::max<std::int64_t>(1, static_cast<std::int64_t>(frames));
+  }
+  plays_.push_back(p);
+  started_.push_back(PlayRecord{info->name, priority, loop, play_gain, pitch, frame_});
+  if (trace_)
+    log_line("sound: play " + info->name + " priority " + std::to_string(priority) + " gain " + number(play_gain) +
+             " pitch " + number(pitch) + (loop ? " loop" : ""));
+}
+
+void Audio::stop_play(Play& p) {
+  if (voices_ && p.voice >= 0) voices_->stop(p.voice);
+  p.voice = -1;
+  p.loop = false;
+  p.end_frame = frame_;
+}
+
+void Audio::stop(SoundId clip) {
+  const SoundInfo* info = assets_.sound_info(clip);
+  if (!info) return;
+  bool any = false;
+  for (auto& p : plays_)
+    if (p.clip == clip && alive(p)) stop_play(p), any = true;
+  prune();
+  if (any && trace_) log_line("sound: stop " + info->name);
+}
+
+void Audio::stop_all() {
+  for (auto& p : plays_)
+    if (alive(p)) {
+      if (trace_) log_line("sound: stop " + assets_.sound_info(p.clip)->name);
+      stop_play(p);
+    }
+  plays_.clear();
+}
+
+bool Audio::is_playing(SoundId clip) const {
+  return std::any_of(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip && alive(p); });
+}
+
+void Audio::set_gain(SoundId clip, float target, int ms) {
+  if (!assets_.sound_info(clip)) return;
+  ClipGain& g = clip_gain(clip);
+  g.target = std::clamp(target, 0.0f, 1.0f);
+  if (ms <= 0) {
+    g.value = g.target, g.per_ms = 0;
+  } else {
+    g.per_ms = std::fabs(g.target - g.value) / static_cast<float>(ms);
+  }
+  apply_volume(clip);
+}
+
+void Audio::apply_volume(SoundId clip) {
+  if (!voices_) return;
+  for (auto& p : plays_)
+    if (p.clip == clip && p.voice >= 0) voices_->set_volume(p.voice, p.play_gain * gain(clip));
+}
+
+void Audio::advance(std::int64_t frame, double elapsed_ms) {
+  frame_ = frame;
+  for (std::size_t clip = 0; clip < gains_.size(); ++clip) {
+    ClipGain& g = gains_[clip];
+    if (g.value == g.target) continue;
+    float step = g.per_ms * static_cast<float>(elapsed_ms);
+    g.value = g.value < g.target ? std::min(g.target, g.value + step) : std::max(g.target, g.value - step);
+    apply_volume(static_cast<SoundId>(clip));
+  }
+  prune();
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Diagnostic output: plain text lines to standard output, no levels.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Writes one diagnostic line (a newline is added).
+void log_line(std::string_view text);
+
+// Tests capture the lines instead of (and besides) printing them; pass nullptr to stop.
+void set_log_sink(std::function<void(std::string_view)> sink);
+
+}  // namespace engine

@@ -1,0 +1,566 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/draw_list.h"
+#include "engine/log.h"
+#include "engine/text_layout.h"
+
+namespace engine {
+namespace {
+
+constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 canvas units
+constexpr int builtin_pixels = 64;
+constexpr long evict_after_frames = 600;
+
+Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
+
+// A white picture whose alpha is the coverage function at each pixel centre.
+template <class Coverage>
+SDL_Texture* coverage_texture(SDL_Renderer* r, int w, int h, Coverage&& coverage, Colour colour = c_white) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  auto* pixels = static_cast<Uint32*>(s->pixels);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float a = std::clamp(coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
+      pixels[y * (s->pitch / 4) + x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) |
+                                       (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+    }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+float star_distance(float x, float y) {
+  // Distance-like measure to a five-pointed star of outer radius 1: the edge comes in
+  // from 1 at each point to about 0.42 between points.
+  float angle = std::atan2(x, -y);
+  float sector = std::numbers::pi_v<float> * 2 / 5;
+  float a = std::fmod(angle + sector * 10 + sector / 2, sector) - sector / 2;
+  float t = std::fabs(a) / (sector / 2);  // 0 at a point, 1 between points
+  return std::hypot(x, y) - (1.0f - 0.58f * t);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen)
+    : assets_(assets), mode_(mode), display_(display) {
+  if (mode == Mode::window) {
+    if (display_.w <= 0 || display_.h <= 0) {
+      SDL_DisplayMode dm;
+      if (SDL_GetDesktopDisplayMode(0, &dm) == 0) display_ = Size{dm.w, dm.h};
+      else display_ = Size{1920, 1080};
+    }
+    int ww = display_.w * 2 / 3, wh = display_.h * 2 / 3;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Vrindla", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+    if (!window_) {
+      log_line(std::string("Window failed: ") + SDL_GetError());
+      return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  } else {
+    if (display_.w <= 0 || display_.h <= 0) display_ = Size{1920, 1080};
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, display_.w, display_.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  if (!renderer_) {
+    log_line(std::string("Renderer failed: ") + SDL_GetError());
+    return;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  set_canvas_size(canvas_w_, canvas_h_);
+}
+
+SdlBackend::~SdlBackend() {
+  for (auto& [k, c] : sprites_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : texts_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : shapes_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : variants_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p);
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlBackend::message_box(const std::string& title, const std::string& text) {
+  log_line("Message box: " + title + ": " + text);
+  if (mode_ == Mode::window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
+}
+
+void SdlBackend::review_prompt() { log_line("Review prompt requested (no store on this platform)"); }
+
+void SdlBackend::open_url(const std::string& url) {
+  log_line("Open URL: " + url);
+  if (mode_ == Mode::window && SDL_OpenURL(url.c_str()) != 0) log_line(std::string("Open URL failed: ") + SDL_GetError());
+}
+
+Size SdlBackend::window_size() const {
+  if (!window_) return display_;
+  Size s;
+  SDL_GetWindowSize(window_, &s.w, &s.h);
+  return s;
+}
+
+void SdlBackend::set_canvas_size(int w, int h) {
+  canvas_w_ = std::max(1, w), canvas_h_ = std::max(1, h);
+  if (renderer_) SDL_RenderSetLogicalSize(renderer_, canvas_w_, canvas_h_);
+}
+
+void SdlBackend::toggle_fullscreen() {
+  if (!window_) return;
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+TTF_Font* SdlBackend::font_at(FontId font, int pixel_size) {
+  const FontInfo* info = assets_.font_info(font);
+  if (!info) return nullptr;
+  auto key = std::make_pair(font, pixel_size);
+  auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  TTF_Font* f = TTF_OpenFont(assets_.path(info->file).c_str(), pixel_size);
+  if (!f) log_line("Font failed: " + info->name + ": " + TTF_GetError());
+  fonts_[key] = f;
+  return f;
+}
+
+SdlBackend::Cached* SdlBackend::sprite_texture(int sprite) {
+  auto found = sprites_.find(sprite);
+  if (found != sprites_.end()) return found->second.texture ? &found->second : nullptr;
+  Cached c;
+  if (sprite < 0) {
+    float half = builtin_pixels / 2.0f;
+    auto shape = static_cast<BuiltinSprite>(sprite);
+    c.texture = coverage_texture(renderer_, builtin_pixels, builtin_pixels, [&](float px, float py) {
+      float x = (px - half) / half, y = (py - half) / half, r = std::hypot(x, y);
+      switch (shape) {
+        case BuiltinSprite::disk: return (1 - r) * half;
+        case BuiltinSprite::ring: return std::min((1 - r) * half, (r - 0.7f) * half);
+        case BuiltinSprite::square: return std::min((1 - std::fabs(x)) * half, (1 - std::fabs(y)) * half);
+        case BuiltinSprite::cloud: return std::pow(std::max(0.0f, 1 - r), 1.5f);
+        case BuiltinSprite::star: return -star_distance(x, y) * half;
+      }
+      return 0.0f;
+    });
+    c.w = c.h = builtin_pixels;
+  } else if (const SpriteInfo* info = assets_.sprite_info(sprite)) {
+    SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+    if (!s) {
+      log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+    } else {
+      c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      c.w = s->w, c.h = s->h;
+      if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      SDL_Surface* argb = software_ ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (argb) sprite_pixels_[sprite] = argb;
+      SDL_FreeSurface(s);
+    }
+  }
+  auto& slot = sprites_[sprite] = c;
+  return slot.texture ? &slot : nullptr;
+}
+
+SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const std::string& line, Colour colour) {
+  auto key = std::make_tuple(font, pixel_size, colour_key(colour), line);
+  auto found = texts_.find(key);
+  if (found != texts_.end()) {
+    found->second.used = frame_;
+    return found->second.texture ? &found->second : nullptr;
+  }
+  Cached c;
+  c.used = frame_;
+  if (TTF_Font* f = font_at(font, pixel_size)) {
+    Colour ink = software_ ? colour : c_white;
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255})) {
+      c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      c.w = s->w, c.h = s->h;
+      SDL_FreeSurface(s);
+      if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  auto& slot = texts_[key] = c;
+  return slot.texture ? &slot : nullptr;
+}
+
+// A circle of `radius` (or a ring `outline` wide), cut in quarters for rounded corners.
+SdlBackend::Cached* SdlBackend::shape_texture(int radius, int outline, Colour colour) {
+  int w = 2 * radius, h = 2 * radius;
+  auto key = std::make_tuple(w, radius, outline, colour_key(colour));
+  auto found = shapes_.find(key);
+  if (found != shapes_.end()) {
+    found->second.used = frame_;
+    return &found->second;
+  }
+  Cached c;
+  c.used = frame_;
+  float r = static_cast<float>(radius), ow = static_cast<float>(outline);
+  c.texture = coverage_texture(renderer_, w, h, [&](float px, float py) {
+    float d = std::hypot(px - r, py - r) - r;  // negative inside
+    float fill = 0.5f - d;
+    return outline > 0 ? std::min(fill, 0.5f + d + ow) : fill;
+  }, software_ ? colour : c_white);
+  c.w = w, c.h = h;
+  auto& slot = shapes_[key] = c;
+  return &slot;
+}
+
+void SdlBackend::modulate(SDL_Texture* t, Colour c, float alpha) {
+  if (software_) c = c_white;  // the colour is in the texture already
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, alpha_byte(alpha));
+}
+
+SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y,
+                                               Colour tint) {
+  auto key = std::make_tuple(sprite, frame, w, h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0),
+                             (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b);
+  auto found = variants_.find(key);
+  if (found != variants_.end()) {
+    found->second.used = frame_;
+    return found->second.texture ? &found->second : nullptr;
+  }
+  Cached c;
+  c.used = frame_;
+  auto source = sprite_pixels_.find(sprite);
+  const SpriteInfo* info = assets_.sprite_info(sprite);
+  if (source != sprite_pixels_.end() && info && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+    SDL_Surface* src = source->second;
+    int frames = std::max(1, info->frames);
+    int fw = info->frame_w > 0 ? info->frame_w : src->w / frames, fh = info->frame_h > 0 ? info->frame_h : src->h;
+    SDL_Rect from{frame * fw, 0, fw, fh};
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+      if (w == fw && h == fh) SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE), SDL_BlitSurface(src, &from, out, nullptr);
+      else SDL_SoftStretchLinear(src, &from, out, nullptr);
+      auto* px = static_cast<Uint32*>(out->pixels);
+      int pitch = out->pitch / 4;
+      for (int y = 0; y < h; ++y) {
+        Uint32* row = px + y * pitch;
+        if (flip_x) std::reverse(row, row + w);
+        if (tint != c_white)
+          for (int x = 0; x < w; ++x) {
+            Uint32 p = row[x];
+            Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+          }
+      }
+      if (flip_y)
+        for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
+      c.texture = SDL_CreateTextureFromSurface(renderer_, out);
+      if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      c.w = w, c.h = h;
+      SDL_FreeSurface(out);
+    }
+  }
+  auto& slot = variants_[key] = c;
+  return slot.texture ? &slot : nullptr;
+}
+
+void SdlBackend::draw_sprite(const DrawCmd& c) {
+  Cached* t = sprite_texture(c.sprite);
+  if (!t) return;
+  SDL_FRect dst;
+  SDL_Rect src;
+  float ox = 0, oy = 0;
+  if (c.sprite < 0) {
+    float size = builtin_units * c.scale_x;
+    src = SDL_Rect{0, 0, t->w, t->h};
+    dst = SDL_FRect{c.x - size / 2, c.y - size / 2, size, size};
+    ox = oy = size / 2;
+  } else {
+    const SpriteInfo* info = assets_.sprite_info(c.sprite);
+    int frames = std::max(1, info->frames);
+    int fw = info->frame_w > 0 ? info->frame_w : t->w / frames;
+    int fh = info->frame_h > 0 ? info->frame_h : t->h;
+    int f = ((c.frame % frames) + frames) % frames;
+    float sx = std::fabs(c.scale_x), sy = std::fabs(c.scale_y);
+    if (c.part_w >= 0) {
+      src = SDL_Rect{f * fw + static_cast<int>(c.part_x), static_cast<int>(c.part_y), static_cast<int>(c.part_w),
+                     static_cast<int>(c.part_h)};
+      dst = SDL_FRect{c.x, c.y, c.part_w * sx, c.part_h * sy};
+    } else {
+      src = SDL_Rect{f * fw, 0, fw, fh};
+      float left = c.scale_x >= 0 ? -info->origin_x * c.scale_x : (static_cast<float>(fw) - info->origin_x) * c.scale_x;
+      float top = c.scale_y >= 0 ? -info->origin_y * c.scale_y : (static_cast<float>(fh) - info->origin_y) * c.scale_y;
+      dst = SDL_FRect{c.x + left, c.y + top, static_cast<float>(fw) * sx, static_cast<float>(fh) * sy};
+      ox = -left, oy = -top;
+    }
+  }
+  int flip = (c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (software_ && c.sprite >= 0 && c.angle == 0 && c.part_w < 0) {
+    // Software blits are fastest unscaled and unmodulated: draw a ready-made variant.
+    int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    const SpriteInfo* info = assets_.sprite_info(c.sprite);
+    int f = ((c.frame % std::max(1, info->frames)) + std::max(1, info->frames)) % std::max(1, info->frames);
+    if (Cached* v = sprite_variant(c.sprite, f, w, h, c.scale_x < 0, c.scale_y < 0, c.colour)) {
+      SDL_SetTextureAlphaMod(v->texture, alpha_byte(c.alpha));
+      SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+      SDL_RenderCopy(renderer_, v->texture, nullptr, &at);
+      return;
+    }
+  }
+  SDL_SetTextureColorMod(t->texture, c.colour.r, c.colour.g, c.colour.b);
+  SDL_SetTextureAlphaMod(t->texture, alpha_byte(c.alpha));
+  if (c.angle == 0 && flip == 0) {
+    SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+  } else {
+    SDL_FPoint centre{ox, oy};
+    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void SdlBackend::draw_text(const DrawCmd& c) {
+  const FontInfo* info = assets_.font_info(c.font);
+  if (!info) return;
+  TTF_Font* base = font_at(c.font, info->pixel_size);
+  if (!base) return;
+  float scale = std::max(std::fabs(c.scale_x), std::fabs(c.scale_y));
+  if (scale <= 0) return;
+  int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(info->pixel_size) * scale)));
+  float stretch_x = std::fabs(c.scale_x) / scale * (static_cast<float>(info->pixel_size) * scale / static_cast<float>(px));
+  float stretch_y = std::fabs(c.scale_y) / scale * (static_cast<float>(info->pixel_size) * scale / static_cast<float>(px));
+  auto lines = break_lines(c.text, c.wrap_width, [&](std::string_view s) { return text_width(c.font, s); });
+  float sep = (c.line_sep >= 0 ? c.line_sep : line_height(c.font)) * std::fabs(c.scale_y);
+  float height = sep * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(base)) * std::fabs(c.scale_y);
+  float y = c.y;
+  if (c.valign == VAlign::middle) y -= height / 2;
+  if (c.valign == VAlign::bottom) y -= height;
+  for (const auto& line : lines) {
+    if (!line.empty()) {
+      if (Cached* t = text_texture(c.font, px, line, c.colour)) {
+        float w = static_cast<float>(t->w) * stretch_x, h = static_cast<float>(t->h) * stretch_y;
+        float x = c.x;
+        if (c.halign == HAlign::center) x -= w / 2;
+        if (c.halign == HAlign::right) x -= w;
+        modulate(t->texture, c.colour, c.alpha);
+        SDL_FRect dst{std::round(x), std::round(y), w, h};
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+      }
+    }
+    y += sep;
+  }
+}
+
+void SdlBackend::draw_round_rect(const DrawCmd& c) {
+  // Nine pieces on whole units: four corner quarters from a cached circle, and plain
+  // rectangles between them, so any size costs no new texture.
+  int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+  int w = static_cast<int>(std::lround(c.w)), h = static_cast<int>(std::lround(c.h));
+  if (w <= 0 || h <= 0) return;
+  int r = std::clamp(static_cast<int>(std::lround(c.radius)), 0, std::min(w, h) / 2);
+  int ow = c.outline ? std::max(1, static_cast<int>(std::lround(c.width))) : 0;
+  SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, alpha_byte(c.alpha));
+  SDL_SetRenderDrawBlendMode(renderer_, c.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  auto fill = [&](int x, int y, int fw, int fh) {
+    if (fw <= 0 || fh <= 0) return;
+    SDL_Rect rect{x, y, fw, fh};
+    SDL_RenderFillRect(renderer_, &rect);
+  };
+  if (r > 0) {
+    Cached* t = shape_texture(r, ow, c.colour);
+    if (t && t->texture) {
+      modulate(t->texture, c.colour, c.alpha);
+      const SDL_Rect quarters[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
+      const SDL_Rect places[4] = {{x0, y0, r, r}, {x0 + w - r, y0, r, r}, {x0, y0 + h - r, r, r}, {x0 + w - r, y0 + h - r, r, r}};
+      for (int k = 0; k < 4; ++k) SDL_RenderCopy(renderer_, t->texture, &quarters[k], &places[k]);
+    }
+  }
+  if (!c.outline) {
+    fill(x0 + r, y0, w - 2 * r, r);
+    fill(x0, y0 + r, w, h - 2 * r);
+    fill(x0 + r, y0 + h - r, w - 2 * r, r);
+  } else {
+    int e = std::min(ow, std::min(w, h) / 2);
+    fill(x0 + r, y0, w - 2 * r, e);
+    fill(x0 + r, y0 + h - e, w - 2 * r, e);
+    fill(x0, y0 + r, e, h - 2 * r);
+    fill(x0 + w - e, y0 + r, e, h - 2 * r);
+  }
+}
+
+void SdlBackend::draw_circle(const DrawCmd& c) {
+  if (c.segments >= 16 || c.segments <= 0) {
+    DrawCmd box = c;
+    box.x = c.x - c.radius, box.y = c.y - c.radius, box.w = box.h = 2 * c.radius, box.radius = c.radius;
+    draw_round_rect(box);
+    return;
+  }
+  // Few segments: the polygon itself is wanted.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_Color col{c.colour.r, c.colour.g, c.colour.b, alpha_byte(c.alpha)};
+  std::vector<SDL_Vertex> v;
+  int n = std::max(3, c.segments);
+  float step = 2 * std::numbers::pi_v<float> / static_cast<float>(n);
+  for (int k = 0; k < n; ++k) {
+    float a0 = step * static_cast<float>(k), a1 = step * static_cast<float>(k + 1);
+    if (c.outline) {
+      float ri = std::max(0.0f, c.radius - c.width);
+      SDL_FPoint p0{c.x + std::cos(a0) * c.radius, c.y + std::sin(a0) * c.radius};
+      SDL_FPoint p1{c.x + std::cos(a1) * c.radius, c.y + std::sin(a1) * c.radius};
+      SDL_FPoint q0{c.x + std::cos(a0) * ri, c.y + std::sin(a0) * ri};
+      SDL_FPoint q1{c.x + std::cos(a1) * ri, c.y + std::sin(a1) * ri};
+      for (SDL_FPoint p : {p0, p1, q1, p0, q1, q0}) v.push_back(SDL_Vertex{p, col, {0, 0}});
+    } else {
+      for (SDL_FPoint p : {SDL_FPoint{c.x, c.y}, SDL_FPoint{c.x + std::cos(a0) * c.radius, c.y + std::sin(a0) * c.radius},
+                           SDL_FPoint{c.x + std::cos(a1) * c.radius, c.y + std::sin(a1) * c.radius}})
+        v.push_back(SDL_Vertex{p, col, {0, 0}});
+    }
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void SdlBackend::draw_line(const DrawCmd& c) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  float dx = c.w - c.x, dy = c.h - c.y, len = std::hypot(dx, dy);
+  float half = std::max(0.5f, c.width / 2);
+  SDL_Color col{c.colour.r, c.colour.g, c.colour.b, alpha_byte(c.alpha)};
+  if (len > 0) {
+    float nx = -dy / len * half, ny = dx / len * half;
+    SDL_Vertex v[4] = {{{c.x + nx, c.y + ny}, col, {0, 0}},
+                       {{c.w + nx, c.h + ny}, col, {0, 0}},
+                       {{c.w - nx, c.h - ny}, col, {0, 0}},
+                       {{c.x - nx, c.y - ny}, col, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  }
+  // Round ends on thick opaque lines, so strokes join without notches.
+  if (c.width >= 3 && c.alpha >= 1) {
+    for (auto [px, py] : {std::pair{c.x, c.y}, std::pair{c.w, c.h}}) {
+      DrawCmd dot = c;
+      dot.kind = DrawKind::circle, dot.outline = false, dot.x = px, dot.y = py, dot.radius = half, dot.segments = 0;
+      draw_circle(dot);
+    }
+  }
+}
+
+void SdlBackend::draw_gradient(const DrawCmd& c) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Uint8 a = alpha_byte(c.alpha);
+  SDL_Color l{c.colour.r, c.colour.g, c.colour.b, a}, r{c.colour2.r, c.colour2.g, c.colour2.b, a};
+  SDL_Vertex v[4] = {{{c.x, c.y}, l, {0, 0}},
+                     {{c.x + c.w, c.y}, r, {0, 0}},
+                     {{c.x + c.w, c.y + c.h}, r, {0, 0}},
+                     {{c.x, c.y + c.h}, l, {0, 0}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlBackend::render(const DrawList& list) {
+  if (!renderer_) return;
+  ++frame_;
+  ++rendered;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawCmd& c : list) {
+    switch (c.kind) {
+      case DrawKind::sprite:
+        draw_sprite(c);
+        break;
+      case DrawKind::rect:
+        SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, alpha_byte(c.alpha));
+        SDL_SetRenderDrawBlendMode(renderer_, c.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (c.outline) {
+          float e = std::max(1.0f, c.width);
+          SDL_FRect sides[4] = {{c.x, c.y, c.w, e}, {c.x, c.y + c.h - e, c.w, e}, {c.x, c.y + e, e, c.h - 2 * e},
+                                {c.x + c.w - e, c.y + e, e, c.h - 2 * e}};
+          SDL_RenderFillRectsF(renderer_, sides, 4);
+        } else {
+          SDL_FRect rect{c.x, c.y, c.w, c.h};
+          SDL_RenderFillRectF(renderer_, &rect);
+        }
+        break;
+      case DrawKind::round_rect:
+        draw_round_rect(c);
+        break;
+      case DrawKind::circle:
+        draw_circle(c);
+        break;
+      case DrawKind::line:
+        draw_line(c);
+        break;
+      case DrawKind::gradient_h:
+        draw_gradient(c);
+        break;
+      case DrawKind::text:
+        draw_text(c);
+        break;
+      case DrawKind::clip_begin: {
+        SDL_Rect clip{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        break;
+      }
+      case DrawKind::clip_end:
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        break;
+    }
+  }
+  if (frame_ % 120 == 0) evict_unused();
+}
+
+void SdlBackend::evict_unused() {
+  // Texts and shapes that have not been drawn for a while go; a growing title does not
+  // keep every size it passed through.
+  auto sweep = [this](auto& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame_ - it->second.used > evict_after_frames) {
+        SDL_DestroyTexture(it->second.texture);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  sweep(texts_);
+  sweep(shapes_);
+  sweep(variants_);
+}
+
+void SdlBackend::present() {
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+float SdlBackend::text_width(FontId font, std::string_view text) {
+  const FontInfo* info = assets_.font_info(font);
+  TTF_Font* f = info ? font_at(font, info->pixel_size) : nullptr;
+  if (!f) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+  return static_cast<float>(w);
+}
+
+float SdlBackend::line_height(FontId font) {
+  const FontInfo* info = assets_.font_info(font);
+  TTF_Font* f = info ? font_at(font, info->pixel_size) : nullptr;
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0;
+}
+
+bool SdlBackend::screenshot(const std::string& png_path) {
+  if (!renderer_) return false;
+  if (surface_) return IMG_SavePNG(surface_, png_path.c_str()) == 0;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  // Read the whole output, not the logical viewport.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, png_path.c_str()) == 0;
+  SDL_RenderSetLogicalSize(renderer_, canvas_w_, canvas_h_);
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// The SDL2 backend: a real resizable window, or an offscreen surface drawn by the
+// software renderer (no display needed) for headless runs and screenshots. Pictures,
+// texts and shapes are cached as textures at the size they are drawn.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/platform.h"
+
+namespace engine {
+
+class SdlBackend : public Platform, public Renderer {
+ public:
+  enum class Mode { window, offscreen };
+  // display: the display size to adapt to (0x0: the real display; offscreen: 1920x1080).
+  SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen);
+  ~SdlBackend() override;
+  bool ok() const { return renderer_ != nullptr; }
+  bool software() const { return software_; }
+
+  void message_box(const std::string& title, const std::string& text) override;
+  void review_prompt() override;
+  void open_url(const std::string& url) override;
+  Size display_size() const override { return display_; }
+  Size window_size() const override;
+
+  void set_canvas_size(int w, int h) override;
+  void render(const DrawList& list) override;
+  float text_width(FontId font, std::string_view text) override;
+  float line_height(FontId font) override;
+  bool screenshot(const std::string& png_path) override;
+
+  // Presents the last rendered frame (window mode); separate so an unchanged frame is skipped.
+  void present();
+  void toggle_fullscreen();
+  // Frames rendered and skipped as unchanged (for benchmarks and the idle-CPU figure).
+  long rendered = 0;
+  SDL_Window* window() const { return window_; }
+
+ private:
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    long used = 0;  // last frame it was drawn in
+  };
+  TTF_Font* font_at(FontId font, int pixel_size);
+  Cached* sprite_texture(int sprite);
+  // The software renderer's fast path: a frame already scaled, mirrored and tinted.
+  Cached* sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y, Colour tint);
+  Cached* text_texture(FontId font, int pixel_size, const std::string& line, Colour colour);
+  Cached* shape_texture(int radius, int outline, Colour colour);
+  std::uint32_t colour_key(Colour c) const { return software_ ? (0x1000000u | (c.r << 16) | (c.g << 8) | c.b) : 0; }
+  // Colour and alpha modulation for a cached texture: only what the texture lacks.
+  void modulate(SDL_Texture* t, Colour c, float alpha);
+  void draw_sprite(const struct DrawCmd& c);
+  void draw_text(const struct DrawCmd& c);
+  void draw_round_rect(const struct DrawCmd& c);
+  void draw_circle(const struct DrawCmd& c);
+  void draw_line(const struct DrawCmd& c);
+  void draw_gradient(const struct DrawCmd& c);
+  void evict_unused();
+
+  const Assets& assets_;
+  Mode mode_;
+  Size display_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen target
+  SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
+  int canvas_w_ = 1920, canvas_h_ = 1080;
+  long frame_ = 0;
+
+  std::map<std::pair<FontId, int>, TTF_Font*> fonts_;
+  std::unordered_map<int, Cached> sprites_;
+  std::unordered_map<int, SDL_Surface*> sprite_pixels_;  // software renderer: sources of variants
+  std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
+  // Keys carry the colour only on the software renderer, which blends fastest from
+  // textures already in their colour; a GPU tints for free.
+  std::map<std::tuple<FontId, int, std::uint32_t, std::string>, Cached> texts_;
+  std::map<std::tuple<int, int, int, std::uint32_t>, Cached> shapes_;
+};
+
+}  // namespace engine

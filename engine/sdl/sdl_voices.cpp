@@ -1,0 +1,94 @@
+#include "engine/sdl/sdl_voices.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace engine {
+
+SdlVoices::SdlVoices() {
+  if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 1024) != 0) {
+    log_line(std::string("Sound output failed: ") + Mix_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(channel_count);
+  open_ = true;
+}
+
+SdlVoices::~SdlVoices() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [k, r] : pitched_) Mix_FreeChunk(r.chunk);
+  for (auto& [k, c] : decoded_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+Mix_Chunk* SdlVoices::chunk_for(const std::string& file, float pitch) {
+  auto found = decoded_.find(file);
+  Mix_Chunk* base = nullptr;
+  if (found != decoded_.end()) {
+    base = found->second;
+  } else {
+    base = Mix_LoadWAV(file.c_str());  // decoded to the output's mono format
+    if (!base) log_line("Clip failed: " + file + ": " + Mix_GetError());
+    decoded_[file] = base;
+  }
+  int hundredths = static_cast<int>(std::lround(pitch * 100));
+  if (!base || hundredths == 100) return base;
+  auto key = std::make_pair(file, hundredths);
+  auto cached = pitched_.find(key);
+  if (cached != pitched_.end()) return cached->second.chunk;
+
+  // Treat the samples as if recorded at rate*pitch and convert to rate: a higher pitch
+  // gives fewer samples, so the clip plays faster and higher.
+  Resampled r;
+  int from = static_cast<int>(std::lround(rate * hundredths / 100.0));
+  if (SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, from, AUDIO_S16SYS, 1, rate)) {
+    SDL_AudioStreamPut(stream, base->abuf, static_cast<int>(base->alen));
+    SDL_AudioStreamFlush(stream);
+    r.bytes.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+    int got = SDL_AudioStreamGet(stream, r.bytes.data(), static_cast<int>(r.bytes.size()));
+    r.bytes.resize(static_cast<std::size_t>(std::max(0, got)));
+    SDL_FreeAudioStream(stream);
+    if (!r.bytes.empty()) r.chunk = Mix_QuickLoad_RAW(r.bytes.data(), static_cast<Uint32>(r.bytes.size()));
+  }
+  Mix_Chunk* chunk = r.chunk ? r.chunk : base;
+  pitched_.emplace(key, std::move(r));
+  return chunk;
+}
+
+int SdlVoices::start(const std::string& file, bool loop, float volume, float pitch) {
+  if (!open_) return -1;
+  Mix_Chunk* chunk = chunk_for(file, pitch);
+  if (!chunk) return -1;
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= channel_count) return -1;
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  return channel | (++generation_[channel] << 8);
+}
+
+int SdlVoices::channel_of(int voice) const {
+  int channel = voice & 0xFF;
+  if (voice < 0 || channel >= channel_count || (voice >> 8) != generation_[channel]) return -1;
+  return channel;
+}
+
+void SdlVoices::stop(int voice) {
+  int channel = channel_of(voice);
+  if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool SdlVoices::playing(int voice) const {
+  int channel = channel_of(voice);
+  return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlVoices::set_volume(int voice, float volume) {
+  int channel = channel_of(voice);
+  if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+}  // namespace engine

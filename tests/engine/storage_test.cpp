@@ -1,0 +1,252 @@
+#include "engine/storage.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/log_capture.h"
+#include "tests/engine/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ProtectedStorage;
+using engine::StoredEntries;
+using Status = engine::StorageLoad::Status;
+using Json = nlohmann::ordered_json;
+
+constexpr char kKey[] = "test-seal-key";
+constexpr char kName[] = "progress.json";
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_text(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// Computed here independently of the storage code, to pin the file format down.
+std::string hmac_hex(const std::string& key, const std::string& text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+       reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length);
+  std::string hex;
+  char byte[3];
+  for (unsigned int i = 0; i < length; ++i) {
+    std::snprintf(byte, sizeof byte, "%02x", digest[i]);
+    hex += byte;
+  }
+  return hex;
+}
+
+std::string sealed_file(const Json& data, const std::string& key = kKey) {
+  Json root = {{"data", data}, {"seal", hmac_hex(key, data.dump())}};
+  return root.dump();
+}
+
+const StoredEntries kSample = {
+    {"zebra", 3.0},
+    {"alpha", -2.5},
+    {"name", std::string("Žluťoučký kůň")},
+    {"tiny", 1e-7},
+    {"big", 123456789012.0},
+    {"third", 1.0 / 3.0},
+    {"empty", std::string()},
+    {"awkward", std::string("quote \" backslash \\ newline \n tab \t")},
+};
+
+class StorageTest : public ::testing::Test {
+ protected:
+  fs::path file() const { return dir.path() / kName; }
+
+  // Saves kSample, then rewrites one value in the JSON text while keeping the seal.
+  std::string save_and_tamper(const std::string& from, const std::string& to) {
+    EXPECT_TRUE(storage.save(kName, kSample));
+    std::string text = read_text(file());
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << text;
+    text.replace(at, from.size(), to);
+    write_text(file(), text);
+    return text;
+  }
+
+  test_support::TempDir dir;
+  ProtectedStorage storage{dir.path().string(), kKey};
+  test_support::LogCapture log;
+};
+
+TEST_F(StorageTest, RoundTripKeepsValuesTypesAndOrder) {
+  ASSERT_TRUE(storage.save(kName, kSample));
+  engine::StorageLoad loaded = storage.load(kName);
+  ASSERT_EQ(loaded.status, Status::ok);
+  EXPECT_EQ(loaded.entries, kSample);
+  EXPECT_TRUE(loaded.moved_aside.empty());
+  EXPECT_FALSE(fs::exists(dir.path() / "progress.json.tmp"));
+
+  const engine::StoredValue* name = engine::find_entry(loaded.entries, "name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(std::get<std::string>(*name), "Žluťoučký kůň");
+  EXPECT_EQ(engine::find_entry(loaded.entries, "absent"), nullptr);
+
+  // A second save replaces the whole map, not just the keys it mentions.
+  const StoredEntries smaller = {{"only", 7.0}};
+  ASSERT_TRUE(storage.save(kName, smaller));
+  EXPECT_EQ(storage.load(kName).entries, smaller);
+}
+
+TEST_F(StorageTest, FileIsJsonWithHmacOfTheDataObject) {
+  ASSERT_TRUE(storage.save(kName, kSample));
+  Json root = Json::parse(read_text(file()));
+  ASSERT_TRUE(root["data"].is_object());
+  EXPECT_EQ(root["seal"].get<std::string>(), hmac_hex(kKey, root["data"].dump()));
+  EXPECT_EQ(root["data"].begin().key(), "zebra");
+
+  // A file sealed elsewhere with the same key loads; a whole number comes back as double.
+  write_text(file(), sealed_file(Json{{"level", 5}, {"who", "Ema"}}));
+  engine::StorageLoad loaded = storage.load(kName);
+  ASSERT_EQ(loaded.status, Status::ok);
+  EXPECT_EQ(loaded.entries, (StoredEntries{{"level", 5.0}, {"who", std::string("Ema")}}));
+}
+
+TEST_F(StorageTest, MissingFileIsMissingNotDamaged) {
+  engine::StorageLoad loaded = storage.load(kName);
+  EXPECT_EQ(loaded.status, Status::missing);
+  EXPECT_TRUE(loaded.entries.empty());
+  EXPECT_TRUE(loaded.moved_aside.empty());
+}
+
+TEST_F(StorageTest, TamperedFileIsKeptAsideAndEarlierKeptFilesSurvive) {
+  const std::string first = save_and_tamper("-2.5", "-1.5");
+  engine::StorageLoad loaded = storage.load(kName);
+  EXPECT_EQ(loaded.status, Status::damaged);
+  EXPECT_TRUE(loaded.entries.empty());
+  const fs::path kept1 = dir.path() / "progress.json.damaged";
+  EXPECT_EQ(fs::path(loaded.moved_aside), kept1);
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(read_text(kept1), first);
+  EXPECT_EQ(log.count_containing({kName, "seal"}), 1u);
+
+  // Once moved aside the game starts afresh.
+  EXPECT_EQ(storage.load(kName).status, Status::missing);
+
+  const std::string second = save_and_tamper("Žluťoučký", "Zlutoucky");
+  loaded = storage.load(kName);
+  EXPECT_EQ(loaded.status, Status::damaged);
+  const fs::path kept2 = dir.path() / "progress.json.damaged.1";
+  EXPECT_EQ(fs::path(loaded.moved_aside), kept2);
+  EXPECT_EQ(read_text(kept1), first);
+  EXPECT_EQ(read_text(kept2), second);
+
+  save_and_tamper("zebra", "zebru");
+  EXPECT_EQ(fs::path(storage.load(kName).moved_aside), dir.path() / "progress.json.damaged.2");
+  EXPECT_EQ(read_text(kept1), first);
+  EXPECT_EQ(read_text(kept2), second);
+}
+
+TEST_F(StorageTest, UnreadableOrMisshapenFilesAreDamaged) {
+  ASSERT_TRUE(storage.save(kName, kSample));
+  const std::string good = read_text(file());
+  const std::string valid_seal = hmac_hex(kKey, Json::object().dump());
+
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"garbage", "this is not a save file \x01\x02"},
+      {"empty", ""},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"array root", "[1, 2]"},
+      {"seal missing", R"({"data": {}})"},
+      {"data missing", R"({"seal": ")" + valid_seal + R"("})"},
+      {"data not an object", R"({"data": [], "seal": ")" + valid_seal + R"("})"},
+      {"seal not a string", R"({"data": {}, "seal": 12})"},
+      {"extra key", R"({"data": {}, "seal": ")" + valid_seal + R"(", "more": 1})"},
+      {"seal removed", R"({"data": {"level": 5}, "seal": ""})"},
+      // Correctly sealed, but holding values the game never writes.
+      {"boolean value", sealed_file(Json{{"level", 5}, {"flag", true}})},
+      {"null value", sealed_file(Json{{"flag", nullptr}})},
+      {"nested object", sealed_file(Json{{"inner", {{"a", 1}}}})},
+      {"array value", sealed_file(Json{{"list", {1, 2, 3}}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_text(file(), c.text);
+    engine::StorageLoad loaded = storage.load(kName);
+    EXPECT_EQ(loaded.status, Status::damaged);
+    EXPECT_TRUE(loaded.entries.empty());
+    ASSERT_FALSE(loaded.moved_aside.empty());
+    EXPECT_EQ(read_text(loaded.moved_aside), c.text);
+    EXPECT_FALSE(fs::exists(file()));
+  }
+  EXPECT_EQ(log.count_containing({kName, "damaged"}), std::size(cases));
+}
+
+TEST_F(StorageTest, TornTemporaryFileIsNeverRead) {
+  const fs::path torn = dir.path() / "progress.json.tmp";
+  // Only a torn temporary: nothing was ever saved completely.
+  write_text(torn, sealed_file(Json{{"level", 99}}).substr(0, 20));
+  EXPECT_EQ(storage.load(kName).status, Status::missing);
+
+  ASSERT_TRUE(storage.save(kName, kSample));
+  // Even a complete, correctly sealed temporary loses to the real file.
+  for (const std::string& leftover : {std::string("{\"data\": {\"lev"), sealed_file(Json{{"level", 99}})}) {
+    write_text(torn, leftover);
+    engine::StorageLoad loaded = storage.load(kName);
+    ASSERT_EQ(loaded.status, Status::ok);
+    EXPECT_EQ(loaded.entries, kSample);
+  }
+  // The next save goes through the same temporary name without trouble.
+  ASSERT_TRUE(storage.save(kName, {{"level", 2.0}}));
+  EXPECT_EQ(storage.load(kName).entries, (StoredEntries{{"level", 2.0}}));
+}
+
+TEST_F(StorageTest, SaveCreatesMissingDirectories) {
+  const fs::path nested = dir.path() / "not" / "yet" / "there";
+  ProtectedStorage deep(nested.string(), kKey);
+  ASSERT_TRUE(deep.save(kName, kSample));
+  EXPECT_TRUE(fs::is_regular_file(nested / kName));
+  EXPECT_EQ(deep.load(kName).entries, kSample);
+}
+
+TEST_F(StorageTest, FailedSaveLeavesThePreviousFileAlone) {
+  ASSERT_TRUE(storage.save(kName, kSample));
+  const std::string before = read_text(file());
+
+  EXPECT_FALSE(storage.save(kName, {{"broken", std::numeric_limits<double>::quiet_NaN()}}));
+  EXPECT_FALSE(storage.save(kName, {{"broken", std::numeric_limits<double>::infinity()}}));
+  EXPECT_FALSE(storage.save(kName, {{"broken", std::string("\xff\xfe not UTF-8")}}));
+  // A directory where the temporary file should go makes the write itself fail.
+  fs::create_directory(dir.path() / "progress.json.tmp");
+  EXPECT_FALSE(storage.save(kName, {{"level", 3.0}}));
+
+  EXPECT_EQ(read_text(file()), before);
+  EXPECT_EQ(storage.load(kName).entries, kSample);
+  EXPECT_EQ(log.count_containing({"storage"}), 4u);
+}
+
+TEST_F(StorageTest, OtherKeyFailsTheSeal) {
+  ASSERT_TRUE(storage.save(kName, kSample));
+  ProtectedStorage other(dir.path().string(), "another-key");
+  engine::StorageLoad loaded = other.load(kName);
+  EXPECT_EQ(loaded.status, Status::damaged);
+  EXPECT_TRUE(fs::exists(loaded.moved_aside));
+
+  // The build's own key works on its own files.
+  ProtectedStorage built_in(dir.path().string());
+  ASSERT_TRUE(built_in.save(kName, kSample));
+  EXPECT_EQ(built_in.load(kName).entries, kSample);
+  EXPECT_EQ(storage.load(kName).status, ProtectedStorage::default_key() == kKey ? Status::ok : Status::damaged);
+}
+
+}  // namespace

@@ -1,0 +1,649 @@
+#!/usr/bin/env python3
+"""Builds the runtime asset folder from the source tables in assets/.
+
+    build_assets.py --src assets --out build/assets [--tool path/to/asset_tool]
+
+Tables (one asset a line, '#' starts a comment):
+  fonts.txt     NAME FILE PIXEL_SIZE
+  pictures.txt  NAME SOURCE[,SOURCE...] [frames=N] [origin=center|X,Y] [size=WxH]
+                SOURCE is svg:FILE, png:FILE or emoji:HEX[-HEX...]
+  sounds.txt    NAME file:FILE | NAME sox:EFFECTS...
+                assets/recordings/NAME.ogg, when present, replaces the clip
+  files.txt     FILE    (copied as it is)
+
+The game reads only out/manifest.txt, so that file is removed first and written
+last: a build that fails part way leaves no manifest at all rather than one that
+names pictures which were never made.
+
+Every output is remembered in out/.cache.json under a hash of everything it is
+made from (its table line, the bytes of its sources, the asset_tool binary when
+that is used). Outputs whose hash is unchanged are not made again.
+"""
+
+from __future__ import annotations
+
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+from dataclasses import dataclass, field
+from pathlib import Path
+from typing import Callable
+
+# Raise when a change here alters what an existing table line produces, so
+# every cached output is made again.
+PIPELINE_VERSION = "1"
+
+MANIFEST = "manifest.txt"
+CACHE = ".cache.json"
+RESERVED = {MANIFEST, CACHE}
+
+NAME_RE = re.compile(r"^[A-Za-z0-9_]+$")
+FILE_RE = re.compile(r"^[A-Za-z0-9_.+-]+(/[A-Za-z0-9_.+-]+)*$")
+HEX_RE = re.compile(r"^[0-9A-Fa-f]{1,6}(-[0-9A-Fa-f]{1,6})*$")
+SIZE_RE = re.compile(r"^([0-9]+)x([0-9]+)$")
+ORIGIN_RE = re.compile(r"^(-?[0-9]+),(-?[0-9]+)$")
+
+EMOJI_DEFAULT_SIZE = (128, 128)
+EMOJI_FONT_NAME = "emoji"
+
+# Generated clips share one format so the mixer never has to convert.
+SOX_RATE = "44100"
+SOX_CHANNELS = "1"
+SOX_VORBIS_QUALITY = "5"
+
+
+class TableError(Exception):
+    """A line of a source table that cannot be used; names the file and line."""
+
+    def __init__(self, where: str, message: str) -> None:
+        super().__init__(f"{where}: {message}")
+
+
+class BuildError(Exception):
+    pass
+
+
+@dataclass
+class Line:
+    table: Path
+    number: int
+    tokens: list[str]
+    text: str  # the line without its comment, for lines that keep free text
+
+    @property
+    def where(self) -> str:
+        return f"{self.table}:{self.number}"
+
+    def error(self, message: str) -> TableError:
+        return TableError(self.where, message)
+
+
+@dataclass
+class Job:
+    """One file in out/: how to make it, and the hash of what it is made from."""
+
+    output: str  # relative to out/
+    line: Line
+    key: str
+    make: Callable[[Path, Path], dict]  # (temp output path, scratch dir) -> meta
+    meta: dict = field(default_factory=dict)
+
+
+@dataclass
+class Context:
+    src: Path
+    out: Path
+    tool: Path | None
+    hashes: dict[Path, str] = field(default_factory=dict)
+    lock: threading.Lock = field(default_factory=threading.Lock)
+
+    def file_hash(self, path: Path) -> str:
+        path = path.resolve()
+        with self.lock:
+            cached = self.hashes.get(path)
+        if cached is not None:
+            return cached
+        digest = hashlib.sha256()
+        with open(path, "rb") as f:
+            for chunk in iter(lambda: f.read(1 << 20), b""):
+                digest.update(chunk)
+        value = digest.hexdigest()
+        with self.lock:
+            self.hashes[path] = value
+        return value
+
+    def require_tool(self, line: Line) -> Path:
+        if self.tool is None:
+            raise line.error("this picture needs asset_tool; pass --tool")
+        if not self.tool.is_file():
+            raise line.error(f"asset_tool not found at {self.tool}")
+        return self.tool
+
+
+def make_key(*parts: str) -> str:
+    digest = hashlib.sha256()
+    for part in (PIPELINE_VERSION,) + parts:
+        digest.update(part.encode())
+        digest.update(b"\0")
+    return digest.hexdigest()
+
+
+# ---------------------------------------------------------------- tables ----
+
+
+def strip_comment(raw: str) -> str:
+    # '#' opens a comment only at the start of a word, so a value such as a
+    # file name may still contain one.
+    match = re.search(r"(^|\s)#", raw)
+    return raw[: match.start()] if match else raw
+
+
+def read_table(path: Path) -> list[Line]:
+    if not path.exists():
+        return []
+    lines = []
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, start=1):
+            text = strip_comment(raw.rstrip("\n")).strip()
+            if text:
+                lines.append(Line(path, number, text.split(), text))
+    return lines
+
+
+def check_name(line: Line, name: str, seen: dict[str, Line], kind: str) -> None:
+    if not NAME_RE.match(name):
+        raise line.error(f"bad {kind} name '{name}': use letters, digits and '_'")
+    if name in seen:
+        raise line.error(f"{kind} '{name}' is already defined at {seen[name].where}")
+    seen[name] = line
+
+
+def source_file(ctx: Context, line: Line, rel: str) -> Path:
+    path = Path(rel)
+    if not path.is_absolute():
+        path = ctx.src / path
+    if not path.is_file():
+        raise line.error(f"file not found: {path}")
+    return path
+
+
+def parse_int(line: Line, text: str, what: str, low: int, high: int) -> int:
+    if not re.fullmatch(r"-?[0-9]+", text):
+        raise line.error(f"bad {what} '{text}': expected a whole number")
+    value = int(text)
+    if not low <= value <= high:
+        raise line.error(f"{what} {value} is outside {low}..{high}")
+    return value
+
+
+# ---------------------------------------------------------------- helpers ---
+
+
+def run(cmd: list[str]) -> str:
+    try:
+        done = subprocess.run(cmd, capture_output=True, text=True, check=False)
+    except FileNotFoundError:
+        raise BuildError(f"program not found: {cmd[0]}") from None
+    if done.returncode != 0:
+        detail = (done.stderr or done.stdout).strip()
+        raise BuildError(f"{Path(cmd[0]).name} failed ({done.returncode}): {detail}")
+    return done.stdout
+
+
+def png_size(path: Path) -> tuple[int, int]:
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise BuildError(f"not a PNG file: {path}")
+    width, height = struct.unpack(">II", head[16:24])
+    return width, height
+
+
+def sound_duration_ms(path: Path) -> int:
+    text = run(["soxi", "-D", str(path)]).strip()
+    try:
+        seconds = float(text)
+    except ValueError:
+        raise BuildError(f"soxi gave no duration for {path}: '{text}'") from None
+    if seconds <= 0:
+        raise BuildError(f"{path} has no audio")
+    return round(seconds * 1000)
+
+
+def copy_to(path: Path) -> Callable[[Path, Path], dict]:
+    def make(tmp: Path, _scratch: Path) -> dict:
+        shutil.copyfile(path, tmp)
+        return {}
+
+    return make
+
+
+# ----------------------------------------------------------------- fonts ----
+
+
+@dataclass
+class FontEntry:
+    name: str
+    output: str
+    size: int
+    path: Path
+
+
+def parse_fonts(ctx: Context, lines: list[Line]) -> tuple[list[FontEntry], dict[str, Job]]:
+    entries: list[FontEntry] = []
+    jobs: dict[str, Job] = {}
+    seen: dict[str, Line] = {}
+    origin_of: dict[str, Path] = {}
+    for line in lines:
+        if len(line.tokens) != 3:
+            raise line.error("expected: NAME FILE PIXEL_SIZE")
+        name, rel, size_text = line.tokens
+        check_name(line, name, seen, "font")
+        path = source_file(ctx, line, rel)
+        size = parse_int(line, size_text, "pixel size", 1, 1000)
+        if path.suffix.lower() not in (".ttf", ".otf", ".ttc"):
+            raise line.error(f"{path} is not a font file (.ttf, .otf or .ttc)")
+        output = f"fonts/{path.name}"
+        if not FILE_RE.match(path.name):
+            raise line.error(f"font file name '{path.name}' may hold only letters, digits and . _ + -")
+        earlier = origin_of.setdefault(output, path.resolve())
+        if earlier != path.resolve():
+            raise line.error(f"{path} and {earlier} would both be copied to {output}")
+        if output not in jobs:
+            jobs[output] = Job(output, line, make_key("font", ctx.file_hash(path)), copy_to(path))
+        entries.append(FontEntry(name, output, size, path))
+    return entries, jobs
+
+
+# -------------------------------------------------------------- pictures ----
+
+
+@dataclass
+class FrameSource:
+    kind: str  # svg, png, emoji
+    value: str  # file path for svg/png, code points for emoji
+    path: Path | None
+
+
+def parse_picture(ctx: Context, line: Line, emoji_font: Path | None) -> Job:
+    name = line.tokens[0]
+    if len(line.tokens) < 2:
+        raise line.error("expected: NAME SOURCE [frames=N] [origin=center|X,Y] [size=WxH]")
+    options: dict[str, str] = {}
+    for token in line.tokens[2:]:
+        key, sep, value = token.partition("=")
+        if not sep or key not in ("frames", "origin", "size"):
+            raise line.error(f"unknown option '{token}' (known: frames=N, origin=center|X,Y, size=WxH)")
+        if key in options:
+            raise line.error(f"option '{key}' given twice")
+        options[key] = value
+
+    sources: list[FrameSource] = []
+    for item in line.tokens[1].split(","):
+        kind, sep, value = item.partition(":")
+        if not sep or not value:
+            raise line.error(f"bad source '{item}': expected svg:FILE, png:FILE or emoji:HEX")
+        if kind in ("svg", "png"):
+            sources.append(FrameSource(kind, value, source_file(ctx, line, value)))
+        elif kind == "emoji":
+            if not HEX_RE.match(value):
+                raise line.error(f"bad emoji '{value}': expected hex code points joined with '-', e.g. 1F98A")
+            if emoji_font is None:
+                raise line.error(f"emoji pictures need a font named '{EMOJI_FONT_NAME}' in fonts.txt")
+            sources.append(FrameSource(kind, value.upper(), None))
+        else:
+            raise line.error(f"unknown source kind '{kind}' in '{item}' (known: svg, png, emoji)")
+
+    frames = len(sources)
+    if "frames" in options:
+        frames = parse_int(line, options["frames"], "frames", 1, 1024)
+        if len(sources) > 1 and frames != len(sources):
+            raise line.error(f"frames={frames} but {len(sources)} sources are listed")
+        if frames > 1 and sources[0].kind == "emoji":
+            raise line.error("a single emoji cannot be cut into frames")
+    # A single source with frames=N is already a strip of N frames.
+    per_source_frames = frames if len(sources) == 1 else 1
+
+    size: tuple[int, int] | None = None
+    if "size" in options:
+        match = SIZE_RE.match(options["size"])
+        if not match:
+            raise line.error(f"bad size '{options['size']}': expected WxH, e.g. 128x128")
+        size = (int(match.group(1)), int(match.group(2)))
+        if not all(1 <= v <= 8192 for v in size):
+            raise line.error(f"size {options['size']} is outside 1x1..8192x8192")
+
+    origin = options.get("origin", "center")
+    fixed_origin: tuple[int, int] | None = None
+    if origin != "center":
+        match = ORIGIN_RE.match(origin)
+        if not match:
+            raise line.error(f"bad origin '{origin}': expected center or X,Y")
+        fixed_origin = (int(match.group(1)), int(match.group(2)))
+
+    uses_tool = len(sources) > 1 or any(s.kind == "emoji" for s in sources) or (
+        size is not None and any(s.kind == "png" for s in sources)
+    )
+    tool = ctx.require_tool(line) if uses_tool else None
+
+    key_parts = ["picture", " ".join(line.tokens)]
+    for s in sources:
+        if s.path is not None:
+            key_parts.append(ctx.file_hash(s.path))
+    if any(s.kind == "emoji" for s in sources):
+        assert emoji_font is not None
+        key_parts.append(ctx.file_hash(emoji_font))
+    if tool is not None:
+        key_parts.append(ctx.file_hash(tool))
+
+    def make_frame(s: FrameSource, index: int, scratch: Path) -> Path:
+        target = scratch / f"{name}.{index}.png"
+        want = (size[0] * per_source_frames, size[1]) if size else None
+        if s.kind == "svg":
+            cmd = ["rsvg-convert"]
+            if want:
+                cmd += ["-w", str(want[0]), "-h", str(want[1])]
+            run(cmd + ["-o", str(target), str(s.path)])
+            return target
+        if s.kind == "png":
+            assert s.path is not None
+            if want is None or png_size(s.path) == want:
+                return s.path
+            assert tool is not None
+            run([str(tool), "scale", str(s.path), str(want[0]), str(want[1]), str(target)])
+            return target
+        assert tool is not None and emoji_font is not None
+        w, h = size or EMOJI_DEFAULT_SIZE
+        run([str(tool), "emoji", str(emoji_font), s.value, str(w), str(h), str(target)])
+        return target
+
+    def make(tmp: Path, scratch: Path) -> dict:
+        made = [make_frame(s, i, scratch) for i, s in enumerate(sources)]
+        if len(made) == 1:
+            shutil.copyfile(made[0], tmp)
+        else:
+            first = png_size(made[0])
+            for s, path in zip(sources[1:], made[1:]):
+                if png_size(path) != first:
+                    w, h = png_size(path)
+                    raise BuildError(
+                        f"frame {s.kind}:{s.value} is {w}x{h} but the first frame is {first[0]}x{first[1]};"
+                        " frames of a strip must have one size (give size=WxH)"
+                    )
+            assert tool is not None
+            run([str(tool), "strip", str(tmp)] + [str(p) for p in made])
+        width, height = png_size(tmp)
+        if width % frames != 0:
+            raise BuildError(f"picture is {width} px wide, which does not split into {frames} frames")
+        frame_w = width // frames
+        x, y = fixed_origin if fixed_origin else (frame_w // 2, height // 2)
+        return {"frames": frames, "w": frame_w, "h": height, "x": x, "y": y}
+
+    return Job(f"pictures/{name}.png", line, make_key(*key_parts), make)
+
+
+def parse_pictures(ctx: Context, lines: list[Line], emoji_font: Path | None) -> list[tuple[str, Job]]:
+    seen: dict[str, Line] = {}
+    result = []
+    for line in lines:
+        check_name(line, line.tokens[0], seen, "picture")
+        result.append((line.tokens[0], parse_picture(ctx, line, emoji_font)))
+    return result
+
+
+# ---------------------------------------------------------------- sounds ----
+
+
+def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
+    if len(line.tokens) < 2:
+        raise line.error("expected: NAME file:FILE or NAME sox:EFFECTS...")
+    name = line.tokens[0]
+    source = line.text.split(None, 1)[1]
+    output = f"sounds/{name}.ogg"
+
+    make: Callable[[Path, Path], dict]
+    source_path: Path | None = None
+    effects: list[str] = []
+    if source.startswith("file:"):
+        if len(line.tokens) != 2:
+            raise line.error("expected: NAME file:FILE")
+        source_path = source_file(ctx, line, source[len("file:"):])
+        key = make_key("sound-file", source_path.suffix.lower(), ctx.file_hash(source_path))
+    elif source.startswith("sox:"):
+        effects = source[len("sox:"):].split()
+        if not effects:
+            raise line.error("sox: needs the effects that make the clip, e.g. sox:synth 0.3 sine 440")
+        key = make_key("sound-sox", " ".join(effects))
+    else:
+        raise line.error(f"unknown sound source '{line.tokens[1]}' (known: file:FILE, sox:EFFECTS)")
+
+    recording = recordings / f"{name}.ogg"
+    if recording.is_file():
+        # A real recording always wins over the generated stand-in; the line is
+        # still checked above so it keeps working once the recording goes.
+        source_path = recording
+        key = make_key("sound-file", ".ogg", ctx.file_hash(recording))
+
+    if source_path is not None:
+        path = source_path
+
+        def make(tmp: Path, _scratch: Path) -> dict:
+            if path.suffix.lower() == ".ogg":
+                shutil.copyfile(path, tmp)
+            else:
+                run(["sox", "-R", str(path), "-C", SOX_VORBIS_QUALITY, "-t", "ogg", str(tmp)])
+            return {"ms": sound_duration_ms(tmp)}
+
+    else:
+
+        def make(tmp: Path, _scratch: Path) -> dict:
+            run(
+                ["sox", "-R", "-r", SOX_RATE, "-c", SOX_CHANNELS, "-n"]
+                + ["-r", SOX_RATE, "-c", SOX_CHANNELS, "-C", SOX_VORBIS_QUALITY, "-t", "ogg", str(tmp)]
+                + effects
+            )
+            return {"ms": sound_duration_ms(tmp)}
+
+    return Job(output, line, key, make)
+
+
+def parse_sounds(ctx: Context, lines: list[Line]) -> list[tuple[str, Job]]:
+    recordings = ctx.src / "recordings"
+    seen: dict[str, Line] = {}
+    result = []
+    for line in lines:
+        check_name(line, line.tokens[0], seen, "sound")
+        result.append((line.tokens[0], parse_sound(ctx, line, recordings)))
+    if recordings.is_dir():
+        for f in sorted(recordings.iterdir()):
+            if f.suffix == ".ogg" and f.stem not in seen:
+                print(f"warning: {f} replaces no sound in sounds.txt, so it is not used", file=sys.stderr)
+    return result
+
+
+# ----------------------------------------------------------------- files ----
+
+
+def parse_files(ctx: Context, lines: list[Line]) -> list[tuple[str, Job]]:
+    seen: dict[str, Line] = {}
+    result = []
+    for line in lines:
+        if len(line.tokens) != 1:
+            raise line.error("expected: FILE (one path relative to assets/)")
+        rel = line.tokens[0]
+        if not FILE_RE.match(rel) or any(part in (".", "..") for part in rel.split("/")):
+            raise line.error(f"bad file '{rel}': a relative path without '..' made of letters, digits and . _ + -")
+        if rel in RESERVED:
+            raise line.error(f"'{rel}' is the pipeline's own file")
+        if rel in seen:
+            raise line.error(f"'{rel}' is already listed at {seen[rel].where}")
+        seen[rel] = line
+        path = source_file(ctx, line, rel)
+        result.append((rel, Job(rel, line, make_key("file", ctx.file_hash(path)), copy_to(path))))
+    return result
+
+
+# ------------------------------------------------------------------ build ---
+
+
+def atomic_write(path: Path, text: str) -> None:
+    path.parent.mkdir(parents=True, exist_ok=True)
+    fd, tmp = tempfile.mkstemp(dir=path.parent, prefix=f".{path.name}.")
+    try:
+        with os.fdopen(fd, "w", encoding="utf-8") as f:
+            f.write(text)
+        os.replace(tmp, path)
+    except BaseException:
+        Path(tmp).unlink(missing_ok=True)
+        raise
+
+
+def load_cache(out: Path) -> dict[str, dict]:
+    try:
+        data = json.loads((out / CACHE).read_text(encoding="utf-8"))
+        outputs = data.get("outputs", {})
+        return outputs if isinstance(outputs, dict) else {}
+    except (OSError, ValueError, AttributeError):
+        return {}
+
+
+def save_cache(out: Path, outputs: dict[str, dict]) -> None:
+    atomic_write(out / CACHE, json.dumps({"outputs": outputs}, indent=1, sort_keys=True) + "\n")
+
+
+def build_one(job: Job, out: Path, work: Path) -> dict:
+    scratch = Path(tempfile.mkdtemp(dir=work))
+    try:
+        tmp = scratch / ("result" + Path(job.output).suffix)
+        meta = job.make(tmp, scratch)
+        target = out / job.output
+        target.parent.mkdir(parents=True, exist_ok=True)
+        os.replace(tmp, target)
+        return meta
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def remove_stale(out: Path, old: dict[str, dict], current: set[str]) -> None:
+    # Only files this pipeline made itself are ever removed.
+    root = out.resolve()
+    for rel in sorted(set(old) - current):
+        path = (out / rel).resolve()
+        if root not in path.parents:
+            continue
+        path.unlink(missing_ok=True)
+        parent = path.parent
+        while parent != root:
+            try:
+                parent.rmdir()
+            except OSError:
+                break
+            parent = parent.parent
+
+
+def main(argv: list[str]) -> int:
+    parser = argparse.ArgumentParser(description="Build the runtime asset folder from assets/.")
+    parser.add_argument("--src", required=True, type=Path, help="source folder (assets/)")
+    parser.add_argument("--out", required=True, type=Path, help="runtime folder to fill")
+    parser.add_argument("--tool", type=Path, help="asset_tool binary, for emoji and frame strips")
+    parser.add_argument("--jobs", type=int, default=min(2, os.cpu_count() or 1), help="parallel jobs")
+    parser.add_argument("--force", action="store_true", help="ignore the cache and make everything")
+    args = parser.parse_args(argv)
+
+    src: Path = args.src
+    out: Path = args.out
+    if not src.is_dir():
+        print(f"error: source folder not found: {src}", file=sys.stderr)
+        return 1
+    out.mkdir(parents=True, exist_ok=True)
+    (out / MANIFEST).unlink(missing_ok=True)
+    for leftover in out.glob(".work-*"):  # from a run that was killed
+        shutil.rmtree(leftover, ignore_errors=True)
+    ctx = Context(src, out, args.tool.resolve() if args.tool else None)
+
+    try:
+        fonts, font_jobs = parse_fonts(ctx, read_table(src / "fonts.txt"))
+        emoji_font = next((f.path for f in fonts if f.name == EMOJI_FONT_NAME), None)
+        pictures = parse_pictures(ctx, read_table(src / "pictures.txt"), emoji_font)
+        sounds = parse_sounds(ctx, read_table(src / "sounds.txt"))
+        files = parse_files(ctx, read_table(src / "files.txt"))
+    except TableError as e:
+        print(f"error: {e}", file=sys.stderr)
+        return 1
+
+    jobs: dict[str, Job] = {}
+    for job in list(font_jobs.values()) + [j for _, j in pictures + sounds + files]:
+        if job.output in jobs:
+            print(
+                f"error: {job.line.where}: {job.output} is also made by {jobs[job.output].line.where}",
+                file=sys.stderr,
+            )
+            return 1
+        jobs[job.output] = job
+
+    old_cache = load_cache(out)
+    cache: dict[str, dict] = {}
+    todo: list[Job] = []
+    for job in jobs.values():
+        entry = old_cache.get(job.output)
+        if (
+            not args.force
+            and isinstance(entry, dict)
+            and entry.get("key") == job.key
+            and isinstance(entry.get("meta"), dict)
+            and (out / job.output).is_file()
+        ):
+            job.meta = entry["meta"]
+            cache[job.output] = entry
+        else:
+            todo.append(job)
+
+    failures: list[str] = []
+    if todo:
+        with tempfile.TemporaryDirectory(dir=out, prefix=".work-") as work_dir:
+            work = Path(work_dir)
+            with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+                running = {pool.submit(build_one, job, out, work): job for job in todo}
+                for future in concurrent.futures.as_completed(running):
+                    job = running[future]
+                    try:
+                        job.meta = future.result()
+                    except (BuildError, OSError) as e:
+                        failures.append(f"error: {job.line.where}: cannot make {job.output}: {e}")
+                        continue
+                    cache[job.output] = {"key": job.key, "meta": job.meta}
+                    print(f"  made {job.output}")
+    # Kept even after a failure, so the next run redoes only what failed. Entries
+    # of outputs that are no longer listed stay until a successful run removes
+    # the files themselves.
+    save_cache(out, {**{k: v for k, v in old_cache.items() if k not in jobs}, **cache})
+    if failures:
+        for message in sorted(failures):
+            print(message, file=sys.stderr)
+        return 1
+
+    lines = [f"font {f.name} {f.output} {f.size}" for f in fonts]
+    for name, job in pictures:
+        m = job.meta
+        lines.append(f"sprite {name} {job.output} {m['frames']} {m['w']} {m['h']} {m['x']} {m['y']}")
+    lines += [f"sound {name} {job.output} {job.meta['ms']}" for name, job in sounds]
+    lines += [f"file {name}" for name, _ in files]
+    atomic_write(out / MANIFEST, "\n".join(lines) + "\n")
+
+    remove_stale(out, old_cache, set(jobs))
+    save_cache(out, cache)
+    print(f"assets: {len(todo)} made, {len(jobs) - len(todo)} up to date, {len(lines)} in the manifest")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
