@@ -98,11 +98,8 @@ void Audio::set_gain(SoundId clip, float target, int ms) {
   if (!assets_.sound_info(clip)) return;
   ClipGain& g = clip_gain(clip);
   g.target = std::clamp(target, 0.0f, 1.0f);
-  if (ms <= 0) {
-    g.value = g.target, g.per_ms = 0;
-  } else {
-    g.per_ms = std::fabs(g.target - g.value) / static_cast<float>(ms);
-  }
+  g.remaining_ms = std::max(0, ms);
+  if (ms <= 0) g.value = g.target;
   apply_volume(clip);
 }
 
@@ -117,8 +114,14 @@ void Audio::advance(std::int64_t frame, double elapsed_ms) {
   for (std::size_t clip = 0; clip < gains_.size(); ++clip) {
     ClipGain& g = gains_[clip];
     if (g.value == g.target) continue;
-    float step = g.per_ms * static_cast<float>(elapsed_ms);
-    g.value = g.value < g.target ? std::min(g.target, g.value + step) : std::max(g.target, g.value - step);
+    // Linear to the target, landing on it exactly when the time is up (a hundredth of a
+    // millisecond of slack absorbs the rounding of 60 frames a second).
+    if (g.remaining_ms <= elapsed_ms + 0.01) {
+      g.value = g.target, g.remaining_ms = 0;
+    } else {
+      g.value += (g.target - g.value) * static_cast<float>(elapsed_ms / g.remaining_ms);
+      g.remaining_ms -= elapsed_ms;
+    }
     apply_volume(static_cast<SoundId>(clip));
   }
   prune();

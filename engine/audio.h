@@ -82,7 +82,8 @@ class Audio {
     std::int64_t end_frame = 0;  // virtual clock only
   };
   struct ClipGain {
-    float value = 1, target = 1, per_ms = 0;
+    float value = 1, target = 1;
+    double remaining_ms = 0;
   };
 
   bool alive(const Play& p) const;

@@ -87,6 +87,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : texts_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : shapes_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : variants_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -353,6 +354,34 @@ void SdlBackend::draw_text(const DrawCmd& c) {
   }
 }
 
+void SdlBackend::fill_rect(int x, int y, int w, int h, Colour colour, float alpha) {
+  if (w <= 0 || h <= 0) return;
+  if (!software_) {
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, alpha_byte(alpha));
+    SDL_SetRenderDrawBlendMode(renderer_, alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect rect{x, y, w, h};
+    SDL_RenderFillRect(renderer_, &rect);
+    return;
+  }
+  constexpr int tile = 256;
+  Uint32 key = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+  Cached& solid = solids_[key];
+  solid.used = frame_;
+  if (!solid.texture) {
+    solid.texture = coverage_texture(renderer_, tile, tile, [](float, float) { return 1.0f; }, colour);
+    solid.w = solid.h = tile;
+    if (!solid.texture) return;
+  }
+  SDL_SetTextureBlendMode(solid.texture, alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(solid.texture, alpha_byte(alpha));
+  for (int ty = y; ty < y + h; ty += tile)
+    for (int tx = x; tx < x + w; tx += tile) {
+      SDL_Rect src{0, 0, std::min(tile, x + w - tx), std::min(tile, y + h - ty)};
+      SDL_Rect dst{tx, ty, src.w, src.h};
+      SDL_RenderCopy(renderer_, solid.texture, &src, &dst);
+    }
+}
+
 void SdlBackend::draw_round_rect(const DrawCmd& c) {
   // Nine pieces on whole units: four corner quarters from a cached circle, and plain
   // rectangles between them, so any size costs no new texture.
@@ -361,13 +390,7 @@ void SdlBackend::draw_round_rect(const DrawCmd& c) {
   if (w <= 0 || h <= 0) return;
   int r = std::clamp(static_cast<int>(std::lround(c.radius)), 0, std::min(w, h) / 2);
   int ow = c.outline ? std::max(1, static_cast<int>(std::lround(c.width))) : 0;
-  SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, alpha_byte(c.alpha));
-  SDL_SetRenderDrawBlendMode(renderer_, c.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  auto fill = [&](int x, int y, int fw, int fh) {
-    if (fw <= 0 || fh <= 0) return;
-    SDL_Rect rect{x, y, fw, fh};
-    SDL_RenderFillRect(renderer_, &rect);
-  };
+  auto fill = [&](int x, int y, int fw, int fh) { fill_rect(x, y, fw, fh, c.colour, c.alpha); };
   if (r > 0) {
     Cached* t = shape_texture(r, ow, c.colour);
     if (t && t->texture) {
@@ -469,19 +492,20 @@ void SdlBackend::render(const DrawList& list) {
       case DrawKind::sprite:
         draw_sprite(c);
         break;
-      case DrawKind::rect:
-        SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, alpha_byte(c.alpha));
-        SDL_SetRenderDrawBlendMode(renderer_, c.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      case DrawKind::rect: {
+        int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
+        int w = static_cast<int>(std::lround(c.x + c.w)) - x, h = static_cast<int>(std::lround(c.y + c.h)) - y;
         if (c.outline) {
-          float e = std::max(1.0f, c.width);
-          SDL_FRect sides[4] = {{c.x, c.y, c.w, e}, {c.x, c.y + c.h - e, c.w, e}, {c.x, c.y + e, e, c.h - 2 * e},
-                                {c.x + c.w - e, c.y + e, e, c.h - 2 * e}};
-          SDL_RenderFillRectsF(renderer_, sides, 4);
+          int e = std::max(1, static_cast<int>(std::lround(c.width)));
+          fill_rect(x, y, w, e, c.colour, c.alpha);
+          fill_rect(x, y + h - e, w, e, c.colour, c.alpha);
+          fill_rect(x, y + e, e, h - 2 * e, c.colour, c.alpha);
+          fill_rect(x + w - e, y + e, e, h - 2 * e, c.colour, c.alpha);
         } else {
-          SDL_FRect rect{c.x, c.y, c.w, c.h};
-          SDL_RenderFillRectF(renderer_, &rect);
+          fill_rect(x, y, w, h, c.colour, c.alpha);
         }
         break;
+      }
       case DrawKind::round_rect:
         draw_round_rect(c);
         break;
@@ -526,6 +550,7 @@ void SdlBackend::evict_unused() {
   sweep(texts_);
   sweep(shapes_);
   sweep(variants_);
+  sweep(solids_);
 }
 
 void SdlBackend::present() {
@@ -533,12 +558,16 @@ void SdlBackend::present() {
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {
+  std::string key = std::to_string(font) + '\x1f' + std::string(text);
+  auto found = widths_.find(key);
+  if (found != widths_.end()) return found->second;
   const FontInfo* info = assets_.font_info(font);
   TTF_Font* f = info ? font_at(font, info->pixel_size) : nullptr;
   if (!f) return 0;
   int w = 0, h = 0;
   TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
-  return static_cast<float>(w);
+  if (widths_.size() > 8192) widths_.clear();  // bounded; a text that keeps changing is measured anew
+  return widths_[key] = static_cast<float>(w);
 }
 
 float SdlBackend::line_height(FontId font) {

@@ -67,6 +67,9 @@ class SdlBackend : public Platform, public Renderer {
   void draw_line(const struct DrawCmd& c);
   void draw_gradient(const struct DrawCmd& c);
   void evict_unused();
+  // A filled rectangle on whole units. The software renderer copies from a solid tile,
+  // which is several times faster than its own fill.
+  void fill_rect(int x, int y, int w, int h, Colour colour, float alpha);
 
   const Assets& assets_;
   Mode mode_;
@@ -86,6 +89,8 @@ class SdlBackend : public Platform, public Renderer {
   // textures already in their colour; a GPU tints for free.
   std::map<std::tuple<FontId, int, std::uint32_t, std::string>, Cached> texts_;
   std::map<std::tuple<int, int, int, std::uint32_t>, Cached> shapes_;
+  std::map<std::uint32_t, Cached> solids_;
+  std::unordered_map<std::string, float> widths_;  // measured lines, by font and text
 };
 
 }  // namespace engine

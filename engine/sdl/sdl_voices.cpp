@@ -42,22 +42,29 @@ Mix_Chunk* SdlVoices::chunk_for(const std::string& file, float pitch) {
   auto cached = pitched_.find(key);
   if (cached != pitched_.end()) return cached->second.chunk;
 
-  // Treat the samples as if recorded at rate*pitch and convert to rate: a higher pitch
-  // gives fewer samples, so the clip plays faster and higher.
   Resampled r;
-  int from = static_cast<int>(std::lround(rate * hundredths / 100.0));
-  if (SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, from, AUDIO_S16SYS, 1, rate)) {
-    SDL_AudioStreamPut(stream, base->abuf, static_cast<int>(base->alen));
-    SDL_AudioStreamFlush(stream);
-    r.bytes.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
-    int got = SDL_AudioStreamGet(stream, r.bytes.data(), static_cast<int>(r.bytes.size()));
-    r.bytes.resize(static_cast<std::size_t>(std::max(0, got)));
-    SDL_FreeAudioStream(stream);
-    if (!r.bytes.empty()) r.chunk = Mix_QuickLoad_RAW(r.bytes.data(), static_cast<Uint32>(r.bytes.size()));
-  }
+  r.bytes = resample(base->abuf, base->alen, static_cast<float>(hundredths) / 100.0f);
+  if (!r.bytes.empty()) r.chunk = Mix_QuickLoad_RAW(r.bytes.data(), static_cast<Uint32>(r.bytes.size()));
   Mix_Chunk* chunk = r.chunk ? r.chunk : base;
   pitched_.emplace(key, std::move(r));
   return chunk;
+}
+
+std::vector<Uint8> SdlVoices::resample(const Uint8* samples, std::size_t bytes, float pitch) {
+  // Treat the samples as if recorded at rate*pitch and convert to rate: a higher pitch
+  // gives fewer samples, so the clip plays faster and higher.
+  std::vector<Uint8> out;
+  int from = static_cast<int>(std::lround(rate * static_cast<double>(pitch)));
+  if (from <= 0 || bytes == 0) return out;
+  if (SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, from, AUDIO_S16SYS, 1, rate)) {
+    SDL_AudioStreamPut(stream, samples, static_cast<int>(bytes));
+    SDL_AudioStreamFlush(stream);
+    out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+    int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+    out.resize(static_cast<std::size_t>(std::max(0, got)));
+    SDL_FreeAudioStream(stream);
+  }
+  return out;
 }
 
 int SdlVoices::start(const std::string& file, bool loop, float volume, float pitch) {

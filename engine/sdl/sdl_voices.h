@@ -23,6 +23,9 @@ class SdlVoices : public Voices {
   bool playing(int voice) const override;
   void set_volume(int voice, float volume) override;
 
+  // Mono 16-bit samples at `rate` replayed `pitch` times faster, resampled back to `rate`.
+  static std::vector<Uint8> resample(const Uint8* samples, std::size_t bytes, float pitch);
+
  private:
   static constexpr int channel_count = 16;
   static constexpr int rate = 44100;

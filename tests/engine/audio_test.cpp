@@ -1,0 +1,105 @@
+// Sound on the virtual clock: lengths, loops, pitch, priorities and the clip's own gain.
+#include <gtest/gtest.h>
+
+#include "engine/audio.h"
+#include "log_capture.h"
+
+using namespace engine;
+
+namespace {
+
+struct AudioTest : ::testing::Test {
+  Assets assets;
+  Audio audio{assets};
+  std::int64_t frame = 0;
+  SoundId half_second = -1, music = -1;
+
+  void SetUp() override {
+    half_second = assets.add_sound({"ding", "sounds/ding.ogg", 500});
+    music = assets.add_sound({"music", "sounds/music.ogg", 60000});
+  }
+  void advance(int frames) {
+    for (int k = 0; k < frames; ++k) audio.advance(++frame, 1000.0 / 60.0);
+  }
+};
+
+TEST_F(AudioTest, AClipOfDMillisecondsPlaysForDTimes60Over1000Frames) {
+  audio.play(half_second, 10);
+  advance(29);
+  EXPECT_TRUE(audio.is_playing(half_second));
+  advance(1);
+  EXPECT_FALSE(audio.is_playing(half_second));
+
+  // Twice the pitch is twice the speed.
+  audio.play(half_second, 10, false, 1, 2.0f);
+  advance(14);
+  EXPECT_TRUE(audio.is_playing("ding"));
+  advance(1);
+  EXPECT_FALSE(audio.is_playing("ding"));
+
+  audio.play(half_second, 10, true);
+  advance(600);
+  EXPECT_TRUE(audio.is_playing(half_second));
+  audio.stop("ding");
+  EXPECT_FALSE(audio.is_playing(half_second));
+}
+
+TEST_F(AudioTest, AMissingNameIsNoClipAndNeverACrash) {
+  audio.play("no_such_clip", 50);
+  audio.stop("no_such_clip");
+  audio.set_gain("no_such_clip", 0, 1000);
+  EXPECT_FALSE(audio.is_playing("no_such_clip"));
+  EXPECT_TRUE(audio.started().empty());
+  EXPECT_EQ(audio.find("no_such_clip"), -1);
+}
+
+TEST_F(AudioTest, WhenEveryChannelIsBusyTheLeastImportantPlayGivesWay) {
+  for (int k = 0; k < Audio::virtual_channels; ++k) audio.play(music, 10);
+  ASSERT_EQ(audio.started().size(), static_cast<std::size_t>(Audio::virtual_channels));
+
+  audio.play(half_second, 5);  // less important than everything playing: dropped
+  EXPECT_FALSE(audio.is_playing(half_second));
+  EXPECT_EQ(audio.started().size(), static_cast<std::size_t>(Audio::virtual_channels));
+
+  audio.play(half_second, 20);  // more important: one of the music plays stops for it
+  EXPECT_TRUE(audio.is_playing(half_second));
+  EXPECT_EQ(audio.started().back().name, "ding");
+  EXPECT_EQ(audio.started().back().priority, 20);
+}
+
+TEST_F(AudioTest, TheGainRampsOverMillisecondsAndOutlivesAPlay) {
+  audio.play(music, 50);
+  audio.set_gain(music, 0, 1000);
+  advance(30);
+  EXPECT_NEAR(audio.gain(music), 0.5f, 0.02f);
+  advance(30);
+  EXPECT_FLOAT_EQ(audio.gain(music), 0);
+  audio.stop(music);
+
+  // The next play starts silent and rises to full over a second.
+  audio.play(music, 50);
+  EXPECT_FLOAT_EQ(audio.gain(music), 0);
+  audio.set_gain(music, 1, 1000);
+  advance(60);
+  EXPECT_FLOAT_EQ(audio.gain(music), 1);
+  audio.set_gain(music, 0.25f, 0);
+  EXPECT_FLOAT_EQ(audio.gain(music), 0.25f);
+}
+
+TEST_F(AudioTest, PlaysAreRecordedAndTracedWithTheirSettings) {
+  test_support::LogCapture log;
+  audio.set_trace(true);
+  audio.play("ding", 20, false, 0.5f, 1.2f);
+  audio.play("music", 50, true);
+  audio.stop_all();
+  ASSERT_EQ(audio.started().size(), 2u);
+  EXPECT_EQ(audio.started()[0].priority, 20);
+  EXPECT_FLOAT_EQ(audio.started()[0].pitch, 1.2f);
+  EXPECT_TRUE(audio.started()[1].loop);
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"sound: play ding priority 20 gain 0.5 pitch 1.2",
+                                                   "sound: play music priority 50 gain 1 pitch 1 loop",
+                                                   "sound: stop ding", "sound: stop music"}));
+  EXPECT_FALSE(audio.is_playing("music"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The real binary, headless, driven by scripts: exit codes and a screenshot with pixels.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "temp_dir.h"
+
+namespace {
+
+struct RunResult {
+  int code;
+  std::string output;
+};
+
+RunResult run_game(const std::string& args) {
+  std::string command = std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args + " 2>&1";
+  RunResult r{-1, {}};
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, p)) r.output.append(buffer, n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return r;
+}
+
+std::string write(const test_support::TempDir& dir, const std::string& name, const std::string& text) {
+  auto path = (dir.path() / name).string();
+  std::ofstream(path) << text;
+  return path;
+}
+
+TEST(Binary, TheDemoScriptSavesAScreenshotAndChecksTheScreen) {
+  test_support::TempDir dir;
+  auto shot = (dir.path() / "shots" / "demo.png").string();
+  auto script = write(dir, "ok.script", "wait 5\ntap 700 400\nwait 3\nshot " + shot + "\nexpect-screen demo\n");
+  RunResult r = run_game("--data-dir " + dir.path().string() + " --script " + script);
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("Controller: demo"), std::string::npos) << r.output;
+  ASSERT_TRUE(std::filesystem::exists(shot));
+  EXPECT_GT(std::filesystem::file_size(shot), 20000u);  // real pixels, not an empty picture
+}
+
+TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
+  test_support::TempDir dir;
+  RunResult wrong_screen = run_game("--script " + write(dir, "a.script", "wait 1\nexpect-screen menu\n"));
+  EXPECT_EQ(wrong_screen.code, 3);
+  EXPECT_NE(wrong_screen.output.find("line 2"), std::string::npos) << wrong_screen.output;
+
+  RunResult malformed = run_game("--script " + write(dir, "b.script", "wait 1\ntap here\nwait 1000000\n"));
+  EXPECT_EQ(malformed.code, 2);
+  EXPECT_NE(malformed.output.find("line 2"), std::string::npos) << malformed.output;
+
+  EXPECT_EQ(run_game("--script " + write(dir, "c.script", "quit\nwait 100000000\n")).code, 0);
+  EXPECT_EQ(run_game("--display 12by9").code, 2);
+  EXPECT_EQ(run_game("--seed").code, 2);
+}
+
+}  // namespace
