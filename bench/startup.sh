@@ -64,7 +64,7 @@ stop_game() {
     kill -KILL "$game_pid" 2>/dev/null || true
   fi
   # Anything the game left behind would hold its stdout pipe open.
-  [[ -n $setsid ]] && kill -KILL -- "-$game_pid" 2>/dev/null || true
+  if [[ -n $setsid ]]; then kill -KILL -- "-$game_pid" 2>/dev/null || true; fi
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
 }
@@ -173,7 +173,8 @@ measure_run() {
     sleep 0.02
   done
   stamp=${line%% *}
-  r_own_ms=$(sed 's/.* after \([0-9]*\) ms$/\1/' <<<"$line")
+  r_own_ms=${line##* after }
+  r_own_ms=${r_own_ms% ms}
   r_wall_ms=$(awk -v a="$stamp" -v b="$t0" 'BEGIN { printf "%.1f", (a - b) / 1000 }')
 
   sleep_until_us $((t0 + idle_from_s * 1000000))
@@ -208,16 +209,16 @@ echo "vrindla start-up: $binary"
 echo "Xvfb $display ${screen}x24, SDL_RENDER_DRIVER=software, SDL_AUDIODRIVER=dummy, $runs run(s)"
 echo
 
-fmt='%-7s %14s %14s %14s %16s\n'
-printf "$fmt" "run" "frame, own ms" "frame, wall ms" "peak RSS MiB" "idle CPU % core"
-printf "$fmt" "---" "-------------" "--------------" "------------" "---------------"
+row() { printf '%-7s %14s %14s %14s %16s\n' "$@"; }
+row "run" "frame, own ms" "frame, wall ms" "peak RSS MiB" "idle CPU % core"
+row "---" "-------------" "--------------" "------------" "---------------"
 own=() wall=() rssv=() cpu=() notes=()
 for ((run = 1; run <= runs; run++)); do
   measure_run
   own+=("$r_own_ms") wall+=("$r_wall_ms") rssv+=("$r_rss_mib") cpu+=("$r_cpu_pct")
-  printf "$fmt" "$run" "$r_own_ms" "$r_wall_ms" "$r_rss_mib" "$r_cpu_pct"
+  row "$run" "$r_own_ms" "$r_wall_ms" "$r_rss_mib" "$r_cpu_pct"
 done
-printf "$fmt" "median" "$(median 0 "${own[@]}")" "$(median 1 "${wall[@]}")" "$(median 1 "${rssv[@]}")" \
+row "median" "$(median 0 "${own[@]}")" "$(median 1 "${wall[@]}")" "$(median 1 "${rssv[@]}")" \
   "$(median 2 "${cpu[@]}")"
 echo
 for note in "${notes[@]}"; do echo "$note"; done

@@ -150,10 +150,13 @@ struct Loop {
     for (const ScriptOp& op : script.ops) {
       switch (op.kind) {
         case ScriptOp::Kind::frame:
-          pump();
-          if (op.event) engine.push_input(*op.event);
-          if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
-          if (!options.headless) show();
+          for (int k = 0; k < op.frames; ++k) {
+            if (!pump()) return 0;
+            if (op.event && k == 0) engine.push_input(*op.event);
+            if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
+            if (!options.headless) show();
+            if (engine.quit_requested()) return exit_code;
+          }
           break;
         case ScriptOp::Kind::shot:
           dirty = true;

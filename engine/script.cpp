@@ -16,9 +16,9 @@ bool read_numbers(std::istringstream& in, std::vector<float>& out, std::size_t n
   return !(in >> extra);
 }
 
-void frame(Script& s, int line, std::optional<InputEvent> e = std::nullopt) {
+void frame(Script& s, int line, std::optional<InputEvent> e = std::nullopt, int frames = 1) {
   ScriptOp op;
-  op.kind = ScriptOp::Kind::frame, op.event = e, op.line = line;
+  op.kind = ScriptOp::Kind::frame, op.event = e, op.line = line, op.frames = frames;
   s.ops.push_back(op);
 }
 
@@ -42,9 +42,9 @@ Script parse_script(const std::string& source) {
       return s;
     };
     if (cmd == "wait") {
-      if (!read_numbers(in, v, 1) || v[0] < 0 || v[0] != static_cast<float>(static_cast<int>(v[0])))
+      if (!read_numbers(in, v, 1) || v[0] < 0 || v[0] > 1e9f || v[0] != static_cast<float>(static_cast<int>(v[0])))
         return fail("wait needs a whole number of frames");
-      for (int k = 0; k < static_cast<int>(v[0]); ++k) frame(s, number);
+      if (v[0] > 0) frame(s, number, std::nullopt, static_cast<int>(v[0]));
     } else if (cmd == "press" || cmd == "move" || cmd == "release") {
       if (!read_numbers(in, v, 2)) return fail(cmd + " needs X Y");
       InputKind kind = cmd == "press" ? InputKind::press : cmd == "move" ? InputKind::move : InputKind::release;
@@ -55,7 +55,7 @@ Script parse_script(const std::string& source) {
       frame(s, number);
       frame(s, number, InputEvent{InputKind::release, v[0], v[1]});
     } else if (cmd == "drag") {
-      if (!read_numbers(in, v, 5) || v[4] < 1 || v[4] != static_cast<float>(static_cast<int>(v[4])))
+      if (!read_numbers(in, v, 5) || v[4] < 1 || v[4] > 100000 || v[4] != static_cast<float>(static_cast<int>(v[4])))
         return fail("drag needs X1 Y1 X2 Y2 STEPS");
       int steps = static_cast<int>(v[4]);
       frame(s, number, InputEvent{InputKind::press, v[0], v[1]});

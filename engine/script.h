@@ -13,6 +13,7 @@ struct ScriptOp {
   enum class Kind { frame, shot, expect_screen, quit };
   Kind kind = Kind::frame;
   std::optional<InputEvent> event;  // frame: the event pushed before it runs
+  int frames = 1;                   // frame: how many frames (a wait runs many at once)
   std::string text;                 // shot: file; expect_screen: name
   int line = 0;
 };

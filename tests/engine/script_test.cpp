@@ -20,21 +20,23 @@ TEST(Script, CommandsExpandToFramesInOrder) {
       "quit\n");
   ASSERT_TRUE(s.error.empty()) << s.error;
   int frames = 0;
-  for (auto& op : s.ops) frames += op.kind == ScriptOp::Kind::frame;
+  for (auto& op : s.ops)
+    if (op.kind == ScriptOp::Kind::frame) frames += op.frames;
   EXPECT_EQ(frames, 2 + 3 + 6 + 1 + 3);
-  EXPECT_EQ(s.ops[2].event->kind, InputKind::press);
-  EXPECT_FALSE(s.ops[3].event.has_value());
-  EXPECT_EQ(s.ops[4].event->kind, InputKind::release);
+  EXPECT_EQ(s.ops[0].frames, 2);  // a wait is one op of many frames, however long
+  EXPECT_EQ(s.ops[1].event->kind, InputKind::press);
+  EXPECT_FALSE(s.ops[2].event.has_value());
+  EXPECT_EQ(s.ops[3].event->kind, InputKind::release);
   // drag: press at the start, four moves, release at the end
-  EXPECT_EQ(s.ops[5].event->kind, InputKind::press);
-  EXPECT_FLOAT_EQ(s.ops[7].event->x, 50);
-  EXPECT_FLOAT_EQ(s.ops[7].event->y, 25);
-  EXPECT_EQ(s.ops[10].event->kind, InputKind::release);
-  EXPECT_FLOAT_EQ(s.ops[10].event->x, 100);
-  EXPECT_EQ(s.ops[11].event->kind, InputKind::back);
-  EXPECT_EQ(s.ops[12].kind, ScriptOp::Kind::shot);
-  EXPECT_EQ(s.ops[12].text, "out/a.png");
-  EXPECT_EQ(s.ops[13].kind, ScriptOp::Kind::expect_screen);
+  EXPECT_EQ(s.ops[4].event->kind, InputKind::press);
+  EXPECT_FLOAT_EQ(s.ops[6].event->x, 50);
+  EXPECT_FLOAT_EQ(s.ops[6].event->y, 25);
+  EXPECT_EQ(s.ops[9].event->kind, InputKind::release);
+  EXPECT_FLOAT_EQ(s.ops[9].event->x, 100);
+  EXPECT_EQ(s.ops[10].event->kind, InputKind::back);
+  EXPECT_EQ(s.ops[11].kind, ScriptOp::Kind::shot);
+  EXPECT_EQ(s.ops[11].text, "out/a.png");
+  EXPECT_EQ(s.ops[12].kind, ScriptOp::Kind::expect_screen);
   EXPECT_EQ(s.ops.back().kind, ScriptOp::Kind::quit);
 }
 
