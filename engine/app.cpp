@@ -104,16 +104,17 @@ struct Loop {
           if (e.key.keysym.sym == SDLK_F11) backend.toggle_fullscreen();
           break;
         case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT)
-            engine.push_input({InputKind::press, static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-          break;
         case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT)
-            engine.push_input({InputKind::release, static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          if (e.button.button == SDL_BUTTON_LEFT) {
+            Vec2 at = backend.window_to_canvas(e.button.x, e.button.y);
+            engine.push_input({e.type == SDL_MOUSEBUTTONDOWN ? InputKind::press : InputKind::release, at.x, at.y});
+          }
           break;
-        case SDL_MOUSEMOTION:
-          engine.push_input({InputKind::move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        case SDL_MOUSEMOTION: {
+          Vec2 at = backend.window_to_canvas(e.motion.x, e.motion.y);
+          engine.push_input({InputKind::move, at.x, at.y});
           break;
+        }
         case SDL_WINDOWEVENT:
           dirty = true;
           break;

@@ -57,6 +57,10 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
       if (SDL_GetDesktopDisplayMode(0, &dm) == 0) display_ = Size{dm.w, dm.h};
       else display_ = Size{1920, 1080};
     }
+    // With the software renderer asked for, the window's own surface is enough: without
+    // this SDL would bring up a GL stack just to show the framebuffer.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && std::string(driver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = display_.w * 2 / 3, wh = display_.h * 2 / 3;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -66,7 +70,10 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
       return;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
   } else {
     if (display_.w <= 0 || display_.h <= 0) display_ = Size{1920, 1080};
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, display_.w, display_.h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -79,7 +86,9 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  set_canvas_size(canvas_w_, canvas_h_);
+  int w = canvas_w_, h = canvas_h_;
+  canvas_w_ = 0;
+  set_canvas_size(w, h);
 }
 
 SdlBackend::~SdlBackend() {
@@ -90,6 +99,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -115,8 +125,13 @@ Size SdlBackend::window_size() const {
 }
 
 void SdlBackend::set_canvas_size(int w, int h) {
-  canvas_w_ = std::max(1, w), canvas_h_ = std::max(1, h);
-  if (renderer_) SDL_RenderSetLogicalSize(renderer_, canvas_w_, canvas_h_);
+  w = std::clamp(w, 1, 8192), h = std::clamp(h, 1, 8192);
+  if (canvas_ && w == canvas_w_ && h == canvas_h_) return;
+  canvas_w_ = w, canvas_h_ = h;
+  if (!renderer_) return;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
 }
 
 void SdlBackend::toggle_fullscreen() {
@@ -481,9 +496,10 @@ void SdlBackend::draw_gradient(const DrawCmd& c) {
 }
 
 void SdlBackend::render(const DrawList& list) {
-  if (!renderer_) return;
+  if (!renderer_ || !canvas_) return;
   ++frame_;
   ++rendered;
+  SDL_SetRenderTarget(renderer_, canvas_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -531,7 +547,37 @@ void SdlBackend::render(const DrawList& list) {
         break;
     }
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  float scale = std::min(static_cast<float>(ow) / static_cast<float>(canvas_w_),
+                         static_cast<float>(oh) / static_cast<float>(canvas_h_));
+  int sw = static_cast<int>(std::lround(static_cast<float>(canvas_w_) * scale));
+  int sh = static_cast<int>(std::lround(static_cast<float>(canvas_h_) * scale));
+  shown_at_ = SDL_Rect{(ow - sw) / 2, (oh - sh) / 2, sw, sh};
+  if (sw != ow || sh != oh) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, &shown_at_);
   if (frame_ % 120 == 0) evict_unused();
+}
+
+Vec2 SdlBackend::window_to_canvas(int x, int y) const {
+  if (shown_at_.w <= 0 || shown_at_.h <= 0) return Vec2{static_cast<float>(x), static_cast<float>(y)};
+  float px = static_cast<float>(x), py = static_cast<float>(y);
+  if (window_) {
+    // Window points to output pixels (they differ on high-density displays).
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    px *= static_cast<float>(ow) / static_cast<float>(std::max(1, ww));
+    py *= static_cast<float>(oh) / static_cast<float>(std::max(1, wh));
+  }
+  return Vec2{(px - static_cast<float>(shown_at_.x)) * static_cast<float>(canvas_w_) / static_cast<float>(shown_at_.w),
+              (py - static_cast<float>(shown_at_.y)) * static_cast<float>(canvas_h_) / static_cast<float>(shown_at_.h)};
 }
 
 void SdlBackend::evict_unused() {
@@ -577,17 +623,14 @@ float SdlBackend::line_height(FontId font) {
 }
 
 bool SdlBackend::screenshot(const std::string& png_path) {
-  if (!renderer_) return false;
-  if (surface_) return IMG_SavePNG(surface_, png_path.c_str()) == 0;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!renderer_ || !canvas_) return false;
+  // The canvas itself, at its own size, whatever the window is.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, canvas_w_, canvas_h_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
-  // Read the whole output, not the logical viewport.
-  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_SetRenderTarget(renderer_, canvas_);
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
             IMG_SavePNG(s, png_path.c_str()) == 0;
-  SDL_RenderSetLogicalSize(renderer_, canvas_w_, canvas_h_);
+  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_FreeSurface(s);
   return ok;
 }

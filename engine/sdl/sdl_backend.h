@@ -41,6 +41,8 @@ class SdlBackend : public Platform, public Renderer {
   // Presents the last rendered frame (window mode); separate so an unchanged frame is skipped.
   void present();
   void toggle_fullscreen();
+  // A window position (mouse or finger) in canvas units.
+  Vec2 window_to_canvas(int x, int y) const;
   // Frames rendered and skipped as unchanged (for benchmarks and the idle-CPU figure).
   long rendered = 0;
   SDL_Window* window() const { return window_; }
@@ -77,6 +79,10 @@ class SdlBackend : public Platform, public Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen target
   SDL_Renderer* renderer_ = nullptr;
+  // Every frame is drawn one to one into the canvas, then shown scaled to the output in
+  // one copy: no seams between pieces, and the software renderer's fast paths apply.
+  SDL_Texture* canvas_ = nullptr;
+  SDL_Rect shown_at_{};  // where the canvas lands on the output
   bool software_ = false;
   int canvas_w_ = 1920, canvas_h_ = 1080;
   long frame_ = 0;
