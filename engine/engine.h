@@ -34,6 +34,7 @@
 #include "engine/instance.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "engine/sequence.h"
 
 namespace engine {
 
@@ -152,6 +153,8 @@ class Engine {
   Gfx& gfx() { return gfx_; }
   Audio& audio() { return audio_; }
   Random& random() { return random_; }
+  // The pre-made animations of the run, by name (see place_sequence).
+  SequenceLibrary& sequences() { return sequences_; }
   Platform& platform() { return platform_; }
   // The storage area where the save file lives.
   const std::string& data_dir() const { return data_dir_; }
@@ -185,6 +188,7 @@ class Engine {
   Gfx gfx_;
   Audio audio_;
   Random random_;
+  SequenceLibrary sequences_;
 
   std::vector<std::unique_ptr<Instance>> instances_;
   InstanceId next_id_ = 1;

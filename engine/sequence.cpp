@@ -83,3 +83,11 @@ Sequence* place_sequence(Engine& engine, const SequenceLibrary& library, const s
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Sequence* place_sequence(Engine& engine, const std::string& name, float x, float y, float scale) {
+  return place_sequence(engine, engine.sequences(), name, x, y, scale);
+}
+
+}  // namespace engine

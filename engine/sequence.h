@@ -70,5 +70,7 @@ class Engine;
 // nullptr (and a diagnostic line) when no such animation is defined.
 Sequence* place_sequence(Engine& engine, const SequenceLibrary& library, const std::string& name, float x, float y,
                          float scale = 1);
+// The same, from the engine's own library.
+Sequence* place_sequence(Engine& engine, const std::string& name, float x, float y, float scale = 1);
 
 }  // namespace engine

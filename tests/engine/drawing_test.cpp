@@ -80,7 +80,7 @@ TEST_F(DrawingTest, UnchangedFramesRecordEqualLists) {
 }
 
 TEST_F(DrawingTest, ASequencePlaysOnItsLayerHoldsItsLastFrameAndCanBeRemoved) {
-  SequenceLibrary library;
+  SequenceLibrary& library = eng.sequences();
   SequenceDef tick;
   tick.length = 20;
   SequenceTrack stroke;
@@ -92,7 +92,7 @@ TEST_F(DrawingTest, ASequencePlaysOnItsLayerHoldsItsLastFrameAndCanBeRemoved) {
   library.define("sq_tick", tick);
 
   EXPECT_EQ(place_sequence(eng, library, "sq_missing", 0, 0), nullptr);
-  Sequence* seq = place_sequence(eng, library, "sq_tick", 300, 300, 2);
+  Sequence* seq = place_sequence(eng, "sq_tick", 300, 300, 2);
   ASSERT_NE(seq, nullptr);
   EXPECT_EQ(seq->depth, eng.layer_depth("Sequences"));
   world.step(10);
