@@ -199,6 +199,8 @@ void Engine::run_input() {
 
 void Engine::draw_all() {
   gfx_.begin_frame();
+  gfx_.set_offset(0, 0);
+  if (background_) gfx_.rect(0, 0, canvas_w_, canvas_h_, *background_);
   gfx_.set_offset(camera_.x, camera_.y);
   std::vector<Instance*> order;
   order.reserve(instances_.size());

@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,8 @@ class Engine {
   void set_canvas_size(float w, float h);
   float canvas_width() const { return canvas_w_; }
   float canvas_height() const { return canvas_h_; }
+  // The colour every frame starts from, under all drawing.
+  void set_background(Colour c) { background_ = c; }
   // Depth of a named layer ("Sequences"); unknown names are depth 0.
   int layer_depth(const std::string& name) const;
 
@@ -212,6 +215,7 @@ class Engine {
   std::map<std::string, int> layers_;
   DrawList last_frame_;
   std::string data_dir_ = ".";
+  std::optional<Colour> background_;
   bool seed_fixed_ = false;
 };
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "engine/assets.h"
-#include "log_capture.h"
-#include "temp_dir.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio.h"
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace engine;
 

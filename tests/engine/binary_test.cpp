@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -33,13 +33,13 @@ std::string write(const test_support::TempDir& dir, const std::string& name, con
   return path;
 }
 
-TEST(Binary, TheDemoScriptSavesAScreenshotAndChecksTheScreen) {
+TEST(Binary, AScriptSavesAScreenshotAndChecksTheScreen) {
   test_support::TempDir dir;
   auto shot = (dir.path() / "shots" / "demo.png").string();
-  auto script = write(dir, "ok.script", "wait 5\ntap 700 400\nwait 3\nshot " + shot + "\nexpect-screen demo\n");
+  auto script = write(dir, "ok.script", "wait 60\nshot " + shot + "\nexpect-screen intro\nwait 200\nexpect-screen menu\n");
   RunResult r = run_game("--data-dir " + dir.path().string() + " --script " + script);
   EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_NE(r.output.find("Controller: demo"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Controller: menu"), std::string::npos) << r.output;
   ASSERT_TRUE(std::filesystem::exists(shot));
   EXPECT_GT(std::filesystem::file_size(shot), 20000u);  // real pixels, not an empty picture
 }

@@ -9,9 +9,9 @@
 
 #include "engine/https.h"
 #include "engine/log.h"
-#include "tests/engine/log_capture.h"
-#include "tests/engine/temp_dir.h"
-#include "tests/engine/tls_test_server.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tls_test_server.h"
 
 namespace {
 

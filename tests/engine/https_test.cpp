@@ -9,9 +9,9 @@
 #include <chrono>
 #include <memory>
 
-#include "tests/engine/log_capture.h"
-#include "tests/engine/temp_dir.h"
-#include "tests/engine/tls_test_server.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tls_test_server.h"
 
 namespace {
 

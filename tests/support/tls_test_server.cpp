@@ -1,4 +1,4 @@
-#include "tests/engine/tls_test_server.h"
+#include "tests/support/tls_test_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

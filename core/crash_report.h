@@ -1,0 +1,25 @@
+#pragma once
+// The crash report: one HTTPS POST to the error-report server, and an apology to the
+// child's parent, when a failure reaches nothing that handles it.
+#include <string>
+
+#include "engine/engine.h"
+
+struct crash_report_settings {
+  std::string server;   // https://host[:port]; empty: the report is only logged
+  std::string token;    // 11 digits
+  std::string ca_file;  // extra trusted certificates (tests)
+};
+
+// The build's settings.
+crash_report_settings crash_report_defaults();
+
+// The report body exactly as the server expects it: not encoded.
+std::string crash_report_body(const std::string& token, const std::string& long_message);
+
+inline constexpr const char* crash_apology =
+    "Omlouváme se, ale vaše zařízení aktuálně nepodporuje použitou funkci. Na řešení se pracuje. Problém by měl "
+    "být vyřešen v další aktualizaci.";
+
+// Installs the handler for failures nothing else handles; it reports through `e`'s platform.
+void install_crash_report(engine::Engine& e, crash_report_settings settings = crash_report_defaults());

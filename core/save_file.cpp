@@ -1,0 +1,95 @@
+#include "core/save_file.h"
+
+#include <cmath>
+
+#include "core/global_state.h"
+#include "engine/log.h"
+
+using namespace engine;
+
+namespace {
+
+// A whole number within lo..hi, or the default when missing or unusable.
+int read_number(const StoredEntries& entries, const std::string& key, int fallback, int lo, int hi) {
+  const StoredValue* v = find_entry(entries, key);
+  if (!v) return fallback;
+  const double* d = std::get_if<double>(v);
+  if (!d || *d != std::floor(*d) || *d < lo || *d > hi) {
+    log_line("Save file: unusable value of " + key + ", using its default");
+    return fallback;
+  }
+  return static_cast<int>(*d);
+}
+
+// A letter set: capitals A to Z, each at most once.
+std::string read_letters(const StoredEntries& entries, const std::string& key) {
+  const StoredValue* v = find_entry(entries, key);
+  if (!v) return {};
+  const std::string* s = std::get_if<std::string>(v);
+  bool ok = s != nullptr;
+  if (ok)
+    for (std::size_t k = 0; k < s->size(); ++k)
+      ok = ok && (*s)[k] >= 'A' && (*s)[k] <= 'Z' && s->find((*s)[k]) == k;
+  if (!ok) {
+    log_line("Save file: unusable value of " + key + ", using its default");
+    return {};
+  }
+  return *s;
+}
+
+}  // namespace
+
+void load(Engine& e) {
+  ProtectedStorage storage(e.data_dir());
+  StorageLoad file = storage.load(save_file_name);
+  if (file.status != StorageLoad::Status::ok) {
+    log_line("PRVNI SPUSTENI");
+    return;
+  }
+  const StoredEntries& m = file.entries;
+  global_state& g = global();
+  g.set_volume = read_number(m, "set_volume", 1, 0, 1);
+  g.letters_excluded = read_letters(m, "letters_excluded");
+  g.letters_excluded_nw = read_letters(m, "letters_excluded_nw");
+  g.param_only_big_letters = read_number(m, "param_only_big_letters", 1, 0, 1);
+  g.param_level = read_number(m, "param_level", 1, 1, 3);
+  g.param_dia = read_number(m, "param_dia", 1, 0, 1);
+  g.param_vp = read_number(m, "param_vp", 1, 0, 1);
+  g.letters_dia_block = read_number(m, "letters_dia_block", 0, 0, 1) == 1;
+  g.param_ltr = read_number(m, "param_ltr", 0, 0, 25);
+  g.app_is_review = read_number(m, "app_is_review", 0, 0, 1) == 1;
+  g.param_hnt = read_number(m, "param_hnt", 1, 0, 1);
+  for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
+    g.fighter_progress[i] = read_number(m, "fighter_progress_" + std::to_string(i), -2, -2, 9);
+  if (g.fighter_progress[0] == -2) g.fighter_progress[0] = -1;  // the first tournament is always open
+  for (std::size_t i = 0; i < g.achiev.size(); ++i) g.achiev[i].earned = read_number(m, "achiev_" + std::to_string(i), 0, 0, 1);
+  log_line(g.letters_excluded);
+  log_line("LOAD");
+}
+
+StoredEntries save_entries() {
+  const global_state& g = global();
+  StoredEntries m = {
+      {"set_volume", double(g.set_volume)},
+      {"letters_excluded", g.letters_excluded},
+      {"letters_excluded_nw", g.letters_excluded_nw},
+      {"param_only_big_letters", double(g.param_only_big_letters)},
+      {"param_level", double(g.param_level)},
+      {"param_dia", double(g.param_dia)},
+      {"param_vp", double(g.param_vp)},
+      {"letters_dia_block", g.letters_dia_block ? 1.0 : 0.0},
+      {"param_ltr", double(g.param_ltr)},
+      {"app_is_review", g.app_is_review ? 1.0 : 0.0},
+      {"param_hnt", double(g.param_hnt)},
+  };
+  for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
+    m.emplace_back("fighter_progress_" + std::to_string(i), double(g.fighter_progress[i]));
+  for (std::size_t i = 0; i < g.achiev.size(); ++i) m.emplace_back("achiev_" + std::to_string(i), double(g.achiev[i].earned));
+  return m;
+}
+
+void save(Engine& e) {
+  ProtectedStorage storage(e.data_dir());
+  storage.save(save_file_name, save_entries());
+  log_line("SAVE");
+}

@@ -1,0 +1,63 @@
+// A failure that nothing handles: one report to the server, the apology to the parent.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/crash_report.h"
+#include "engine/failure.h"
+#include "tests/support/game_world.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/tls_test_server.h"
+
+using namespace engine;
+
+namespace {
+
+struct thrower : Instance {
+  void on_update() override { throw std::runtime_error("Žluťoučký kůň"); }
+};
+
+struct CrashReportTest : ::testing::Test {
+  void TearDown() override { install_failure_handler({}); }
+};
+
+TEST_F(CrashReportTest, ReachesTheServerOnceWithTheExactBodyAndShowsTheApology) {
+  test_support::TempDir dir;
+  test_support::TlsTestServer server(dir.path());
+  test_support::GameWorld game;
+  install_crash_report(game.eng(), crash_report_settings{"https://127.0.0.1:" + std::to_string(server.port()),
+                                                         "12345678901", server.certificate_file()});
+  game.eng().create<thrower>(0, 0, 0);
+  test_support::LogCapture log;
+  try {
+    game.world.step();
+    FAIL() << "the failure should reach the frame loop";
+  } catch (...) {
+    EXPECT_TRUE(report_failure(std::current_exception(), "frame 2 on screen intro"));
+  }
+  ASSERT_TRUE(server.wait_for_requests(1, 10000));
+  auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].path, "/err-handler/?");
+  EXPECT_EQ(requests[0].body, "token=12345678901&ex=4 - Žluťoučký kůň (in frame 2 on screen intro)");
+  ASSERT_EQ(game.world.backend.message_boxes.size(), 1u);
+  EXPECT_EQ(game.world.backend.message_boxes[0], std::string("Vrindla: ") + crash_apology);
+  auto lines = log.lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], std::string(62, '-'));
+  EXPECT_EQ(lines[1], "Unhandled exception Žluťoučký kůň");
+  EXPECT_EQ(lines[2], std::string(62, '-'));
+}
+
+TEST_F(CrashReportTest, WithoutAServerTheReportIsOnlyLogged) {
+  test_support::GameWorld game;
+  install_crash_report(game.eng(), crash_report_settings{"", "12345678901", ""});
+  test_support::LogCapture log;
+  EXPECT_TRUE(report_failure(std::make_exception_ptr(std::runtime_error("boom")), "update"));
+  EXPECT_EQ(log.count_containing({"Crash report", "token=12345678901&ex=4 - boom (in update)"}), 1u);
+  EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
+  EXPECT_EQ(crash_report_defaults().token.size(), 11u);
+}
+
+}  // namespace

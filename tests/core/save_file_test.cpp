@@ -1,0 +1,145 @@
+// The save file: every key round trips, missing keys take their defaults, and a damaged
+// or hand-edited file can never put the game into a state it cannot handle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/save_file.h"
+#include "tests/support/game_world.h"
+#include "tests/support/log_capture.h"
+
+using namespace engine;
+using test_support::GameWorld;
+
+namespace {
+
+void write_entries(const GameWorld& game, const StoredEntries& entries) {
+  ProtectedStorage(game.dir.path().string()).save(save_file_name, entries);
+}
+
+TEST(SaveFile, AFirstStartKeepsTheStartValuesAndWritesNothing) {
+  test_support::LogCapture log;
+  GameWorld game;
+  game.world.step(10);
+  EXPECT_EQ(log.count_containing({"PRVNI SPUSTENI"}), 1u);
+  EXPECT_FALSE(std::filesystem::exists(game.dir.path() / save_file_name));
+  EXPECT_EQ(global().set_volume, 1);
+  EXPECT_EQ(global().fighter_progress[0], -1);
+}
+
+TEST(SaveFile, EveryKeyRoundTripsInItsOrderAndIsReadTenFramesAfterStart) {
+  {
+    GameWorld first;
+    global_state& g = global();
+    g.set_volume = 0, g.letters_excluded = "QWX", g.letters_excluded_nw = "AB", g.param_only_big_letters = 0;
+    g.param_level = 3, g.param_dia = 0, g.param_vp = 0, g.letters_dia_block = true, g.param_ltr = 25;
+    g.app_is_review = true, g.param_hnt = 0, g.param_vp_nv = 0;
+    for (int i = 0; i < 21; ++i) g.fighter_progress[std::size_t(i)] = i % 11 - 2;
+    for (int i = 0; i < 15; ++i) g.achiev[std::size_t(i)].earned = i % 2;
+    save(first.eng());
+    auto keys = save_entries();
+    ASSERT_EQ(keys.size(), 11u + 21 + 15);
+    EXPECT_EQ(keys[0].first, "set_volume");
+    EXPECT_EQ(keys[10].first, "param_hnt");
+    EXPECT_EQ(keys[11].first, "fighter_progress_0");
+    EXPECT_EQ(keys[32].first, "achiev_0");
+    EXPECT_EQ(keys[46].first, "achiev_14");
+
+    GameWorld second(Size{1920, 1080}, false);
+    std::filesystem::copy(first.dir.path() / save_file_name, second.dir.path() / save_file_name);
+    second.begin();
+    second.world.step(9);
+    EXPECT_EQ(global().set_volume, 1);  // not read yet
+    second.world.step(1);
+    const global_state& r = global();
+    EXPECT_EQ(r.set_volume, 0);
+    EXPECT_EQ(r.letters_excluded, "QWX");
+    EXPECT_EQ(r.letters_excluded_nw, "AB");
+    EXPECT_EQ(r.param_only_big_letters, 0);
+    EXPECT_EQ(r.param_level, 3);
+    EXPECT_EQ(r.param_dia, 0);
+    EXPECT_EQ(r.param_vp, 0);
+    EXPECT_TRUE(r.letters_dia_block);
+    EXPECT_EQ(r.param_ltr, 25);
+    EXPECT_TRUE(r.app_is_review);
+    EXPECT_EQ(r.param_hnt, 0);
+    EXPECT_EQ(r.param_vp_nv, 1);  // never saved: all letters again at every start
+    EXPECT_EQ(r.fighter_progress[0], -1);  // a stored -2 for the first tournament opens it
+    for (int i = 1; i < 21; ++i) EXPECT_EQ(r.fighter_progress[std::size_t(i)], i % 11 - 2) << i;
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(r.achiev[std::size_t(i)].earned, i % 2) << i;
+  }
+}
+
+TEST(SaveFile, MissingKeysTakeTheirDefaults) {
+  GameWorld game(Size{1920, 1080}, false);
+  write_entries(game, {{"set_volume", 0.0}, {"fighter_progress_3", 5.0}});
+  game.begin();
+  game.world.step(10);
+  const global_state& g = global();
+  EXPECT_EQ(g.set_volume, 0);
+  EXPECT_EQ(g.param_hnt, 1);
+  EXPECT_EQ(g.param_ltr, 0);
+  EXPECT_EQ(g.param_level, 1);
+  EXPECT_EQ(g.fighter_progress[0], -1);
+  EXPECT_EQ(g.fighter_progress[1], -2);
+  EXPECT_EQ(g.fighter_progress[3], 5);
+  EXPECT_EQ(g.achiev[0].earned, 0);
+}
+
+TEST(SaveFile, AValueOfTheWrongTypeOrOutOfRangeReadsAsItsDefault) {
+  GameWorld game(Size{1920, 1080}, false);
+  write_entries(game, {{"set_volume", 7.0},
+                       {"letters_excluded", "ab"},
+                       {"letters_excluded_nw", 3.0},
+                       {"param_level", 2.5},
+                       {"param_ltr", 26.0},
+                       {"param_dia", std::string("1")},
+                       {"fighter_progress_1", 10.0},
+                       {"fighter_progress_2", -3.0},
+                       {"achiev_4", 1.0},
+                       {"achiev_5", 2.0},
+                       {"param_hnt", 0.0}});
+  test_support::LogCapture log;
+  game.begin();
+  game.world.step(10);
+  const global_state& g = global();
+  EXPECT_EQ(g.set_volume, 1);
+  EXPECT_EQ(g.letters_excluded, "");
+  EXPECT_EQ(g.letters_excluded_nw, "");
+  EXPECT_EQ(g.param_level, 1);
+  EXPECT_EQ(g.param_ltr, 0);
+  EXPECT_EQ(g.param_dia, 1);
+  EXPECT_EQ(g.fighter_progress[1], -2);
+  EXPECT_EQ(g.fighter_progress[2], -2);
+  EXPECT_EQ(g.achiev[4].earned, 1);
+  EXPECT_EQ(g.achiev[5].earned, 0);
+  EXPECT_EQ(g.param_hnt, 0);  // the good values are kept
+  for (const char* key : {"set_volume", "letters_excluded", "letters_excluded_nw", "param_level", "param_ltr",
+                          "param_dia", "fighter_progress_1", "fighter_progress_2", "achiev_5"})
+    EXPECT_EQ(log.count_containing({"unusable value of", std::string(key) + ","}), 1u) << key;
+  EXPECT_EQ(log.count_containing({"LOAD"}), 1u);
+}
+
+TEST(SaveFile, ATamperedFileIsKeptAsideAndTheGameStartsFresh) {
+  GameWorld game(Size{1920, 1080}, false);
+  write_entries(game, {{"set_volume", 0.0}, {"param_level", 2.0}});
+  auto path = game.dir.path() / save_file_name;
+  std::string text;
+  {
+    std::ifstream in(path);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  text.replace(text.find("2"), 1, "3");  // a parent's hand edit, seal unchanged
+  std::ofstream(path) << text;
+  test_support::LogCapture log;
+  game.begin();
+  game.world.step(10);
+  EXPECT_EQ(global().set_volume, 1);
+  EXPECT_EQ(global().param_level, 1);
+  EXPECT_EQ(log.count_containing({"PRVNI SPUSTENI"}), 1u);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "vrindla.dll.damaged"));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The whole game on the headless test backend, started as the binary starts it (less
+// the crash report), with its save file in a fresh folder.
+#include "core/controller_MAIN.h"
+#include "core/global_state.h"
+#include "core/screens.h"
+#include "engine/headless/test_backend.h"
+#include "tests/support/temp_dir.h"
+
+namespace test_support {
+
+struct GameWorld {
+  explicit GameWorld(engine::Size display = {1920, 1080}, bool start = true) {
+    global() = global_state{};
+    world.backend.display = display;
+    world.engine.fix_seed(1);
+    world.engine.set_data_dir(dir.path().string());
+    if (start) begin();
+  }
+  void begin() {
+    register_screens(world.engine);
+    world.engine.create<controller_MAIN>(0, 0, 0);
+    world.engine.start("intro");
+  }
+  // Straight to a screen, past the intro and with the fader at rest.
+  void go(const std::string& screen) {
+    world.engine.goto_screen(screen);
+    world.step(1);
+    settle();
+  }
+  // Runs frames until the fader has gone and no button action is pending.
+  void settle() { world.step(120); }
+  controller_MAIN& main() { return *world.engine.first<controller_MAIN>(); }
+  engine::Engine& eng() { return world.engine; }
+
+  TempDir dir;
+  engine::TestWorld world{1, true};
+};
+
+}  // namespace test_support

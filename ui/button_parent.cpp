@@ -1,0 +1,70 @@
+#include "ui/button_parent.h"
+
+#include "core/global_state.h"
+#include "core/shared_ops.h"
+
+using namespace engine;
+
+void button_parent::on_create() {
+  if (depth == 0) depth = depth_buttons;
+  sprite = engine().assets().sprite(picture_name());
+  button_font = engine().assets().font(font_name());
+}
+
+void button_parent::on_press() {
+  if (button_lock || fader_locked(engine())) return;
+  alpha = 0.5f;
+  button_activated = true;
+}
+
+void button_parent::on_hold_anywhere() {
+  // A press that has become a drag can no longer fire the button.
+  if (!button_lock && !global().mouse_archer) {
+    button_activated = false;
+    alpha = 1;
+  }
+}
+
+void button_parent::on_pointer_leave() {
+  if (!button_lock) alpha = 1;
+}
+
+void button_parent::on_pointer_enter() {
+  if (!button_lock && !fader_locked(engine()) && engine().pointer().held && button_activated) alpha = 0.5f;
+}
+
+void button_parent::on_release() {
+  if (button_lock || fader_locked(engine())) return;
+  alpha = 1;
+  if (button_activated && global().mouse_archer) fire();
+}
+
+void button_parent::on_release_anywhere() { button_activated = false; }
+
+void button_parent::fire() {
+  if (button_lock || fader_locked(engine())) return;
+  button_lock = true;
+  button_select = true;
+  start_fade(engine());
+  set_timer(timer_action, action_delay);
+  sound_f(engine(), "click");
+}
+
+void button_parent::on_timer(int timer) {
+  if (timer == timer_action) action();
+}
+
+void button_parent::on_draw() {
+  Gfx& gfx = engine().gfx();
+  gfx.sprite(sprite, static_cast<int>(frame), x, y, SpriteStyle{scale_x * 1.01f, scale_y * 1.01f, angle, rgb(0x808080), 0.5f * alpha});
+  draw_self();
+  if (button_text.empty()) return;
+  TextStyle style;
+  style.font = button_font;
+  style.halign = HAlign::center;
+  style.valign = VAlign::middle;
+  style.colour = button_color;
+  style.alpha = 0.7f * alpha;
+  gfx.text(x, y + button_text_offset_y, button_text, style);
+  gfx.text(x + 2, y + button_text_offset_y + 1, button_text, style);
+}

@@ -1,0 +1,72 @@
+#include "ui/button_zpet.h"
+
+#include "core/global_state.h"
+#include "core/save_file.h"
+#include "engine/log.h"
+
+using namespace engine;
+
+void button_zpet::on_create() {
+  button_parent::on_create();
+  button_text = "Zpět";
+  home_x_ = x, home_y_ = y;
+}
+
+void button_zpet::on_late_update() {
+  x = home_x_ + engine().camera().x;
+  y = home_y_ + engine().camera().y;
+}
+
+void button_zpet::on_timer(int timer) {
+  if (timer == timer_fade_in) {
+    alpha += 0.1f;
+    if (alpha < 1) set_timer(timer_fade_in, 1);
+    return;
+  }
+  button_parent::on_timer(timer);
+}
+
+std::string button_zpet::back_target(const std::string& screen) {
+  const global_state& g = global();
+  if (screen == "submenu") return "menu";
+  if (screen == "procvicovani_seznam") return "submenu";
+  if (screen == "procvicovani_nastaveni") return g.exercise_select_id < 100 ? "procvicovani_seznam" : "procvicovani_seznam_pohadkar";
+  if (screen == "procvicovani_pismenkar") return "procvicovani_nastaveni";
+  if (screen == "procvicovani_playroom") return "procvicovani_seznam";
+  if (screen == "procvicovani_ctenar") return "procvicovani_seznam_pohadkar";
+  if (screen == "procvicovani_seznam_pohadkar") return "submenu";
+  if (screen == "procvicovani_seznam_zakovska") return "menu";
+  if (screen == "fighter_fight") return "procvicovani_seznam_fighter";
+  if (screen == "procvicovani_seznam_fighter") return "submenu";
+  if (screen == "fighter_nastaveni") return "procvicovani_seznam_fighter";
+  if (screen == "plus") return "menu";
+  return {};
+}
+
+void review_prompt_if_due(Engine& e) {
+  global_state& g = global();
+  if (g.app_is_review) return;
+  bool due = (e.screen() == "procvicovani_playroom" && g.exercise_select_id == 3) ||
+             (e.screen() == "fighter_fight" && g.exercise_select_id_fight == 0);
+  if (!due) return;
+  log_line("REVIEW");
+  g.app_is_review = true;
+  save(e);
+  e.platform().review_prompt();
+}
+
+void button_zpet::action() {
+  Engine& e = engine();
+  global_state& g = global();
+  const std::string& screen = e.screen();
+  if (screen == "procvicovani_pismenkar") {
+    // The letter sets go back to what they were when the picker opened.
+    g.letters_excluded = g.letters_excluded_temp;
+    g.letters_excluded_nw = g.letters_excluded_nw_temp;
+  }
+  if (screen == "procvicovani_playroom" || screen == "fighter_fight") review_prompt_if_due(e);
+  std::string target = back_target(screen);
+  if (!target.empty()) e.goto_screen(target);
+  for (const char* clip : {"bt_music", "winner"})
+    if (e.audio().is_playing(clip)) e.audio().stop(clip);
+}
