@@ -15,7 +15,7 @@ namespace {
 
 constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 canvas units
 constexpr int builtin_pixels = 64;
-constexpr long evict_after_frames = 600;
+constexpr long evict_after_frames = 300;
 
 Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
 
@@ -247,6 +247,11 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
     found->second.used = frame_;
     return found->second.texture ? &found->second : nullptr;
   }
+  auto& streak = variant_streaks_[key];
+  streak.second = streak.first == frame_ - 1 ? streak.second + 1 : 1;
+  streak.first = frame_;
+  if (variant_streaks_.size() > 4096) variant_streaks_.clear();
+  if (streak.second < 3) return nullptr;
   Cached c;
   c.used = frame_;
   auto source = sprite_pixels_.find(sprite);
@@ -315,7 +320,8 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
     }
   }
   int flip = (c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (software_ && c.sprite >= 0 && c.angle == 0 && c.part_w < 0) {
+  bool plain = c.scale_x == 1 && c.scale_y == 1 && c.colour == c_white;  // the texture as it is
+  if (software_ && c.sprite >= 0 && c.angle == 0 && c.part_w < 0 && !plain) {
     // Software blits are fastest unscaled and unmodulated: draw a ready-made variant.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     const SpriteInfo* info = assets_.sprite_info(c.sprite);
@@ -345,6 +351,7 @@ void SdlBackend::draw_text(const DrawCmd& c) {
   float scale = std::max(std::fabs(c.scale_x), std::fabs(c.scale_y));
   if (scale <= 0) return;
   int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(info->pixel_size) * scale)));
+  if (scale != 1) px = (px + 1) / 2 * 2;  // a text being scaled in steps does not open a font for every size
   float stretch_x = std::fabs(c.scale_x) / scale * (static_cast<float>(info->pixel_size) * scale / static_cast<float>(px));
   float stretch_y = std::fabs(c.scale_y) / scale * (static_cast<float>(info->pixel_size) * scale / static_cast<float>(px));
   auto lines = break_lines(c.text, c.wrap_width, [&](std::string_view s) { return text_width(c.font, s); });
@@ -562,7 +569,7 @@ void SdlBackend::render(const DrawList& list) {
   }
   SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, canvas_, nullptr, &shown_at_);
-  if (frame_ % 120 == 0) evict_unused();
+  if (frame_ % 60 == 0) evict_unused();
 }
 
 Vec2 SdlBackend::window_to_canvas(int x, int y) const {

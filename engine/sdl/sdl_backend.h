@@ -91,6 +91,9 @@ class SdlBackend : public Platform, public Renderer {
   std::unordered_map<int, Cached> sprites_;
   std::unordered_map<int, SDL_Surface*> sprite_pixels_;  // software renderer: sources of variants
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
+  // How many frames in a row each variant was asked for: a picture whose size changes
+  // every frame (a growing title) is drawn scaled instead of filling the cache.
+  std::map<std::tuple<int, int, int, int, int, std::uint32_t>, std::pair<long, int>> variant_streaks_;
   // Keys carry the colour only on the software renderer, which blends fastest from
   // textures already in their colour; a GPU tints for free.
   std::map<std::tuple<FontId, int, std::uint32_t, std::string>, Cached> texts_;
