@@ -47,6 +47,25 @@ float star_distance(float x, float y) {
   return std::hypot(x, y) - (1.0f - 0.58f * t);
 }
 
+// The 64-pixel tiles of a picture that hold any ink; empty when nearly all do.
+std::vector<SDL_Rect> inked_tiles(SDL_Surface* s) {
+  constexpr int tile = 64;
+  std::vector<SDL_Rect> inked;
+  int total = 0;
+  const auto* px = static_cast<const Uint32*>(s->pixels);
+  for (int ty = 0; ty < s->h; ty += tile)
+    for (int tx = 0; tx < s->w; tx += tile) {
+      ++total;
+      SDL_Rect r{tx, ty, std::min(tile, s->w - tx), std::min(tile, s->h - ty)};
+      bool any = false;
+      for (int y = r.y; y < r.y + r.h && !any; ++y)
+        for (int x = r.x; x < r.x + r.w && !any; ++x) any = (px[y * (s->pitch / 4) + x] >> 24) != 0;
+      if (any) inked.push_back(r);
+    }
+  if (static_cast<int>(inked.size()) * 10 > total * 8) inked.clear();  // not worth the pieces
+  return inked;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen)
@@ -152,40 +171,54 @@ TTF_Font* SdlBackend::font_at(FontId font, int pixel_size) {
   return f;
 }
 
-SdlBackend::Cached* SdlBackend::sprite_texture(int sprite) {
+SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
   auto found = sprites_.find(sprite);
-  if (found != sprites_.end()) return found->second.texture ? &found->second : nullptr;
-  Cached c;
-  if (sprite < 0) {
-    float half = builtin_pixels / 2.0f;
-    auto shape = static_cast<BuiltinSprite>(sprite);
-    c.texture = coverage_texture(renderer_, builtin_pixels, builtin_pixels, [&](float px, float py) {
-      float x = (px - half) / half, y = (py - half) / half, r = std::hypot(x, y);
-      switch (shape) {
-        case BuiltinSprite::disk: return (1 - r) * half;
-        case BuiltinSprite::ring: return std::min((1 - r) * half, (r - 0.7f) * half);
-        case BuiltinSprite::square: return std::min((1 - std::fabs(x)) * half, (1 - std::fabs(y)) * half);
-        case BuiltinSprite::cloud: return std::pow(std::max(0.0f, 1 - r), 1.5f);
-        case BuiltinSprite::star: return -star_distance(x, y) * half;
+  if (found == sprites_.end()) {
+    Cached c;
+    if (sprite < 0) {
+      float half = builtin_pixels / 2.0f;
+      auto shape = static_cast<BuiltinSprite>(sprite);
+      c.texture = coverage_texture(renderer_, builtin_pixels, builtin_pixels, [&](float px, float py) {
+        float x = (px - half) / half, y = (py - half) / half, r = std::hypot(x, y);
+        switch (shape) {
+          case BuiltinSprite::disk: return (1 - r) * half;
+          case BuiltinSprite::ring: return std::min((1 - r) * half, (r - 0.7f) * half);
+          case BuiltinSprite::square: return std::min((1 - std::fabs(x)) * half, (1 - std::fabs(y)) * half);
+          case BuiltinSprite::cloud: return std::pow(std::max(0.0f, 1 - r), 1.5f);
+          case BuiltinSprite::star: return -star_distance(x, y) * half;
+        }
+        return 0.0f;
+      });
+      c.w = c.h = builtin_pixels;
+    } else if (const SpriteInfo* info = assets_.sprite_info(sprite)) {
+      SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+      if (!s) {
+        log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+      } else {
+        c.w = s->w, c.h = s->h;
+        // The software renderer keeps the pixels and makes variants from them; the
+        // picture itself becomes a texture only if it is ever drawn as it is.
+        SDL_Surface* argb = software_ ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (argb) {
+          sprite_pixels_[sprite] = argb;
+        } else {
+          c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+          if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_FreeSurface(s);
       }
-      return 0.0f;
-    });
-    c.w = c.h = builtin_pixels;
-  } else if (const SpriteInfo* info = assets_.sprite_info(sprite)) {
-    SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
-    if (!s) {
-      log_line("Picture failed: " + info->name + ": " + IMG_GetError());
-    } else {
-      c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      c.w = s->w, c.h = s->h;
-      if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-      SDL_Surface* argb = software_ ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-      if (argb) sprite_pixels_[sprite] = argb;
-      SDL_FreeSurface(s);
     }
+    found = sprites_.emplace(sprite, c).first;
   }
-  auto& slot = sprites_[sprite] = c;
-  return slot.texture ? &slot : nullptr;
+  Cached& slot = found->second;
+  if (need_texture && !slot.texture) {
+    auto pixels = sprite_pixels_.find(sprite);
+    if (pixels == sprite_pixels_.end()) return nullptr;
+    slot.texture = SDL_CreateTextureFromSurface(renderer_, pixels->second);
+    if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+  }
+  if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
+  return &slot;
 }
 
 SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const std::string& line, Colour colour) {
@@ -282,6 +315,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
       c.texture = SDL_CreateTextureFromSurface(renderer_, out);
       if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
       c.w = w, c.h = h;
+      if (w * h >= 512 * 512) c.inked = inked_tiles(out);
       SDL_FreeSurface(out);
     }
   }
@@ -290,7 +324,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
 }
 
 void SdlBackend::draw_sprite(const DrawCmd& c) {
-  Cached* t = sprite_texture(c.sprite);
+  Cached* t = sprite_texture(c.sprite, false);
   if (!t) return;
   SDL_FRect dst;
   SDL_Rect src;
@@ -329,10 +363,19 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
     if (Cached* v = sprite_variant(c.sprite, f, w, h, c.scale_x < 0, c.scale_y < 0, c.colour)) {
       SDL_SetTextureAlphaMod(v->texture, alpha_byte(c.alpha));
       SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
-      SDL_RenderCopy(renderer_, v->texture, nullptr, &at);
+      if (v->inked.empty()) {
+        SDL_RenderCopy(renderer_, v->texture, nullptr, &at);
+      } else {
+        for (const SDL_Rect& part : v->inked) {
+          SDL_Rect to{at.x + part.x, at.y + part.y, part.w, part.h};
+          SDL_RenderCopy(renderer_, v->texture, &part, &to);
+        }
+      }
       return;
     }
   }
+  t = sprite_texture(c.sprite, true);
+  if (!t) return;
   SDL_SetTextureColorMod(t->texture, c.colour.r, c.colour.g, c.colour.b);
   SDL_SetTextureAlphaMod(t->texture, alpha_byte(c.alpha));
   if (c.angle == 0 && flip == 0) {

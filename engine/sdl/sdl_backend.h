@@ -52,9 +52,12 @@ class SdlBackend : public Platform, public Renderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     long used = 0;  // last frame it was drawn in
+    // Large, mostly clear pictures (the overlay): only the parts with any ink are drawn.
+    std::vector<SDL_Rect> inked;
   };
   TTF_Font* font_at(FontId font, int pixel_size);
-  Cached* sprite_texture(int sprite);
+  // The picture's size (and texture, when need_texture); nullptr when it cannot be drawn.
+  Cached* sprite_texture(int sprite, bool need_texture);
   // The software renderer's fast path: a frame already scaled, mirrored and tinted.
   Cached* sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y, Colour tint);
   Cached* text_texture(FontId font, int pixel_size, const std::string& line, Colour colour);
