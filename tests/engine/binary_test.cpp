@@ -15,8 +15,8 @@ struct RunResult {
   std::string output;
 };
 
-RunResult run_game(const std::string& args) {
-  std::string command = std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args + " 2>&1";
+RunResult run_game(const std::string& args, const std::string& cwd = ".") {
+  std::string command = "cd '" + cwd + "' && " + std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args + " 2>&1";
   RunResult r{-1, {}};
   if (FILE* p = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -57,6 +57,18 @@ TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
   EXPECT_EQ(run_game("--script " + write(dir, "c.script", "quit\nwait 100000000\n")).code, 0);
   EXPECT_EQ(run_game("--display 12by9").code, 2);
   EXPECT_EQ(run_game("--seed").code, 2);
+}
+
+// The menus walked end to end, at three display shapes, as tests/scripts/ describes.
+TEST(Binary, TheMenuWalksReachEveryScreenAndBack) {
+  for (auto [shape, display] : {std::pair{"16x9", "1920x1080"}, std::pair{"2x1", "2160x1080"}, std::pair{"4x3", "1440x1080"}}) {
+    test_support::TempDir dir;
+    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/menus_" + shape + ".script";
+    RunResult r = run_game("--display " + std::string(display) + " --data-dir " + dir.path().string() + " --script " + script,
+                           dir.path().string());
+    EXPECT_EQ(r.code, 0) << shape << "\n" << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / shape / "menu.png")) << shape;
+  }
 }
 
 }  // namespace
