@@ -7,6 +7,7 @@
 #include "core/controller_MAIN.h"
 #include "core/global_state.h"
 #include "engine/log.h"
+#include "language/letters.h"
 
 using namespace engine;
 
@@ -29,14 +30,7 @@ void sound_f(Engine& e, std::string_view clip) {
 }
 
 std::vector<std::string> string_to_array(std::string_view text) {
-  std::vector<std::string> chars;
-  for (std::size_t i = 0; i < text.size();) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    n = std::min(n, text.size() - i);
-    chars.emplace_back(text.substr(i, n));
-    i += n;
-  }
+  std::vector<std::string> chars = utf8_chars(text);
   std::string line = "Array chars: [";
   for (std::size_t k = 0; k < chars.size(); ++k) line += (k ? "," : "") + chars[k];
   log_line(line + "]");

@@ -5,6 +5,8 @@
 
 #include "core/global_state.h"
 #include "engine/log.h"
+#include "engine/text_layout.h"
+#include "language/letters.h"
 
 bool is_valid_utf8(std::string_view text) {
   std::size_t i = 0;
@@ -60,4 +62,90 @@ void speller_load(engine::Engine& e) {
   }
   g.words_count = static_cast<int>(g.words.size());
   engine::log_line("Nacteno pismen: " + std::to_string(g.words_count));
+}
+
+namespace {
+
+bool fits_length(std::string_view word, int n, int mode) {
+  int length = engine::count_code_points(word);
+  if (mode == 0) return length <= n;
+  if (mode == 2) return length >= n;
+  return length == n;
+}
+
+}  // namespace
+
+bool check_poscomb(bool whole_list, std::string_view word, bool dia) {
+  global_state& g = global();
+  if (!whole_list) {
+    if (g.param_vp == 1) {
+      engine::log_line("Kontrola preskocena. Pouzita vsechna pismena");
+      return true;
+    }
+    std::string upper = czech_upper(word);
+    for (char letter : g.letters_excluded) {
+      if (dia && speller_check_dia(upper)) {
+        g.letters_dia_block = true;
+        return false;
+      }
+      if (upper.find(letter) != std::string::npos) return false;
+    }
+    engine::log_line("Slovo vyhovuje: " + upper);
+    return true;
+  }
+  int fitting = 0;
+  for (const std::string& entry : g.words) {
+    std::string upper = czech_upper(entry);
+    bool passes = true;
+    for (char letter : g.letters_excluded) {
+      if ((dia && speller_check_dia(upper)) || upper.find(letter) != std::string::npos) {
+        passes = false;
+        break;
+      }
+    }
+    if (passes) {
+      ++fitting;
+      engine::log_line("Slovo vyhovuje: " + upper);
+    }
+    if (fitting >= 5) {
+      engine::log_line("Pocet pouzitelnych slov je minimalne 5");
+      return true;
+    }
+  }
+  engine::log_line("Neni vhodne slovo");
+  if (dia) g.letters_dia_block = true;
+  return false;
+}
+
+std::string speller_find_word(engine::Engine& e, int n, int dia, int mode) {
+  global_state& g = global();
+  int attempts = 300, start = 0;
+  if (g.fails_safe_trigger) {
+    engine::log_line("FAIL SAVE FINDING");
+    attempts = static_cast<int>(g.words.size());
+    start = g.fails_safe_trigger_counter;
+    engine::log_line("Startuji od: " + std::to_string(start));
+  } else {
+    g.fails_safe_trigger_counter = 0;
+  }
+  if (!g.words.empty()) {
+    for (int i = std::max(0, start); i < attempts; ++i) {
+      std::string candidate;
+      if (g.fails_safe_trigger) {
+        g.fails_safe_trigger_counter = i;
+        candidate = g.words[static_cast<std::size_t>(i)];
+        engine::log_line("kontroluji slovo: " + candidate);
+      } else {
+        candidate = g.words[static_cast<std::size_t>(e.random().range(0, static_cast<int>(g.words.size()) - 1))];
+      }
+      if (fits_length(candidate, n, mode) && (dia == 0 || !speller_check_dia(candidate)) &&
+          check_poscomb(false, candidate))
+        return candidate;
+    }
+  }
+  if (g.fails_safe_trigger) {
+    engine::log_line("FAILSAFE COUNTER: " + std::to_string(g.fails_safe_trigger_counter));
+    g.fails_safe_trigger_counter = 0;
+  }
+  return {};
 }

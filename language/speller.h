@@ -1,5 +1,6 @@
 #pragma once
 // The word list: read once at start-up from the installed files.
+#include <string>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -7,6 +8,16 @@
 // Fills words and words_count from "spell.dll". A missing file is reported to the
 // parent with a message box; the list then stays empty and the game goes on.
 void speller_load(engine::Engine& e);
+
+// A random word of the list that fits: length n (mode 0 at most, 1 exactly, 2 at
+// least), only words without diacritics unless dia is 0, and the child's letter set.
+// In failsafe mode the list is walked in order instead. "" when none was found.
+std::string speller_find_word(engine::Engine& e, int n, int dia = 1, int mode = 1);
+
+// Single-word mode (whole_list false): does the word fit the letter set? Whole-list
+// mode: does the list hold at least five words that fit (and, with dia, that have no
+// accented letters)?
+bool check_poscomb(bool whole_list = true, std::string_view word = {}, bool dia = false);
 
 // Is the text valid UTF-8? A word-list line that is not is skipped.
 bool is_valid_utf8(std::string_view text);

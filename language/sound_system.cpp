@@ -1,0 +1,43 @@
+#include "language/sound_system.h"
+
+#include <algorithm>
+
+#include "core/global_state.h"
+
+void sound_system::on_create() {
+  global().sound_system_buffer.clear();
+  ss_sound_playing = false;
+  ss_sound_play = -1;
+  set_timer(timer_check, 10);
+}
+
+void sound_system::on_timer(int timer) {
+  auto& queue = global().sound_system_buffer;
+  switch (timer) {
+    case timer_check:
+      set_timer(timer_check, 10);
+      if (!ss_sound_playing && !queue.empty()) {
+        auto [clip, lead_in] = queue.front();
+        queue.erase(queue.begin());
+        ss_sound_play = clip;
+        ss_sound_playing = true;
+        set_timer(timer_play, std::max(1, lead_in));
+      }
+      break;
+    case timer_play:
+      // Speech is heard whatever the sound switch says.
+      engine().audio().play(ss_sound_play, 20);
+      set_timer(timer_wait_end, 10);
+      break;
+    case timer_wait_end:
+      if (!engine().audio().is_playing(ss_sound_play)) ss_sound_playing = false;
+      else set_timer(timer_wait_end, 10);
+      break;
+    default:
+      break;
+  }
+}
+
+void speak(engine::Engine& e, std::string_view clip, int lead_in) { speak(e.audio().find(clip), lead_in); }
+
+void speak(engine::SoundId clip, int lead_in) { global().sound_system_buffer.emplace_back(clip, lead_in); }

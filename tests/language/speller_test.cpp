@@ -1,0 +1,146 @@
+// The word list: loading, the word finder, and the letter-set checks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "core/global_state.h"
+#include "engine/text_layout.h"
+#include "language/letters.h"
+#include "language/speller.h"
+#include "tests/support/game_world.h"
+#include "tests/support/log_capture.h"
+
+using namespace engine;
+
+namespace {
+
+struct SpellerTest : ::testing::Test {
+  test_support::GameWorld game;
+  void words(std::vector<std::string> list) {
+    global().words = std::move(list);
+    global().words_count = static_cast<int>(global().words.size());
+  }
+  void load_file(const std::string& bytes) {
+    std::ofstream(game.dir.path() / "spell.dll", std::ios::binary) << bytes;
+    std::ofstream(game.dir.path() / "manifest.txt") << "";
+    game.world.assets.load(game.dir.path().string());
+    speller_load(game.eng());
+  }
+};
+
+TEST_F(SpellerTest, LoadingCleansLinesAndStopsAtEnd) {
+  load_file("pes\nko\vč\bka\n\n  les\t\nEND\nnikdy\n");
+  EXPECT_EQ(global().words, (std::vector<std::string>{"pes", "kočka", "", "les"}));
+  EXPECT_EQ(global().words_count, 4);
+  load_file("dva\ntri\nEND");
+  EXPECT_EQ(global().words_count, 2);
+}
+
+TEST_F(SpellerTest, AnyBytesLoadAndLinesThatAreNotTextAreSkipped) {
+  test_support::LogCapture log;
+  load_file(std::string("pes\n\xff\xfe\nk\xc3\n\xc3\xa1ha\n\xed\xa0\x80x\nEND\n", 24));
+  EXPECT_EQ(global().words, (std::vector<std::string>{"pes", "áha"}));
+  EXPECT_EQ(log.count_containing({"not UTF-8"}), 3u);
+}
+
+TEST_F(SpellerTest, AMissingListTellsTheParentAndLeavesItEmpty) {
+  std::ofstream(game.dir.path() / "manifest.txt") << "";
+  game.world.assets.load(game.dir.path().string());
+  game.world.backend.message_boxes.clear();
+  speller_load(game.eng());
+  EXPECT_EQ(global().words_count, 0);
+  ASSERT_EQ(game.world.backend.message_boxes.size(), 1u);
+  EXPECT_NE(game.world.backend.message_boxes[0].find("Data aplikace byla poškozena. Přeinstalujete prosím aplikaci."),
+            std::string::npos);
+  EXPECT_EQ(speller_find_word(game.eng(), 4, 1, 0), "");
+  EXPECT_FALSE(check_poscomb());
+}
+
+TEST_F(SpellerTest, TheFinderHonoursLengthDiacriticsAndTheLetterSet) {
+  words({"pes", "kůň", "mléko", "máma", "les", "auto", "strom", "kolo", "dům", "myš"});
+  global().param_vp = 0;
+  global().letters_excluded = "M";
+  for (int k = 0; k < 200; ++k) {
+    std::string w = speller_find_word(game.eng(), 4, 0, 0);
+    ASSERT_FALSE(w.empty());
+    EXPECT_EQ(w.find('m'), std::string::npos) << w;
+    EXPECT_LE(count_code_points(w), 4) << w;
+  }
+  for (int k = 0; k < 100; ++k) EXPECT_EQ(speller_check_dia(speller_find_word(game.eng(), 4, 1, 0)), 0);
+  EXPECT_EQ(speller_find_word(game.eng(), 5, 1, 1), "");  // "strom" is the only five and holds an m
+  global().param_vp = 1;  // all letters: the set is ignored
+  bool saw_m = false;
+  for (int k = 0; k < 200; ++k) saw_m = saw_m || speller_find_word(game.eng(), 5, 0, 2).find('m') != std::string::npos;
+  EXPECT_TRUE(saw_m);
+}
+
+TEST_F(SpellerTest, FailsafeWalksTheListInOrderFromTheStoredPosition) {
+  words({"kůň", "pes", "auto", "les"});
+  global().fails_safe_trigger = true;
+  global().fails_safe_trigger_counter = 2;
+  test_support::LogCapture log;
+  EXPECT_EQ(speller_find_word(game.eng(), 3, 1, 1), "les");
+  EXPECT_EQ(global().fails_safe_trigger_counter, 3);
+  EXPECT_EQ(log.count_containing({"Startuji od: 2"}), 1u);
+  EXPECT_EQ(speller_find_word(game.eng(), 9, 1, 1), "");
+  EXPECT_EQ(global().fails_safe_trigger_counter, 0);
+  EXPECT_EQ(log.count_containing({"FAILSAFE COUNTER: 3"}), 1u);
+}
+
+TEST_F(SpellerTest, WholeListCheckNeedsFiveWordsAndMarksTheDiacriticsBlock) {
+  words({"kůň", "pes", "máma", "les", "auto", "dům", "kolo", "voda"});
+  global().letters_excluded = "";
+  global().letters_dia_block = false;
+  EXPECT_TRUE(check_poscomb(true, "", true));  // an empty set fails nothing
+  EXPECT_FALSE(global().letters_dia_block);
+
+  global().letters_excluded = "K";
+  EXPECT_TRUE(check_poscomb());  // pes, máma, les, auto, dům
+  EXPECT_FALSE(check_poscomb(true, "", true));  // only pes, les, auto, voda have no accents
+  EXPECT_TRUE(global().letters_dia_block);
+
+  global().letters_dia_block = false;
+  global().letters_excluded = "KSL";
+  test_support::LogCapture log;
+  EXPECT_FALSE(check_poscomb());
+  EXPECT_EQ(log.count_containing({"Neni vhodne slovo"}), 1u);
+  EXPECT_FALSE(global().letters_dia_block);  // only the diacritics check sets it
+}
+
+TEST_F(SpellerTest, SingleWordCheck) {
+  global().param_vp = 0;
+  global().letters_excluded = "BM";
+  EXPECT_TRUE(check_poscomb(false, "pes"));
+  EXPECT_FALSE(check_poscomb(false, "máma"));
+  global().letters_dia_block = false;
+  EXPECT_FALSE(check_poscomb(false, "kůň", true));
+  EXPECT_TRUE(global().letters_dia_block);
+  global().param_vp = 1;
+  EXPECT_TRUE(check_poscomb(false, "máma"));
+}
+
+// The real list supplied with the game.
+TEST(WordList, TheShippedListIsRichEnoughForEveryLevelAndLetterMix) {
+  test_support::GameWorld game;
+  const auto& words = global().words;
+  ASSERT_GE(words.size(), 2000u);
+  int short_words = 0, plain = 0;
+  std::map<char, int> per_letter;
+  for (const auto& w : words) {
+    short_words += count_code_points(w) <= 4;
+    plain += speller_check_dia(w) == 0;
+    std::set<char> seen;
+    for (const auto& c : utf8_chars(w)) seen.insert(s2n(c)[0]);
+    for (char c : seen) ++per_letter[c];
+  }
+  EXPECT_GE(short_words, 300);
+  EXPECT_GE(plain, 300);
+  for (char c = 'a'; c <= 'z'; ++c)
+    if (c != 'q' && c != 'w' && c != 'x') {
+      EXPECT_GE(per_letter[c], 20) << c;
+    }
+}
+
+}  // namespace
