@@ -7,6 +7,7 @@
 #include "core/save_file.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
+#include "language/content_tables.h"
 #include "language/speller.h"
 #include "ui/button_zpet.h"
 
@@ -33,6 +34,7 @@ void controller_MAIN::on_create() {
   g.pos_jump = 450;
   display_set(engine());
   speller_load(engine());
+  load_content_tables(engine());
 
   // The rest of the globals, in the order of the table that defines them.
   g.app_is_review = false;

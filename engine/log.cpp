@@ -7,13 +7,21 @@ namespace engine {
 namespace {
 std::mutex log_mutex;
 std::function<void(std::string_view)> log_sink;
+bool printing = true;
 }  // namespace
+
+void set_log_printing(bool on) {
+  std::lock_guard lock(log_mutex);
+  printing = on;
+}
 
 void log_line(std::string_view text) {
   std::lock_guard lock(log_mutex);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  if (printing) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  }
   if (log_sink) log_sink(text);
 }
 

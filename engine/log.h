@@ -9,6 +9,9 @@ namespace engine {
 // Writes one diagnostic line (a newline is added).
 void log_line(std::string_view text);
 
+// Benchmarks turn the printing off (the lines still reach a sink).
+void set_log_printing(bool on);
+
 // Tests capture the lines instead of (and besides) printing them; pass nullptr to stop.
 void set_log_sink(std::function<void(std::string_view)> sink);
 

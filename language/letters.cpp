@@ -105,8 +105,13 @@ std::string s2n(std::string_view letter) {
 }
 
 int speller_check_dia(std::string_view text) {
-  for (const auto& c : utf8_chars(text))
+  // Every accented Czech letter is two bytes long: look only at two-byte sequences.
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0xC3 || lead > 0xC5) continue;
+    std::string_view c = text.substr(i, 2);
     if (find_in(accented_lower, c) >= 0 || find_in(accented_upper, c) >= 0) return 1;
+  }
   return 0;
 }
 

@@ -66,6 +66,14 @@ void speller_load(engine::Engine& e) {
 
 namespace {
 
+// Does the word, in capitals, hold the capital letter? The excluded letters are plain
+// A..Z, and no byte of an accented letter's UTF-8 is ASCII, so comparing bytes in
+// either case is the same as comparing capitals, without building the capitals.
+bool holds_letter(std::string_view word, char capital) {
+  char small = static_cast<char>(capital - 'A' + 'a');
+  return word.find(capital) != std::string_view::npos || word.find(small) != std::string_view::npos;
+}
+
 bool fits_length(std::string_view word, int n, int mode) {
   int length = engine::count_code_points(word);
   if (mode == 0) return length <= n;
@@ -95,17 +103,16 @@ bool check_poscomb(bool whole_list, std::string_view word, bool dia) {
   }
   int fitting = 0;
   for (const std::string& entry : g.words) {
-    std::string upper = czech_upper(entry);
     bool passes = true;
     for (char letter : g.letters_excluded) {
-      if ((dia && speller_check_dia(upper)) || upper.find(letter) != std::string::npos) {
+      if ((dia && speller_check_dia(entry)) || (letter >= 'A' && letter <= 'Z' && holds_letter(entry, letter))) {
         passes = false;
         break;
       }
     }
     if (passes) {
       ++fitting;
-      engine::log_line("Slovo vyhovuje: " + upper);
+      engine::log_line("Slovo vyhovuje: " + czech_upper(entry));
     }
     if (fitting >= 5) {
       engine::log_line("Pocet pouzitelnych slov je minimalne 5");

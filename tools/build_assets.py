@@ -7,7 +7,11 @@ Tables (one asset a line, '#' starts a comment):
   fonts.txt     NAME FILE PIXEL_SIZE
   pictures.txt  NAME SOURCE[,SOURCE...] [frames=N] [origin=center|X,Y] [size=WxH]
                 SOURCE is svg:FILE, png:FILE or emoji:HEX[-HEX...]
-  sounds.txt    NAME file:FILE | NAME sox:EFFECTS...
+  sounds.txt    NAME file:FILE | NAME sox:EFFECTS... | NAME synth:PRESET [EFFECTS...]
+                synth: renders a preset of tools/sound_synth.py, then runs
+                the sox EFFECTS on it
+  speech.txt    NAME<TAB>SPOKEN TEXT, said by festival's Czech voice
+                (tools/festival_speech.py); clips of both tables go to sounds/
                 assets/recordings/NAME.ogg, when present, replaces the clip
   files.txt     FILE    (copied as it is)
 
@@ -23,9 +27,12 @@ that is used). Outputs whose hash is unchanged are not made again.
 from __future__ import annotations
 
 import argparse
+import array
 import concurrent.futures
 import hashlib
 import json
+import math
+import operator
 import os
 import re
 import shutil
@@ -34,9 +41,18 @@ import subprocess
 import sys
 import tempfile
 import threading
+import wave
 from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable
+
+TOOLS = Path(__file__).resolve().parent
+sys.path.insert(0, str(TOOLS))
+import festival_speech  # noqa: E402
+import sound_synth  # noqa: E402
+
+SYNTH = TOOLS / "sound_synth.py"
+SPEAKER = TOOLS / "festival_speech.py"
 
 # Raise when a change here alters what an existing table line produces, so
 # every cached output is made again.
@@ -96,6 +112,7 @@ class Job:
     key: str
     make: Callable[[Path, Path], dict]  # (temp output path, scratch dir) -> meta
     meta: dict = field(default_factory=dict)
+    speech: festival_speech.Utterance | None = None  # said by festival before make()
 
 
 @dataclass
@@ -157,6 +174,22 @@ def read_table(path: Path) -> list[Line]:
             if text:
                 lines.append(Line(path, number, text.split(), text))
     return lines
+
+
+def picture_word_lines(path: Path) -> tuple[list[Line], list[Line]]:
+    """The picture-word table gives every word a picture and a spoken clip; they are
+    made from its rows, so the table stays the one place a word is written."""
+    pictures, speech = [], []
+    for line in read_table(path):
+        fields = line.text.split("\t") if "\t" in line.text else line.tokens
+        if len(fields) != 4:
+            raise line.error("expected: LETTER<TAB>WORD<TAB>EMOJI<TAB>CLIP")
+        _, word, emoji, clip = (f.strip() for f in fields)
+        sprite = "spr_" + clip
+        pictures.append(Line(path, line.number, [sprite, f"emoji:{emoji}", "size=256x256"],
+                             f"{sprite} emoji:{emoji} size=256x256"))
+        speech.append(Line(path, line.number, [clip] + word.split(), f"{clip}\t{word}"))
+    return pictures, speech
 
 
 def check_name(line: Line, name: str, seen: dict[str, Line], kind: str) -> None:
@@ -402,10 +435,103 @@ def parse_pictures(ctx: Context, lines: list[Line], emoji_font: Path | None) -> 
 
 # ---------------------------------------------------------------- sounds ----
 
+# Speech, every clip the same way: festival's silence trimmed, a little room
+# kept so that no word starts on a click, then one loudness for all (see
+# even_speech), so that a letter queued after a prompt is heard as loud as the
+# prompt. A narrator's recording goes through the same steps and so sits at
+# the same level. Effects and music are set lower in sounds.txt.
+SPEECH_TRIM = (
+    "gain -6 highpass 70 rate -v 44100 gain -n -3"
+    " silence 1 0.004 -42d reverse silence 1 0.004 -42d fade q 0.015 reverse fade q 0.004"
+    " pad 0.02 0.03"
+).split()
+SPEECH_LEVEL_DB = -14.0  # the RMS of the voiced part of every clip
+SPEECH_CEILING_DB = -2.0  # peaks are held under this; Vorbis adds a few tenths
+SPEECH_WINDOW_S = 0.02
+SPEECH_VOICED_DB = 20.0  # windows this far under the loudest one are pauses
+
+
+def read_wav(path: Path) -> tuple[list[float], int]:
+    with wave.open(str(path), "rb") as w:
+        if w.getsampwidth() != 2 or w.getnchannels() != 1:
+            raise BuildError(f"{path}: expected 16-bit mono")
+        pcm = array.array("h", w.readframes(w.getnframes()))
+        rate = w.getframerate()
+    if sys.byteorder == "big":
+        pcm.byteswap()
+    return [v / 32768.0 for v in pcm], rate
+
+
+def write_wav(path: Path, samples: list[float], rate: int) -> None:
+    pcm = array.array("h", [max(-32768, min(32767, round(v * 32768.0))) for v in samples])
+    if sys.byteorder == "big":
+        pcm.byteswap()
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(pcm.tobytes())
+
+
+def voiced_level(x: list[float], rate: int) -> float:
+    """RMS in dB of the windows that carry the voice, pauses left out: a
+    clip's whole RMS would make a word with a pause in it sound too quiet."""
+    n = max(1, int(SPEECH_WINDOW_S * rate))
+    energies = [sum(map(operator.mul, x[i : i + n], x[i : i + n])) / n for i in range(0, len(x) - n + 1, n)]
+    if not energies or max(energies) <= 0:
+        raise BuildError("the clip is silent")
+    floor = max(energies) * 10 ** (-SPEECH_VOICED_DB / 10)
+    voiced = [e for e in energies if e >= floor]
+    return 10 * math.log10(sum(voiced) / len(voiced))
+
+
+def limit(x: list[float], rate: int, ceiling: float) -> list[float]:
+    """Holds peaks under the ceiling: the gain dips just before a peak and
+    recovers over 40 ms, so the few loud glitches of a diphone voice are
+    pulled down without pumping the words around them."""
+    need = [1.0] * len(x)
+    reach = max(1, int(0.001 * rate))
+    for i, v in enumerate(x):
+        if abs(v) > ceiling:
+            g = ceiling / abs(v)
+            for j in range(max(0, i - reach), min(len(x), i + reach + 1)):
+                if need[j] > g:
+                    need[j] = g
+    if min(need) >= 1.0:
+        return x
+    release = 1 - math.exp(-1 / (0.04 * rate))
+    attack = 1 - math.exp(-1 / (0.001 * rate))
+    env = need[:]
+    for i in range(1, len(env)):
+        env[i] = min(env[i], env[i - 1] + (1 - env[i - 1]) * release)
+    for i in range(len(env) - 2, -1, -1):
+        env[i] = min(env[i], env[i + 1] + (1 - env[i + 1]) * attack)
+    return [min(ceiling, max(-ceiling, v * g)) for v, g in zip(x, env)]
+
+
+def even_speech(source: Path, tmp: Path, scratch: Path) -> dict:
+    trimmed = scratch / "trimmed.wav"
+    run(["sox", "-R", str(source), "-r", SOX_RATE, "-c", SOX_CHANNELS, "-b", "16", str(trimmed)] + SPEECH_TRIM)
+    x, rate = read_wav(trimmed)
+    gain = 10 ** ((SPEECH_LEVEL_DB - voiced_level(x, rate)) / 20)
+    x = limit([v * gain for v in x], rate, 10 ** (SPEECH_CEILING_DB / 20))
+    level = scratch / "level.wav"
+    write_wav(level, x, rate)
+    return sox_convert(level, tmp, [])
+
+
+def sox_convert(source: Path, tmp: Path, effects: list[str]) -> dict:
+    run(
+        ["sox", "-R", str(source), "-r", SOX_RATE, "-c", SOX_CHANNELS, "-C", SOX_VORBIS_QUALITY]
+        + ["-t", "ogg", str(tmp)]
+        + effects
+    )
+    return {"ms": sound_duration_ms(tmp)}
+
 
 def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
     if len(line.tokens) < 2:
-        raise line.error("expected: NAME file:FILE or NAME sox:EFFECTS...")
+        raise line.error("expected: NAME file:FILE, NAME sox:EFFECTS... or NAME synth:PRESET [EFFECTS...]")
     name = line.tokens[0]
     source = line.text.split(None, 1)[1]
     output = f"sounds/{name}.ogg"
@@ -413,6 +539,7 @@ def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
     make: Callable[[Path, Path], dict]
     source_path: Path | None = None
     effects: list[str] = []
+    preset = ""
     if source.startswith("file:"):
         if len(line.tokens) != 2:
             raise line.error("expected: NAME file:FILE")
@@ -423,8 +550,17 @@ def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
         if not effects:
             raise line.error("sox: needs the effects that make the clip, e.g. sox:synth 0.3 sine 440")
         key = make_key("sound-sox", " ".join(effects))
+    elif source.startswith("synth:"):
+        preset, *effects = source[len("synth:"):].split()
+        if not preset:
+            raise line.error("synth: needs a preset of tools/sound_synth.py, e.g. synth:click")
+        if preset not in sound_synth.PRESETS:
+            raise line.error(f"tools/sound_synth.py has no preset '{preset}'")
+        # The generator's own bytes are part of the key: a retuned melody or
+        # timbre makes its clips again.
+        key = make_key("sound-synth", preset, " ".join(effects), ctx.file_hash(SYNTH))
     else:
-        raise line.error(f"unknown sound source '{line.tokens[1]}' (known: file:FILE, sox:EFFECTS)")
+        raise line.error(f"unknown sound source '{line.tokens[1]}' (known: file:FILE, sox:EFFECTS, synth:PRESET)")
 
     recording = recordings / f"{name}.ogg"
     if recording.is_file():
@@ -443,6 +579,14 @@ def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
                 run(["sox", "-R", str(path), "-C", SOX_VORBIS_QUALITY, "-t", "ogg", str(tmp)])
             return {"ms": sound_duration_ms(tmp)}
 
+    elif preset:
+
+        def make(tmp: Path, scratch: Path) -> dict:
+            wav = scratch / f"{name}.wav"
+            # A process of its own, so that two clips really render at once.
+            run([sys.executable, str(SYNTH), preset, str(wav)])
+            return sox_convert(wav, tmp, effects)
+
     else:
 
         def make(tmp: Path, _scratch: Path) -> dict:
@@ -456,18 +600,72 @@ def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
     return Job(output, line, key, make)
 
 
-def parse_sounds(ctx: Context, lines: list[Line]) -> list[tuple[str, Job]]:
+def parse_speech_line(ctx: Context, line: Line, recordings: Path) -> Job:
+    parts = line.text.split(None, 1)
+    if len(parts) != 2:
+        raise line.error("expected: NAME<TAB>SPOKEN TEXT")
+    name, text = parts
+    problem = festival_speech.check_text(text)
+    if problem:
+        raise line.error(problem)
+    output = f"sounds/{name}.ogg"
+    effects = " ".join(SPEECH_TRIM) + f" level={SPEECH_LEVEL_DB}/{SPEECH_CEILING_DB}/{SPEECH_VOICED_DB}"
+
+    recording = recordings / f"{name}.ogg"
+    if recording.is_file():
+        path = recording
+        key = make_key("speech-recording", ctx.file_hash(recording), effects)
+        return Job(output, line, key, lambda tmp, scratch: even_speech(path, tmp, scratch))
+
+    # Letters and syllables are said slowly; main() has festival speak all
+    # pending lines in one go and fills in utterance.wav before make() runs.
+    utterance = festival_speech.Utterance(text, Path(), slow=name.startswith("ltr_"))
+    pace = "slow" if utterance.slow else "plain"
+    # The voice's settings and its festival script live in festival_speech.py,
+    # so its bytes are part of the key as well.
+    key = make_key("speech", text, pace, festival_speech.SETTINGS, ctx.file_hash(SPEAKER), effects)
+
+    def make(tmp: Path, scratch: Path) -> dict:
+        return even_speech(utterance.wav, tmp, scratch)
+
+    return Job(output, line, key, make, speech=utterance)
+
+
+def parse_sounds(ctx: Context, sound_lines: list[Line], speech_lines: list[Line]) -> list[tuple[str, Job]]:
+    """Both tables make clips in sounds/, so their names share one space."""
     recordings = ctx.src / "recordings"
     seen: dict[str, Line] = {}
     result = []
-    for line in lines:
+    for line in sound_lines:
         check_name(line, line.tokens[0], seen, "sound")
         result.append((line.tokens[0], parse_sound(ctx, line, recordings)))
+    for line in speech_lines:
+        check_name(line, line.tokens[0], seen, "sound")
+        result.append((line.tokens[0], parse_speech_line(ctx, line, recordings)))
     if recordings.is_dir():
         for f in sorted(recordings.iterdir()):
             if f.suffix == ".ogg" and f.stem not in seen:
-                print(f"warning: {f} replaces no sound in sounds.txt, so it is not used", file=sys.stderr)
+                print(f"warning: {f} replaces no clip of sounds.txt or speech.txt, so it is not used", file=sys.stderr)
     return result
+
+
+def speak_pending(jobs: list[Job], work: Path) -> list[str]:
+    """Has festival say every speech line about to be made; the failures."""
+    if not jobs:
+        return []
+    scratch = Path(tempfile.mkdtemp(dir=work, prefix="speech-"))
+    for i, job in enumerate(jobs):
+        assert job.speech is not None
+        job.speech.wav = scratch / f"{i}.wav"
+    try:
+        festival_speech.check_voice(scratch)
+        festival_speech.speak([j.speech for j in jobs if j.speech is not None], scratch)
+    except festival_speech.SpeechError as e:
+        blamed = next((j for j in jobs if e.utterance is not None and j.speech is e.utterance), None)
+        if blamed is not None:
+            return [f"error: {blamed.line.where}: cannot say '{blamed.speech.text}': {e}"]
+        return [f"error: {jobs[0].line.table}: {e}"]
+    return []
 
 
 # ----------------------------------------------------------------- files ----
@@ -573,8 +771,9 @@ def main(argv: list[str]) -> int:
     try:
         fonts, font_jobs = parse_fonts(ctx, read_table(src / "fonts.txt"))
         emoji_font = next((f.path for f in fonts if f.name == EMOJI_FONT_NAME), None)
-        pictures = parse_pictures(ctx, read_table(src / "pictures.txt"), emoji_font)
-        sounds = parse_sounds(ctx, read_table(src / "sounds.txt"))
+        word_pictures, word_speech = picture_word_lines(src / "picture_words.txt")
+        pictures = parse_pictures(ctx, read_table(src / "pictures.txt") + word_pictures, emoji_font)
+        sounds = parse_sounds(ctx, read_table(src / "sounds.txt"), read_table(src / "speech.txt") + word_speech)
         files = parse_files(ctx, read_table(src / "files.txt"))
     except TableError as e:
         print(f"error: {e}", file=sys.stderr)
@@ -611,6 +810,11 @@ def main(argv: list[str]) -> int:
     if todo:
         with tempfile.TemporaryDirectory(dir=out, prefix=".work-") as work_dir:
             work = Path(work_dir)
+            speech = [job for job in todo if job.speech is not None]
+            spoken = speak_pending(speech, work)
+            if spoken:
+                failures += spoken
+                todo = [job for job in todo if job.speech is None]
             with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
                 running = {pool.submit(build_one, job, out, work): job for job in todo}
                 for future in concurrent.futures.as_completed(running):

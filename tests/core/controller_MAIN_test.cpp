@@ -137,11 +137,12 @@ TEST_F(MusicTest, FadesOutOnRequestStopsAndComesBackFromSilence) {
   game.go("procvicovani_playroom");
   game.world.step(120);
   EXPECT_FALSE(music_on());
-  game.go("procvicovani_seznam");
+  game.eng().goto_screen("procvicovani_seznam");
+  int waited = 0;
+  while (!music_on() && waited < 61) game.world.step(), ++waited;
+  ASSERT_TRUE(music_on());  // at the next 60-frame check
+  EXPECT_LT(audio.gain(clip), 0.05f);
   game.world.step(60);
-  ASSERT_TRUE(music_on());
-  EXPECT_LT(audio.gain(clip), 1);
-  game.world.step(61);
   EXPECT_FLOAT_EQ(audio.gain(clip), 1);
 }
 

@@ -1,0 +1,68 @@
+#include "language/content_tables.h"
+
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace {
+
+content_tables& loaded() {
+  static content_tables t;
+  return t;
+}
+
+std::vector<std::string> split(const std::string& line, char by) {
+  std::vector<std::string> parts;
+  std::stringstream in(line);
+  std::string part;
+  while (std::getline(in, part, by)) parts.push_back(part);
+  return parts;
+}
+
+int letter_of(const std::string& field) {
+  return field.size() == 1 && field[0] >= 'A' && field[0] <= 'Z' ? field[0] - 'A' : -1;
+}
+
+bool is_comment(const std::string& line) { return line.empty() || line[0] == '#'; }
+
+}  // namespace
+
+const content_tables& tables() { return loaded(); }
+
+void load_content_tables(engine::Engine& e) {
+  content_tables& t = loaded();
+  t = content_tables{};
+  std::array<int, 26> filled{};
+  if (auto lines = e.assets().read_lines("picture_words.txt")) {
+    for (const std::string& line : *lines) {
+      if (is_comment(line)) continue;
+      auto f = split(line, '\t');
+      int letter = f.size() == 4 ? letter_of(f[0]) : -1;
+      if (letter < 0 || filled[std::size_t(letter)] >= 2) {
+        engine::log_line("Picture words: skipping a bad row: " + line);
+        continue;
+      }
+      picture_word& w = t.picture_words[std::size_t(letter)][std::size_t(filled[std::size_t(letter)]++)];
+      w.word = f[1];
+      w.picture = e.assets().sprite("spr_" + f[3]);
+      w.clip = e.audio().find(f[3]);
+    }
+  } else {
+    engine::log_line("Picture words: picture_words.txt not found");
+  }
+  if (auto lines = e.assets().read_lines("letter_words.txt")) {
+    for (const std::string& line : *lines) {
+      if (is_comment(line)) continue;
+      auto f = split(line, '\t');
+      int letter = f.size() == 2 ? letter_of(f[0]) : -1;
+      if (letter < 0) {
+        engine::log_line("Letter words: skipping a bad row: " + line);
+        continue;
+      }
+      for (auto& word : split(f[1], ' '))
+        if (!word.empty()) t.letter_words[std::size_t(letter)].push_back(word);
+    }
+  } else {
+    engine::log_line("Letter words: letter_words.txt not found");
+  }
+}

@@ -1,0 +1,371 @@
+#!/usr/bin/env python3
+"""Checks the picture-word and letter-word tables (assets/picture_words.txt,
+assets/letter_words.txt).
+
+The letter rounds count on these tables having a fixed shape: two pictures
+for every letter, a set mix of long, short and accented words, a picture
+the emoji font really has, and a clip name the sound build can make. A slip
+in one row shows up in front of a child, so run this after every edit:
+
+    python3 tools/check_tables.py [PICTURE_WORDS [LETTER_WORDS]]
+
+Exit status is 0 when every rule holds, 1 otherwise.
+"""
+
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import unicodedata
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DEFAULT_PICTURES = os.path.join(ROOT, "assets", "picture_words.txt")
+DEFAULT_LETTERS = os.path.join(ROOT, "assets", "letter_words.txt")
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+
+BASE_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+ACCENTED = set("áčďéěíňóřšťúůýž")
+LOWER_LETTERS = set("abcdefghijklmnopqrstuvwxyz") | ACCENTED
+
+# Picture words: the rounds lay out and voice exactly this mix.
+PICTURES_PER_LETTER = 2
+PICTURE_MIN_LEN, PICTURE_MAX_LEN = 3, 10
+PICTURE_ACCENTED = 21
+PICTURE_THREE_LETTER = 6
+PICTURE_TWO_WORD = 1
+# No Czech word starts with these, so their rows may need loan words the
+# dictionary does not know.
+PICTURE_FOREIGN = set("QWXY")
+
+# Letter words.
+LETTER_MIN_WORDS, LETTER_MAX_WORDS = 3, 7
+LETTER_MAX_LEN = 10
+LETTER_TOTAL = 146
+LETTER_FIXED = {"Q": 3, "W": 3}
+LETTER_FOREIGN = set("QWX")
+# "Find every A" is only a game when some words hold the letter more than once.
+MIN_REPEATED = 10
+
+EMOJI_HEX = re.compile(r"^[0-9A-F]{2,6}(-[0-9A-F]{2,6})*$")
+CLIP_NAME = re.compile(r"^word_[a-z]+(_[a-z]+)*$")
+# Joiners and selectors have no picture of their own.
+INVISIBLE = {0x200D, 0xFE0E, 0xFE0F}
+
+
+class Report:
+    def __init__(self):
+        self.problems = []
+        self.notes = []
+
+    def fail(self, where, message):
+        self.problems.append(f"{where}: {message}")
+
+    def note(self, message):
+        self.notes.append(message)
+
+
+def read_table(path, report):
+    """Rows as (line number, fields) and the exception words from the
+    '# exceptions:' comment. None when the file cannot be used at all."""
+    name = os.path.basename(path)
+    try:
+        with open(path, "rb") as f:
+            raw = f.read()
+    except OSError as e:
+        report.fail(name, f"cannot read: {e}")
+        return None
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        report.fail(name, f"not valid UTF-8: {e}")
+        return None
+    if text.startswith("\ufeff"):
+        report.fail(name, "starts with a byte-order mark")
+    if "\r" in text:
+        report.fail(name, "contains carriage returns")
+    if text and not text.endswith("\n"):
+        report.fail(name, "last line has no newline")
+    if unicodedata.normalize("NFC", text) != text:
+        report.fail(name, "not in NFC form (accents must be precomposed)")
+
+    rows, exceptions = [], []
+    for number, line in enumerate(text.split("\n"), 1):
+        if line.startswith("#"):
+            body = line[1:].strip()
+            if body.lower().startswith("exceptions:"):
+                exceptions += body.split(":", 1)[1].split()
+            continue
+        if not line.strip():
+            continue
+        if line != line.strip():
+            report.fail(f"{name}:{number}", "leading or trailing white space")
+        rows.append((number, line.split("\t")))
+    return rows, exceptions
+
+
+def strip_accents(word):
+    decomposed = unicodedata.normalize("NFD", word)
+    return "".join(c for c in decomposed if not unicodedata.combining(c))
+
+
+def clip_for(word):
+    return "word_" + strip_accents(word).lower().replace(" ", "_")
+
+
+def font_codepoints(path):
+    """Code points the font's cmap maps, or None when the font is missing
+    or unreadable. Only the cmap is read: a sequence's ligature is not
+    checked here, only that each of its parts has a glyph."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+        count = struct.unpack(">H", data[4:6])[0]
+        tables = {}
+        for i in range(count):
+            tag, _, offset, _ = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+            tables[tag] = offset
+        base = tables[b"cmap"]
+        subtables = struct.unpack(">H", data[base + 2:base + 4])[0]
+        points = set()
+        for i in range(subtables):
+            _, _, rel = struct.unpack(">HHI", data[base + 4 + 8 * i:base + 12 + 8 * i])
+            st = base + rel
+            fmt = struct.unpack(">H", data[st:st + 2])[0]
+            if fmt == 12:
+                groups = struct.unpack(">I", data[st + 12:st + 16])[0]
+                for g in range(groups):
+                    first, last, _ = struct.unpack(">III", data[st + 16 + 12 * g:st + 28 + 12 * g])
+                    points.update(range(first, last + 1))
+            elif fmt == 4:
+                seg2 = struct.unpack(">H", data[st + 6:st + 8])[0]
+                ends = struct.unpack(f">{seg2 // 2}H", data[st + 14:st + 14 + seg2])
+                starts = struct.unpack(f">{seg2 // 2}H", data[st + 16 + seg2:st + 16 + 2 * seg2])
+                for first, last in zip(starts, ends):
+                    if first != 0xFFFF:
+                        points.update(range(first, last + 1))
+        return points
+    except (OSError, KeyError, struct.error):
+        return None
+
+
+def hunspell_rejects(words):
+    """The words the Czech hunspell dictionary does not accept, or None
+    when hunspell or the dictionary is not installed."""
+    if shutil.which("hunspell") is None:
+        return None
+    if not any(os.path.exists(os.path.join(d, "cs_CZ.dic"))
+               for d in ("/usr/share/hunspell", "/usr/share/myspell")):
+        return None
+    proc = subprocess.run(
+        ["hunspell", "-d", "cs_CZ", "-l", "-i", "UTF-8"],
+        input="\n".join(words) + "\n",
+        capture_output=True, text=True, encoding="utf-8", check=False)
+    if proc.returncode != 0 and not proc.stdout:
+        return None
+    return set(proc.stdout.split())
+
+
+def check_spelling(name, words, exceptions, allowed, report):
+    """words: {word: letter}. Exceptions are honoured only for words that
+    allowed(word, letter) admits, and a stale exception is an error so the
+    list never hides a real typo later."""
+    for word in exceptions:
+        if word not in words:
+            report.fail(name, f"exception {word!r} is not in the table")
+        elif not allowed(word, words[word]):
+            report.fail(name, f"exception {word!r} is not a word of a foreign letter")
+    tokens = sorted({t for w in words for t in w.split()})
+    rejected = hunspell_rejects(tokens)
+    if rejected is None:
+        report.note(f"{name}: hunspell cs_CZ not available, spelling not checked")
+        return
+    excused = {t for w in exceptions if w in words and allowed(w, words[w]) for t in w.split()}
+    clean = True
+    for word in sorted(words):
+        bad = [t for t in word.split() if t in rejected and t not in excused]
+        if bad:
+            clean = False
+            report.fail(name, f"hunspell cs_CZ rejects {' '.join(bad)!r} in {word!r}")
+    for word in exceptions:
+        if word in words and not any(t in rejected for t in word.split()):
+            report.fail(name, f"exception {word!r} is accepted by hunspell; drop it from the list")
+    if clean:
+        report.note(f"{name}: hunspell cs_CZ accepts every word but the listed exceptions "
+                    f"({' '.join(exceptions) or 'none'})")
+
+
+def check_pictures(path, report):
+    name = os.path.basename(path)
+    table = read_table(path, report)
+    if table is None:
+        return None
+    rows, exceptions = table
+    per_letter = {c: [] for c in BASE_LETTERS}
+    words, clips, emojis = {}, {}, {}
+    font = font_codepoints(EMOJI_FONT)
+    if font is None:
+        report.note(f"{name}: emoji font {EMOJI_FONT} not readable, pictures not looked up")
+
+    for number, fields in rows:
+        where = f"{name}:{number}"
+        if len(fields) != 4:
+            report.fail(where, f"expected 4 TAB-separated fields, found {len(fields)}")
+            continue
+        letter, word, emoji, clip = fields
+        if letter not in BASE_LETTERS or len(letter) != 1:
+            report.fail(where, f"letter {letter!r} is not a capital A..Z")
+            continue
+        per_letter[letter].append(word)
+
+        if not word or word[0] != letter:
+            report.fail(where, f"{word!r} does not begin with the letter {letter} itself")
+        parts = word.split(" ")
+        if len(parts) > 2 or any(not p for p in parts):
+            report.fail(where, f"{word!r} must be one word or two joined by a single space")
+        rest = word[1:].replace(" ", "")
+        if any(c not in LOWER_LETTERS for c in rest):
+            report.fail(where, f"{word!r}: after the capital only lower-case Czech letters may follow")
+        if not PICTURE_MIN_LEN <= len(word) <= PICTURE_MAX_LEN:
+            report.fail(where, f"{word!r} is {len(word)} characters, outside "
+                               f"{PICTURE_MIN_LEN}..{PICTURE_MAX_LEN}")
+        if word in words:
+            report.fail(where, f"{word!r} is listed twice")
+        words[word] = letter
+
+        if not EMOJI_HEX.match(emoji):
+            report.fail(where, f"picture {emoji!r} is not upper-case hex code points joined by '-'")
+        else:
+            points = [int(p, 16) for p in emoji.split("-")]
+            if any(p > 0x10FFFF or 0xD800 <= p <= 0xDFFF for p in points):
+                report.fail(where, f"picture {emoji!r} holds an invalid code point")
+            elif font is not None:
+                missing = [f"{p:04X}" for p in points if p not in INVISIBLE and p not in font]
+                if missing:
+                    report.fail(where, f"emoji font has no glyph for {' '.join(missing)}")
+        if emoji in emojis:
+            report.fail(where, f"picture {emoji} already shows {emojis[emoji]!r}")
+        emojis[emoji] = word
+
+        if not CLIP_NAME.match(clip):
+            report.fail(where, f"clip {clip!r} is not word_ and a lower-case ASCII slug")
+        elif clip != clip_for(word):
+            report.fail(where, f"clip {clip!r} should be {clip_for(word)!r}")
+        if clip in clips:
+            report.fail(where, f"clip {clip!r} is also used by {clips[clip]!r}")
+        clips[clip] = word
+
+    for letter, listed in per_letter.items():
+        if len(listed) != PICTURES_PER_LETTER:
+            report.fail(name, f"letter {letter} has {len(listed)} words, expected {PICTURES_PER_LETTER}")
+
+    all_words = list(words)
+    accented = [w for w in all_words if any(c in ACCENTED for c in w.lower())]
+    three = [w for w in all_words if len(w) == 3]
+    two_word = [w for w in all_words if " " in w]
+    for label, found, expected in (("with accented letters", accented, PICTURE_ACCENTED),
+                                   ("of three letters", three, PICTURE_THREE_LETTER),
+                                   ("of two words", two_word, PICTURE_TWO_WORD)):
+        if len(found) != expected:
+            report.fail(name, f"{len(found)} words {label}, expected {expected}: {' '.join(found)}")
+
+    check_spelling(name, words, exceptions,
+                   lambda w, letter: letter in PICTURE_FOREIGN, report)
+    return {"rows": len(rows), "accented": len(accented), "three": len(three),
+            "two_word": len(two_word), "letters": {c: len(v) for c, v in per_letter.items()}}
+
+
+def check_letters(path, report):
+    name = os.path.basename(path)
+    table = read_table(path, report)
+    if table is None:
+        return None
+    rows, exceptions = table
+    per_letter = {}
+    words = {}
+    repeated = 0
+
+    for number, fields in rows:
+        where = f"{name}:{number}"
+        if len(fields) != 2:
+            report.fail(where, f"expected LETTER<TAB>WORDS, found {len(fields)} fields")
+            continue
+        letter, listed = fields
+        if letter not in BASE_LETTERS or len(letter) != 1:
+            report.fail(where, f"letter {letter!r} is not a capital A..Z")
+            continue
+        if letter in per_letter:
+            report.fail(where, f"letter {letter} has a second line")
+            continue
+        line_words = listed.split(" ")
+        per_letter[letter] = line_words
+        if any(not w for w in line_words):
+            report.fail(where, "words must be separated by single spaces")
+        seen = set()
+        for word in line_words:
+            if not word:
+                continue
+            if not re.fullmatch(r"[A-Z]+", word):
+                report.fail(where, f"{word!r} must be upper-case A..Z only, without diacritics")
+            if len(word) > LETTER_MAX_LEN:
+                report.fail(where, f"{word!r} is longer than {LETTER_MAX_LEN} letters")
+            if letter not in word:
+                report.fail(where, f"{word!r} does not contain {letter}")
+            elif word.count(letter) > 1:
+                repeated += 1
+            if word in seen:
+                report.fail(where, f"{word!r} is listed twice for {letter}")
+            seen.add(word)
+            words.setdefault(word.lower(), letter)
+        count = len([w for w in line_words if w])
+        expected = LETTER_FIXED.get(letter)
+        if expected is not None and count != expected:
+            report.fail(where, f"letter {letter} has {count} words, expected exactly {expected}")
+        elif not LETTER_MIN_WORDS <= count <= LETTER_MAX_WORDS:
+            report.fail(where, f"letter {letter} has {count} words, outside "
+                               f"{LETTER_MIN_WORDS}..{LETTER_MAX_WORDS}")
+
+    for letter in BASE_LETTERS:
+        if letter not in per_letter:
+            report.fail(name, f"letter {letter} has no line")
+    total = sum(len([w for w in v if w]) for v in per_letter.values())
+    if total != LETTER_TOTAL:
+        report.fail(name, f"{total} words in all, expected {LETTER_TOTAL}")
+    if repeated < MIN_REPEATED:
+        report.fail(name, f"only {repeated} words hold their letter more than once, "
+                          f"expected at least {MIN_REPEATED}")
+
+    check_spelling(name, words, exceptions,
+                   lambda w, _letter: any(c in w.upper() for c in LETTER_FOREIGN), report)
+    return {"total": total, "repeated": repeated,
+            "letters": {c: len([w for w in per_letter.get(c, []) if w]) for c in BASE_LETTERS}}
+
+
+def main(argv):
+    pictures = argv[1] if len(argv) > 1 else DEFAULT_PICTURES
+    letters = argv[2] if len(argv) > 2 else DEFAULT_LETTERS
+    report = Report()
+    pic = check_pictures(pictures, report)
+    let = check_letters(letters, report)
+
+    if pic:
+        print(f"{os.path.basename(pictures)}: {pic['rows']} rows, {pic['accented']} accented, "
+              f"{pic['three']} of three letters, {pic['two_word']} of two words")
+    if let:
+        counts = " ".join(f"{c}{n}" for c, n in let["letters"].items())
+        print(f"{os.path.basename(letters)}: {let['total']} words, "
+              f"{let['repeated']} with a repeated letter; per letter: {counts}")
+    for note in report.notes:
+        print(f"note: {note}")
+    for problem in report.problems:
+        print(f"FAIL: {problem}")
+    if report.problems:
+        print(f"{len(report.problems)} problem(s)")
+        return 1
+    print("OK")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
