@@ -5,6 +5,9 @@
 #include "ui/controller_intro.h"
 #include "ui/controller_menu.h"
 #include "ui/controller_placeholder.h"
+#include "ui/controller_procvicovani_nastaveni.h"
+#include "ui/controller_procvicovani_pismenkar.h"
+#include "ui/controller_procvicovani_seznam.h"
 #include "ui/controller_submenu.h"
 
 using namespace engine;
@@ -13,10 +16,10 @@ void register_screens(Engine& e) {
   e.define_screen("intro", [](Engine& en) { en.create<controller_intro>(0, 0, 0); });
   e.define_screen("menu", [](Engine& en) { en.create<controller_menu>(0, 0, 0); });
   e.define_screen("submenu", [](Engine& en) { en.create<controller_submenu>(0, 0, 0); });
+  e.define_screen("procvicovani_seznam", [](Engine& en) { en.create<controller_procvicovani_seznam>(0, 0, 0); });
+  e.define_screen("procvicovani_nastaveni", [](Engine& en) { en.create<controller_procvicovani_nastaveni>(0, 0, 0); });
+  e.define_screen("procvicovani_pismenkar", [](Engine& en) { en.create<controller_procvicovani_pismenkar>(0, 0, 0); });
   const std::pair<const char*, const char*> coming[] = {
-      {"procvicovani_seznam", "Procvičování"},
-      {"procvicovani_nastaveni", "Nastavení cvičení"},
-      {"procvicovani_pismenkar", "Výběr písmenek"},
       {"procvicovani_playroom", "Cvičení"},
       {"procvicovani_seznam_pohadkar", "Knihovna pohádek"},
       {"procvicovani_ctenar", "Čtení pohádky"},

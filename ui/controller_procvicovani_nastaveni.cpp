@@ -1,0 +1,93 @@
+#include "ui/controller_procvicovani_nastaveni.h"
+
+#include "core/global_state.h"
+#include "engine/log.h"
+#include "ui/button_menu_start.h"
+#include "ui/button_nastaveni_dia.h"
+#include "ui/button_nastaveni_hnt.h"
+#include "ui/button_nastaveni_ltr.h"
+#include "ui/button_nastaveni_lvl.h"
+#include "ui/button_nastaveni_pvp.h"
+#include "ui/button_nastaveni_text.h"
+#include "ui/button_nastaveni_vp.h"
+#include "ui/button_nastaveni_vp_nv.h"
+#include "ui/button_zpet.h"
+
+using namespace engine;
+
+std::string task_text(int id) {
+  switch (id) {
+    case 1: return "Poskládej z písmenek slovo ve správném pořadí";
+    case 2: return "Čti písmenka nebo celá slova. Písmenko se po stisknutí přečtě.";
+    case 3: return "Plň zábavné úkoly, které ti pomohou se písmenko naučit.";
+    case 4: return "Poskládej z písmenek slovo a zjisti, co se skrývá za oponou";
+    case 5: return "Napiš písmenko přesně podle předlohy.";
+    case 6: return "Chytej balónky se správným písmenkem.";
+    case 7: return "Hledej písmenka ve slovech";
+    case 8: return "Spoj stejné velké a malá písmeno.";
+    case 9: return "Vyslov správně jednotlivá písmenka a pak slabiku.\nStisknutím se písmenko i slabika přečte.";
+    case 10: return "Otáčej kartičky a hledej stejná písmenka.";
+    case 11: return "Poskládej slovo ze správných písmenek.";
+    default: break;
+  }
+  if (id > 100 && id < 150) return "Stisknutím písmenka se písmenko přečte.\nZáložky vlevo podtrhou řádek pro lehčí orientaci.";
+  return {};
+}
+
+void controller_procvicovani_nastaveni::on_create() {
+  log_line("Controller: procvicovani_nastaveni");
+  const global_state& g = global();
+  exercise_name = g.exercise_select_name;
+  setup_buttons = g.exercise_select_setup_buttons;
+  setup_task = task_text(g.exercise_select_id);
+  auto* start = engine().create<button_menu_start>(g.display_width / 2 + 500, g.display_height / 2 + 400, 0);
+  if (g.setup_mode == 1) {
+    start->button_room = "procvicovani_ctenar";
+    start->button_text = "Otevřít pohádku";
+  } else {
+    start->button_room = "procvicovani_playroom";
+    start->button_text = "Pusťme se do toho!";
+  }
+  engine().create<button_zpet>(g.display_width / 2 - 500, g.display_height / 2 + 400, 0);
+  set_timer(timer_options, 1);
+}
+
+void controller_procvicovani_nastaveni::on_timer(int timer) {
+  if (timer != timer_options) return;
+  const global_state& g = global();
+  std::size_t n = setup_buttons.size();
+  float y = n == 2 ? 450 : n == 3 ? 370 : n == 4 ? 310 : 500;
+  setup_buttons_start_y = y;
+  float left = g.display_width / 2 - 600, middle = g.display_width / 2 - 500;
+  Engine& e = engine();
+  for (int option : setup_buttons) {
+    switch (option) {
+      case 1: e.create<button_nastaveni_pvp>(left, y, 0); break;
+      case 2: e.create<button_nastaveni_dia>(left, y, 0); break;
+      case 3: e.create<button_nastaveni_lvl>(left, y, 0); break;
+      case 4: e.create<button_nastaveni_vp>(left, y, 0); break;
+      case 5: e.create<button_nastaveni_ltr>(middle, y, 0); break;
+      case 6: e.create<button_nastaveni_vp_nv>(middle, y, 0); break;
+      case 7: e.create<button_nastaveni_hnt>(middle, y, 0); break;
+      case 10: e.create<button_nastaveni_text>(middle, y, 0)->button_text = "Toto cvičení používá\nvšechna písmena"; break;
+      default: log_line("Settings: unknown option " + std::to_string(option)); break;
+    }
+    y += 150;
+  }
+}
+
+void controller_procvicovani_nastaveni::on_draw() {
+  const global_state& g = global();
+  Gfx& gfx = engine().gfx();
+  TextStyle title;
+  title.font = engine().assets().font("H1");
+  title.halign = HAlign::center;
+  title.valign = VAlign::middle;
+  title.colour = c_black;
+  gfx.text(g.display_width / 2, 100, exercise_name, title);
+  TextStyle task = title;
+  task.font = engine().assets().font("H3");
+  task.valign = VAlign::top;
+  gfx.text(g.display_width / 2, 150, setup_task, task);
+  gfx.sprite(g.exercise_select_sprite, 0, g.display_width / 2 + 500, g.display_height / 2);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The settings screen of the chosen exercise or story: its name, task, picture, the
+// column of its options, and the start button.
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+class controller_procvicovani_nastaveni : public engine::Instance {
+ public:
+  static constexpr int timer_options = 0;
+
+  std::string exercise_name;
+  std::vector<int> setup_buttons;
+  float setup_buttons_start_y = 500;
+  std::string setup_task;
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_draw() override;
+};
+
+// The task text shown for a selection id (exercises 1..11, stories 101..149).
+std::string task_text(int id);

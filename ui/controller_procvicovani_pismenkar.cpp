@@ -1,0 +1,85 @@
+#include "ui/controller_procvicovani_pismenkar.h"
+
+#include "core/global_state.h"
+#include "core/shared_ops.h"
+#include "engine/log.h"
+#include "language/speller.h"
+#include "ui/button_menu_check_letter.h"
+#include "ui/button_zpet.h"
+#include "ui/letter_sets.h"
+#include "ui/pismenkar_pismenko.h"
+
+using namespace engine;
+
+void controller_procvicovani_pismenkar::on_create() {
+  log_line("Controller: procvicovani_pismenka");
+  global_state& g = global();
+  g.letters_excluded_temp = g.letters_excluded;
+  g.letters_excluded_nw_temp = g.letters_excluded_nw;
+  const std::string& set = edited_letter_set();
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (std::size_t i = 0; i < alphabet.size(); ++i) {
+    // Three centred rows: A..I, J..Q, R..Z.
+    float x0 = i < 9 ? -640 : i < 17 ? -560 : -640;
+    std::size_t in_row = i < 9 ? i : i < 17 ? i - 9 : i - 17;
+    float y = i < 9 ? 350 : i < 17 ? 530 : 710;
+    auto* tile = engine().create<pismenkar_pismenko>(g.display_width / 2 + x0 + 160 * static_cast<float>(in_row), y, 0);
+    tile->letter_text = std::string(1, alphabet[i]);
+    tile->letter_active = set.find(alphabet[i]) == std::string::npos;
+  }
+  engine().create<button_menu_check_letter>(g.display_width / 2, g.display_height / 2 + 400, 0);
+  engine().create<button_zpet>(g.display_width / 2 - 600, g.display_height / 2 + 400, 0);
+}
+
+void controller_procvicovani_pismenkar::accept() {
+  start_fade(engine());
+  set_timer(timer_leave, 50);
+}
+
+void controller_procvicovani_pismenkar::on_timer(int timer) {
+  global_state& g = global();
+  switch (timer) {
+    case timer_check_words:
+      check_poscomb(true, "", true);  // only to mark the diacritics option as blocked
+      exercise_possible = check_poscomb(true, "", false);
+      if (exercise_possible) {
+        if (g.letters_excluded.empty()) g.param_vp = 1;
+        accept();
+      }
+      break;
+    case timer_check_letters:
+      exercise_name_error = "Vyberte prosím více písmen";
+      exercise_possible = g.letters_excluded_nw.size() < 24;
+      if (exercise_possible) {
+        if (g.letters_excluded_nw.empty()) g.param_vp_nv = 1;
+        accept();
+      }
+      break;
+    case timer_leave:
+      log_line("EXCLUDE: " + g.letters_excluded);
+      log_line("EXCLUDE NV: " + g.letters_excluded_nw);
+      engine().goto_screen("procvicovani_nastaveni");
+      break;
+    default:
+      break;
+  }
+}
+
+void controller_procvicovani_pismenkar::on_draw() {
+  const global_state& g = global();
+  Gfx& gfx = engine().gfx();
+  TextStyle title;
+  title.font = engine().assets().font("H1");
+  title.halign = HAlign::center;
+  title.valign = VAlign::middle;
+  title.colour = c_black;
+  gfx.text(g.display_width / 2, 100, exercise_name, title);
+  if (exercise_possible) return;
+  TextStyle error = title;
+  error.font = engine().assets().font("H2");
+  error.colour = rgb(0xFF0000);
+  gfx.text(g.display_width / 2, 190, exercise_name_error, error);
+  error.colour = c_black;
+  error.alpha = 0.5f;
+  gfx.text(g.display_width / 2 + 1, 191, exercise_name_error, error);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The letter picker: the child's known letters. A choice is accepted only if the
+// exercises can still work with it: five words of the list for the word exercises,
+// three letters for the letter exercises.
+#include <string>
+
+#include "engine/engine.h"
+
+class controller_procvicovani_pismenkar : public engine::Instance {
+ public:
+  static constexpr int timer_check_words = 0;
+  static constexpr int timer_leave = 1;
+  static constexpr int timer_check_letters = 2;
+
+  std::string exercise_name = "Z jakých písmenek mají být slova tvořena?";
+  std::string exercise_name_error = "Z této kombinace písmen nemohu najít vhodná slova";
+  bool exercise_possible = true;
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_draw() override;
+
+ private:
+  void accept();
+};

@@ -1,0 +1,61 @@
+#include "ui/procvicovani_parent.h"
+
+#include "core/global_state.h"
+#include "ui/exercise_catalogue.h"
+
+using namespace engine;
+
+void procvicovani_parent::on_create() {
+  button_parent::on_create();
+  paper_ = engine().assets().sprite("spr_paper");
+  level_font_ = engine().assets().font("H4");
+  if (category_sprite < 0) category_sprite = engine().assets().sprite(exercise_picture(1));
+}
+
+void procvicovani_parent::from_catalogue(int id) {
+  const exercise_entry* entry = catalogue_entry(id);
+  if (!entry) return;
+  category_id = id;
+  category_text = entry->name;
+  category_diff = entry->level;
+  category_colour = entry->tint;
+  category_sprite = engine().assets().sprite(exercise_picture(id));
+  // The basic exercise's tile is larger, and so is its touch area.
+  scale_x = scale_y = picture_scale();
+}
+
+void procvicovani_parent::on_update() {
+  if (button_select) y -= 1;
+}
+
+void procvicovani_parent::action() {
+  global_state& g = global();
+  g.exercise_select_id = category_id;
+  g.exercise_select_name = category_text;
+  g.exercise_select_sprite = category_sprite;
+  const exercise_entry* entry = catalogue_entry(category_id);
+  g.exercise_select_setup_buttons = entry ? entry->options : std::vector<int>{};
+  g.setup_mode = 0;
+  engine().goto_screen("procvicovani_nastaveni");
+}
+
+void procvicovani_parent::on_draw() {
+  Gfx& gfx = engine().gfx();
+  bool basic = category_id == 3;
+  gfx.sprite(sprite, 0, x, y, SpriteStyle{scale_x, scale_y, 0, category_colour, alpha});
+  gfx.sprite(paper_, 0, x, y + 35, SpriteStyle{0.8f, 0.7f, 0, c_white, alpha});
+  TextStyle name;
+  name.font = button_font;
+  name.halign = HAlign::center;
+  name.valign = VAlign::middle;
+  name.colour = rgb(0x001938);
+  name.alpha = (basic ? 0.9f : 0.8f) * alpha;
+  float name_y = basic ? y - 265 : y - 240;
+  gfx.text(x, name_y, category_text, name);
+  gfx.text(x + 2, name_y + 1, category_text, name);
+  gfx.sprite(category_sprite, 0, x, y + 40, SpriteStyle{1, 1, 0, c_white, alpha});
+  TextStyle level = name;
+  level.font = level_font_;
+  level.alpha = alpha;
+  gfx.text(x, basic ? y + 315 : y + 300, category_diff, level);
+}

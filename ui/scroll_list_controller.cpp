@@ -1,0 +1,88 @@
+#include "ui/scroll_list_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/global_state.h"
+
+using namespace engine;
+
+void scroll_list_controller::setup_scroll(float length, bool horizontal, float start, float* remembered, bool drift) {
+  drag_horizontally = horizontal ? 1 : 0;
+  drag_speed = 0;
+  speed_modifier = 0.33f;
+  smooth = 0.08f;
+  drag = pointer_along();
+  view_offset = 0;
+  shift_enable = true;
+  shift_direction = 0;
+  list_length_ = length;
+  remembered_ = remembered;
+  drift_ = drift;
+  engine().camera() = Camera{};
+  along() = start;
+  hold_in_range();
+  if (drift) set_timer(timer_drift_step, drift_start);
+}
+
+float& scroll_list_controller::along() { return drag_horizontally ? engine().camera().x : engine().camera().y; }
+
+float scroll_list_controller::view_extent() const {
+  return drag_horizontally ? global().display_width : global().display_height;
+}
+
+// Screen-area coordinates, which already hold the camera: the grabbed point follows the finger.
+float scroll_list_controller::pointer_along() const {
+  const Pointer& p = engine().pointer();
+  return drag_horizontally ? p.room_x : p.room_y;
+}
+
+void scroll_list_controller::hold_in_range() {
+  float& pos = along();
+  pos = std::round(std::clamp(pos, 0.0f, std::max(0.0f, list_length_ - view_extent())));
+  if (remembered_) *remembered_ = pos;
+}
+
+void scroll_list_controller::on_update() {
+  const Pointer& p = engine().pointer();
+  float& pos = along();
+  if (p.pressed) {
+    drag_speed = 0;
+    drag = pointer_along();
+  }
+  if (p.held) {
+    drag_speed = (drag - pointer_along()) * speed_modifier;
+    pos += drag_speed;
+  }
+  if (drag_speed != 0) {
+    pos += drag_speed;
+    if (pos <= 0 || pos >= list_length_ - view_extent()) drag_speed = 0;
+    drag_speed -= drag_speed * smooth;
+  }
+  if (drift_ && shift_enable) {
+    float far = list_length_ - 100 - static_cast<float>(engine().platform().window_size().h) - global().display_width / 2;
+    if (shift_direction == 1 && pos < 100) shift_direction = 0;
+    else if (shift_direction == 0 && pos > far) shift_direction = 1;
+  }
+  hold_in_range();
+}
+
+void scroll_list_controller::on_late_update() { view_offset = along(); }
+
+void scroll_list_controller::on_press_anywhere() { shift_enable = false; }
+
+void scroll_list_controller::on_release_anywhere() {
+  if (drift_) set_timer(timer_drift_resume, drift_resume_after);
+}
+
+void scroll_list_controller::on_timer(int timer) {
+  if (timer == timer_drift_resume) {
+    shift_enable = true;
+  } else if (timer == timer_drift_step) {
+    if (shift_enable) {
+      along() += shift_direction == 0 ? 1 : -1;
+      hold_in_range();
+    }
+    set_timer(timer_drift_step, drift_every);
+  }
+}
