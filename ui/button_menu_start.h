@@ -8,5 +8,5 @@ class button_menu_start : public button_parent {
  protected:
   void action() override;
   const char* picture_name() const override { return "spr_button_start"; }
-  const char* font_name() const override { return "H1"; }
+  const char* font_name() const override { return "H3"; }
 };

@@ -71,4 +71,14 @@ TEST(Binary, TheMenuWalksReachEveryScreenAndBack) {
   }
 }
 
+TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
+  test_support::TempDir dir;
+  std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/exercises_16x9.script";
+  RunResult r = run_game("--display 1920x1080 --data-dir " + dir.path().string() + " --script " + script, dir.path().string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  for (const char* shot : {"list_first_visit", "settings_3", "settings_5", "picker_5", "settings_1", "picker_1_refused",
+                           "settings_9"})
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "exercises" / (std::string(shot) + ".png"))) << shot;
+}
+
 }  // namespace
