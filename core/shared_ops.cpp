@@ -79,3 +79,12 @@ bool fader_locked(Engine& e) {
 void request_music_fade_out(Engine& e) {
   if (auto* main = e.first<controller_MAIN>()) main->set_timer(controller_MAIN::timer_music_fade_out, 1);
 }
+
+void draw_title(Engine& e, float x, float y, std::string_view text) {
+  TextStyle title;
+  title.font = e.assets().font("H1");
+  title.halign = HAlign::center;
+  title.valign = VAlign::middle;
+  title.colour = c_black;
+  e.gfx().text(x, y, text, title);
+}

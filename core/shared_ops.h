@@ -22,6 +22,9 @@ int array_calculator(const std::vector<int>& items, int value);
 // display_width, display_height and pos_jump.
 void display_set(engine::Engine& e);
 
+// A screen's title: font H1, black, centred on (x, y) both ways.
+void draw_title(engine::Engine& e, float x, float y, std::string_view text);
+
 // Starts the screen fader of the application controller.
 void start_fade(engine::Engine& e);
 // The fader's input lock: buttons ignore input while it is set.

@@ -1,6 +1,7 @@
 #include "ui/controller_procvicovani_nastaveni.h"
 
 #include "core/global_state.h"
+#include "core/shared_ops.h"
 #include "engine/log.h"
 #include "ui/button_menu_start.h"
 #include "ui/button_nastaveni_dia.h"
@@ -79,15 +80,11 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
 void controller_procvicovani_nastaveni::on_draw() {
   const global_state& g = global();
   Gfx& gfx = engine().gfx();
-  TextStyle title;
-  title.font = engine().assets().font("H1");
-  title.halign = HAlign::center;
-  title.valign = VAlign::middle;
-  title.colour = c_black;
-  gfx.text(g.display_width / 2, 100, exercise_name, title);
-  TextStyle task = title;
+  draw_title(engine(), g.display_width / 2, 100, exercise_name);
+  TextStyle task;
   task.font = engine().assets().font("H3");
-  task.valign = VAlign::top;
+  task.halign = HAlign::center;
+  task.colour = c_black;
   gfx.text(g.display_width / 2, 150, setup_task, task);
   gfx.sprite(g.exercise_select_sprite, 0, g.display_width / 2 + 500, g.display_height / 2);
 }

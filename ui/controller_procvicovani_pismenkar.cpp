@@ -68,15 +68,12 @@ void controller_procvicovani_pismenkar::on_timer(int timer) {
 void controller_procvicovani_pismenkar::on_draw() {
   const global_state& g = global();
   Gfx& gfx = engine().gfx();
-  TextStyle title;
-  title.font = engine().assets().font("H1");
-  title.halign = HAlign::center;
-  title.valign = VAlign::middle;
-  title.colour = c_black;
-  gfx.text(g.display_width / 2, 100, exercise_name, title);
+  draw_title(engine(), g.display_width / 2, 100, exercise_name);
   if (exercise_possible) return;
-  TextStyle error = title;
+  TextStyle error;
   error.font = engine().assets().font("H2");
+  error.halign = HAlign::center;
+  error.valign = VAlign::middle;
   error.colour = rgb(0xFF0000);
   gfx.text(g.display_width / 2, 190, exercise_name_error, error);
   error.colour = c_black;

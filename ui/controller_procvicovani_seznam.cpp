@@ -1,6 +1,7 @@
 #include "ui/controller_procvicovani_seznam.h"
 
 #include "core/global_state.h"
+#include "core/shared_ops.h"
 #include "engine/log.h"
 #include "ui/button_zpet.h"
 #include "ui/procvicovani_cteni_pismenek_a_slov.h"
@@ -41,10 +42,5 @@ void controller_procvicovani_seznam::on_create() {
 }
 
 void controller_procvicovani_seznam::on_draw() {
-  TextStyle title;
-  title.font = engine().assets().font("H1");
-  title.halign = HAlign::center;
-  title.valign = VAlign::middle;
-  title.colour = c_black;
-  engine().gfx().text(global().display_width / 2 + view_offset, 100, "Procvičování", title);
+  draw_title(engine(), global().display_width / 2 + view_offset, 100, "Procvičování");
 }
