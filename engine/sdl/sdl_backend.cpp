@@ -272,8 +272,8 @@ void SdlBackend::modulate(SDL_Texture* t, Colour c, float alpha) {
 }
 
 SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y,
-                                               Colour tint) {
-  auto key = std::make_tuple(sprite, frame, w, h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0),
+                                               Colour tint, int alpha_level) {
+  auto key = std::make_tuple(sprite, frame, w, h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0) | (alpha_level << 2),
                              (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b);
   auto found = variants_.find(key);
   if (found != variants_.end()) {
@@ -303,11 +303,12 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
       for (int y = 0; y < h; ++y) {
         Uint32* row = px + y * pitch;
         if (flip_x) std::reverse(row, row + w);
-        if (tint != c_white)
+        if (tint != c_white || alpha_level < 64)
           for (int x = 0; x < w; ++x) {
             Uint32 p = row[x];
             Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
-            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+            Uint32 a = (p >> 24) * static_cast<Uint32>(alpha_level) / 64;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
           }
       }
       if (flip_y)
@@ -354,14 +355,17 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
     }
   }
   int flip = (c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
-  bool plain = c.scale_x == 1 && c.scale_y == 1 && c.colour == c_white;  // the texture as it is
-  if (software_ && c.sprite >= 0 && c.angle == 0 && c.part_w < 0 && !plain) {
+  bool plain = c.scale_x == 1 && c.scale_y == 1 && c.colour == c_white && c.alpha >= 1;  // the texture as it is
+  // A part that is the whole frame (a stretched picture) is a variant like any other.
+  bool whole = c.part_w < 0 || (c.part_x == 0 && c.part_y == 0 && src.w == t->w / std::max(1, assets_.sprite_info(c.sprite)->frames) &&
+                                src.h == t->h);
+  if (software_ && c.sprite >= 0 && c.angle == 0 && whole && !plain) {
     // Software blits are fastest unscaled and unmodulated: draw a ready-made variant.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     const SpriteInfo* info = assets_.sprite_info(c.sprite);
     int f = ((c.frame % std::max(1, info->frames)) + std::max(1, info->frames)) % std::max(1, info->frames);
-    if (Cached* v = sprite_variant(c.sprite, f, w, h, c.scale_x < 0, c.scale_y < 0, c.colour)) {
-      SDL_SetTextureAlphaMod(v->texture, alpha_byte(c.alpha));
+    int level = static_cast<int>(std::lround(std::clamp(c.alpha, 0.0f, 1.0f) * 64));
+    if (Cached* v = sprite_variant(c.sprite, f, w, h, c.scale_x < 0, c.scale_y < 0, c.colour, level)) {
       SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
       if (v->inked.empty()) {
         SDL_RenderCopy(renderer_, v->texture, nullptr, &at);
@@ -429,16 +433,20 @@ void SdlBackend::fill_rect(int x, int y, int w, int h, Colour colour, float alph
     return;
   }
   constexpr int tile = 256;
-  Uint32 key = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+  // The opacity is in the tile too (in 64 steps): blending a tile's own alpha is the
+  // software renderer's fast path, modulating it is several times slower.
+  Uint32 level = static_cast<Uint32>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 64));
+  if (level == 0) return;
+  Uint32 key = (level << 24) | (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
   Cached& solid = solids_[key];
   solid.used = frame_;
   if (!solid.texture) {
-    solid.texture = coverage_texture(renderer_, tile, tile, [](float, float) { return 1.0f; }, colour);
+    float a = static_cast<float>(level) / 64;
+    solid.texture = coverage_texture(renderer_, tile, tile, [a](float, float) { return a; }, colour);
     solid.w = solid.h = tile;
     if (!solid.texture) return;
   }
-  SDL_SetTextureBlendMode(solid.texture, alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(solid.texture, alpha_byte(alpha));
+  SDL_SetTextureBlendMode(solid.texture, level >= 64 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   for (int ty = y; ty < y + h; ty += tile)
     for (int tx = x; tx < x + w; tx += tile) {
       SDL_Rect src{0, 0, std::min(tile, x + w - tx), std::min(tile, y + h - ty)};

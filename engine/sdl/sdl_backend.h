@@ -58,8 +58,9 @@ class SdlBackend : public Platform, public Renderer {
   TTF_Font* font_at(FontId font, int pixel_size);
   // The picture's size (and texture, when need_texture); nullptr when it cannot be drawn.
   Cached* sprite_texture(int sprite, bool need_texture);
-  // The software renderer's fast path: a frame already scaled, mirrored and tinted.
-  Cached* sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y, Colour tint);
+  // The software renderer's fast path: a frame already scaled, mirrored, tinted and
+  // faded (alpha_level of 64).
+  Cached* sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y, Colour tint, int alpha_level);
   Cached* text_texture(FontId font, int pixel_size, const std::string& line, Colour colour);
   Cached* shape_texture(int radius, int outline, Colour colour);
   std::uint32_t colour_key(Colour c) const { return software_ ? (0x1000000u | (c.r << 16) | (c.g << 8) | c.b) : 0; }
