@@ -124,7 +124,9 @@ void Audio::advance(std::int64_t frame, double elapsed_ms) {
     }
     apply_volume(static_cast<SoundId>(clip));
   }
-  prune();
+  // Ended plays are dropped when the next one starts; asking the mixer every frame would
+  // only cost time on screens where nothing happens.
+  if (!voices_) prune();
 }
 
 }  // namespace engine

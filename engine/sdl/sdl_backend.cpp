@@ -432,11 +432,12 @@ void SdlBackend::fill_rect(int x, int y, int w, int h, Colour colour, float alph
     SDL_RenderFillRect(renderer_, &rect);
     return;
   }
-  constexpr int tile = 256;
   // The opacity is in the tile too (in 64 steps): blending a tile's own alpha is the
   // software renderer's fast path, modulating it is several times slower.
   Uint32 level = static_cast<Uint32>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 64));
   if (level == 0) return;
+  // A fade passes through many levels: their tiles are kept small.
+  const int tile = level >= 64 ? 256 : 128;
   Uint32 key = (level << 24) | (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
   Cached& solid = solids_[key];
   solid.used = frame_;
