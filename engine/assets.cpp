@@ -81,9 +81,22 @@ std::string Assets::path(std::string_view relative) const {
   return dir_ + "/" + std::string(relative);
 }
 
-SpriteId Assets::sprite(std::string_view name) const { return look_up(sprite_index_, name); }
-FontId Assets::font(std::string_view name) const { return look_up(font_index_, name); }
-SoundId Assets::sound(std::string_view name) const { return look_up(sound_index_, name); }
+int Assets::look_up_reporting(const std::unordered_map<std::string, int>& index, std::string_view kind,
+                              std::string_view name) const {
+  int id = look_up(index, name);
+  if (id < 0) {
+    std::string key = std::string(kind) + ":" + std::string(name);
+    if (!reported_missing_[key]) {
+      reported_missing_[key] = true;
+      log_line("Missing " + std::string(kind) + ": " + std::string(name));
+    }
+  }
+  return id;
+}
+
+SpriteId Assets::sprite(std::string_view name) const { return look_up_reporting(sprite_index_, "picture", name); }
+FontId Assets::font(std::string_view name) const { return look_up_reporting(font_index_, "font", name); }
+SoundId Assets::sound(std::string_view name) const { return look_up_reporting(sound_index_, "clip", name); }
 const SpriteInfo* Assets::sprite_info(SpriteId id) const { return at(sprites_, id); }
 const FontInfo* Assets::font_info(FontId id) const { return at(fonts_, id); }
 const SoundInfo* Assets::sound_info(SoundId id) const { return at(sounds_, id); }

@@ -43,6 +43,7 @@ class Assets {
   const std::string& dir() const { return dir_; }
   std::string path(std::string_view relative) const;
 
+  // Lookups by name; a name that is not there gives -1 and one diagnostic line (once).
   SpriteId sprite(std::string_view name) const;
   FontId font(std::string_view name) const;
   SoundId sound(std::string_view name) const;
@@ -72,6 +73,9 @@ class Assets {
   std::vector<FontInfo> fonts_;
   std::vector<SoundInfo> sounds_;
   std::unordered_map<std::string, int> sprite_index_, font_index_, sound_index_;
+  mutable std::unordered_map<std::string, bool> reported_missing_;  // one line per missing name
+  int look_up_reporting(const std::unordered_map<std::string, int>& index, std::string_view kind,
+                        std::string_view name) const;
 };
 
 }  // namespace engine

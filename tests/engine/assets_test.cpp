@@ -59,4 +59,8 @@ TEST(Assets, ABrokenLineIsSkippedAndTextFilesKeepTheirBytes) {
   Assets none;
   EXPECT_FALSE(none.load((dir.path() / "nowhere").string()));
   EXPECT_EQ(none.sprite("ok"), -1);
+  EXPECT_EQ(none.sprite("ok"), -1);
+  EXPECT_EQ(none.sound("ding"), -1);
+  EXPECT_EQ(log.count_containing({"Missing picture: ok"}), 1u);  // said once, however often asked
+  EXPECT_EQ(log.count_containing({"Missing clip: ding"}), 1u);
 }
