@@ -71,7 +71,7 @@ TEST(BackMap, EveryScreenLeadsWhereTheMapSays) {
     global().exercise_select_id = c.select_id;
     auto* back = game.eng().first<button_zpet>();
     ASSERT_NE(back, nullptr) << c.from;
-    EXPECT_EQ(back->button_text, "Zpět");
+    EXPECT_EQ(back->button_text, c.from == "procvicovani_playroom" ? "Ukončit" : "Zpět");
     game.world.tap(back->x, back->y);
     game.world.step(50);
     EXPECT_EQ(game.eng().screen(), c.to) << "Back from " << c.from;

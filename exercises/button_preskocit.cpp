@@ -1,0 +1,19 @@
+#include "exercises/button_preskocit.h"
+
+#include "exercises/controller_procvicovani_playroom.h"
+
+void button_preskocit::on_create() {
+  button_parent::on_create();
+  sprite = engine().assets().sprite("spr_button_back");
+  button_text = "Přeskočit";
+  home_x_ = x;
+}
+
+// It follows the camera sideways, like the other top-bar buttons.
+void button_preskocit::on_late_update() { x = home_x_ + engine().camera().x; }
+
+void button_preskocit::action() {
+  button_lock = true;
+  if (auto* host = engine().first<controller_procvicovani_playroom>())
+    host->set_timer(controller_procvicovani_playroom::timer_task_skipped, 1);
+}

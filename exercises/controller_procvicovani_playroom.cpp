@@ -1,0 +1,172 @@
+#include "exercises/controller_procvicovani_playroom.h"
+
+#include "core/controller_MAIN.h"
+#include "core/global_state.h"
+#include "core/save_file.h"
+#include "core/shared_ops.h"
+#include "engine/log.h"
+#include "engine/particles.h"
+#include "exercises/button_preskocit.h"
+#include "exercises/button_preskocit_dalsi.h"
+#include "exercises/exercise_items.h"
+#include "ui/button_restart.h"
+#include "ui/button_zpet.h"
+
+using namespace engine;
+
+int exercise_achievement(int exercise_id) {
+  static const int index[] = {2, 7, 0, 8, 1, 4, 6, 9, 10, 3, 5};
+  return exercise_id >= 1 && exercise_id <= 11 ? index[exercise_id - 1] : -1;
+}
+
+const char* result_message(int stars) {
+  switch (stars) {
+    case 0: return "NA TOMHLE MUSÍŠ JEŠTĚ ZAPRACOVAT";
+    case 1:
+    case 2: return "PŘÍŠTĚ TO ZKUS TROCHU LÉPE";
+    case 3: return "ŠLO TI TO DOBŘE";
+    case 4: return "TOHLE SE TI POVEDLO!";
+    default: return "SKVĚLÁ PRÁCE!";
+  }
+}
+
+void controller_procvicovani_playroom::on_create() {
+  if (depth == 0) depth = -100;  // level with the buttons, in front of the exercise
+  log_line("Controller: procvicovani_playroom");
+  Engine& e = engine();
+  request_music_fade_out(e);
+  global_state& g = global();
+  if (g.stars.size() != 5) g.stars.assign(5, 0);  // a row the host can always fill
+  exercise_name = g.exercise_select_name;
+  playroom_win = false;
+  playroom_stars = 0;
+  star_ = e.assets().sprite("spr_star");
+  star_empty_ = e.assets().sprite("spr_star_empty");
+  e.create<button_zpet>(240, 80, 0)->button_text = "Ukončit";
+
+  int id = g.exercise_select_id;
+  float right = g.display_width - 240;
+  bool skip = id == 1 || id == 4 || id == 8 || id == 11;
+  if (skip) {
+    e.create<button_preskocit>(right, 80, 0);
+  } else if (id >= 1 && id <= 11) {
+    auto* next = e.create<button_preskocit_dalsi>(right, 100, 0);
+    if (id != 2) next->button_text = "Pokračovat";
+    if (id == 5) {
+      next->button_text = "Zkontrolovat";
+      next->button_special_stage = 1;
+    }
+    if (id == 6) next->start_progress(35);
+    if (id == 7) next->start_progress(0);  // the exercise sets its step
+    if (id == 10) next->start_progress(200.0f / 17.0f);
+  }
+  create_exercise_controller(e, id, g.display_width / 2, g.display_height / 2);
+}
+
+void controller_procvicovani_playroom::on_timer(int timer) {
+  switch (timer) {
+    case timer_task_solved: task_solved(); break;
+    case timer_task_skipped: task_skipped(); break;
+    case timer_next_task: engine().restart_screen(); break;
+    case timer_finish: finish(); break;
+    case timer_star_burst: star_burst(); break;
+    case timer_offer_skip: offer_skip(); break;
+    default: break;
+  }
+}
+
+void controller_procvicovani_playroom::task_solved() {
+  Engine& e = engine();
+  for (auto* b : e.each<button_preskocit>()) b->button_lock = true;
+  for (auto* b : e.each<button_zpet>()) b->button_lock = true;
+  e.audio().play("star", 50);  // heard whatever the sound switch says
+  if (auto* main = e.first<controller_MAIN>()) {
+    // From -2 the cover shows only after about 67 frames: the earned star is seen first.
+    main->effect_fader_value = -2;
+    main->effect_fader_enable = true;
+  }
+  auto& stars = global().stars;
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (stars[i] != 0) continue;
+    stars[i] = 1;
+    set_timer(timer_star_burst, 1);
+    set_timer(i + 1 == stars.size() ? timer_finish : timer_next_task, 100);
+    return;
+  }
+}
+
+void controller_procvicovani_playroom::task_skipped() {
+  auto& stars = global().stars;
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (stars[i] != 0) continue;
+    stars[i] = 2;
+    set_timer(i + 1 == stars.size() ? timer_finish : timer_next_task, 1);
+    return;
+  }
+}
+
+void controller_procvicovani_playroom::star_burst() {
+  const global_state& g = global();
+  int at = -1;
+  for (std::size_t i = 0; i < g.stars.size(); ++i)
+    if (g.stars[i] == 0) {
+      at = static_cast<int>(i) - 1;
+      break;
+    }
+  if (at < 0 && !g.stars.empty() && g.stars.back() == 1) at = static_cast<int>(g.stars.size()) - 1;
+  if (at < 0) return;
+  if (auto* ps = dynamic_cast<ParticleSystem*>(engine().find(g.p_system)))
+    ps->emit(g.p_syste_particle_2, g.display_width / 2 - 180 + 80 * static_cast<float>(at), 180, 50);
+}
+
+void controller_procvicovani_playroom::offer_skip() {
+  const global_state& g = global();
+  if (g.exercise_select_id == 3 || engine().exists<button_preskocit>()) return;
+  engine().create<button_preskocit>(g.display_width - 240, 250, 0);
+}
+
+void controller_procvicovani_playroom::finish() {
+  Engine& e = engine();
+  global_state& g = global();
+  playroom_win = true;
+  e.destroy_all<button_zpet>();
+  e.destroy_all<button_preskocit>();
+  e.destroy_all<button_preskocit_dalsi>();
+  remove_exercise_items(e);
+  e.create<button_restart>(g.display_width / 2, g.display_height / 2 + 50, 0);
+  e.create<button_zpet>(g.display_width / 2, g.display_height / 2 + 360, 0)->button_text = "UKONČIT";
+  playroom_stars = array_calculator(g.stars, 1);
+  log_line("Dokonceno na: " + std::to_string(playroom_stars));
+  sound(e, "winner_short");
+  int achievement = exercise_achievement(g.exercise_select_id);
+  if (achievement >= 0) g.achiev_buffer.push_back(achievement);
+  save(e);
+}
+
+void controller_procvicovani_playroom::draw_stars(float x0, float y, float spacing, float scale) {
+  Gfx& gfx = engine().gfx();
+  const auto& stars = global().stars;
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    float x = x0 + spacing * static_cast<float>(i);
+    if (stars[i] == 1) gfx.sprite(star_, 0, x, y, SpriteStyle{scale, scale});
+    else if (stars[i] == 2) gfx.sprite(star_, 0, x, y, SpriteStyle{scale, scale, 0, c_black, 1});
+    else gfx.sprite(star_empty_, 0, x, y, SpriteStyle{scale, scale, 0, c_black, 0.8f});
+  }
+}
+
+void controller_procvicovani_playroom::on_draw() {
+  const global_state& g = global();
+  if (!playroom_win) {
+    draw_title(engine(), g.display_width / 2, 100, exercise_name);
+    draw_stars(g.display_width / 2 - 180, 180, 80, 0.4f);
+    return;
+  }
+  draw_title(engine(), g.display_width / 2, 80, "CVIČENÍ DOKONČENO");
+  TextStyle message;
+  message.font = engine().assets().font("H2");
+  message.halign = HAlign::center;
+  message.valign = VAlign::middle;
+  message.colour = c_black;
+  engine().gfx().text(g.display_width / 2, 250, result_message(playroom_stars), message);
+  draw_stars(g.display_width / 2 - 200, 350, 100, 0.6f);
+}

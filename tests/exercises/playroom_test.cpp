@@ -1,0 +1,185 @@
+// The exercise host: reports become stars, the screen restarts per task, the result
+// panel comes after the fifth report, and the continue button's progress mode.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "exercises/button_preskocit.h"
+#include "exercises/button_preskocit_dalsi.h"
+#include "exercises/controller_procvicovani_playroom.h"
+#include "tests/support/game_world.h"
+#include "tests/support/log_capture.h"
+#include "ui/button_restart.h"
+#include "ui/button_zpet.h"
+
+using namespace engine;
+using test_support::GameWorld;
+
+namespace {
+
+struct PlayroomTest : ::testing::Test {
+  GameWorld game;
+  void open(int id, const char* name = "Psaní písmenek") {
+    global().exercise_select_id = id;
+    global().exercise_select_name = name;
+    global().stars.assign(5, 0);
+    game.go("procvicovani_playroom");
+  }
+  controller_procvicovani_playroom* host() { return game.eng().first<controller_procvicovani_playroom>(); }
+  void report(int timer) { host()->set_timer(timer, 1); }
+};
+
+TEST_F(PlayroomTest, FiveSolvedReportsGiveFiveStarsTheBestMessageAndTheAchievement) {
+  open(3, "Učíme se písmenka");
+  for (int task = 0; task < 5; ++task) {
+    report(controller_procvicovani_playroom::timer_task_solved);
+    game.world.step(1);
+    EXPECT_EQ(global().stars[std::size_t(task)], 1);
+    EXPECT_EQ(game.eng().audio().started().back().name, "star");
+    game.world.step(task < 4 ? 100 : 99);  // restarted for the next task, or...
+  }
+  EXPECT_FALSE(host()->playroom_win);
+  game.world.step(1);  // ...the panel 100 frames after the fifth
+  EXPECT_TRUE(host()->playroom_win);
+  EXPECT_EQ(host()->playroom_stars, 5);
+  game.world.step();
+  EXPECT_NE(game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
+  EXPECT_NE(game.world.text("CVIČENÍ DOKONČENO"), nullptr);
+  EXPECT_EQ(global().achiev_buffer, (std::vector<int>{0}));
+  EXPECT_EQ(game.eng().count<button_restart>(), 1);
+  EXPECT_EQ(game.eng().first<button_zpet>()->button_text, "UKONČIT");
+  EXPECT_EQ(game.eng().count<button_preskocit_dalsi>(), 0);
+  EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "vrindla.dll"));
+}
+
+TEST_F(PlayroomTest, FiveSkipsGiveFiveBlackStarsTheLowestMessageAndStillTheAchievement) {
+  open(1, "Skládání písmenek");
+  for (int task = 0; task < 4; ++task) {
+    report(controller_procvicovani_playroom::timer_task_skipped);
+    game.world.step(2);  // restarted on the next frame
+    EXPECT_FALSE(host()->playroom_win);
+  }
+  report(controller_procvicovani_playroom::timer_task_skipped);
+  game.world.step(1);
+  EXPECT_FALSE(host()->playroom_win);
+  game.world.step(1);  // a skipped fifth task: the panel on the next frame
+  EXPECT_TRUE(host()->playroom_win);
+  EXPECT_EQ(global().stars, (std::vector<int>{2, 2, 2, 2, 2}));
+  game.world.step();
+  EXPECT_NE(game.world.text("NA TOMHLE MUSÍŠ JEŠTĚ ZAPRACOVAT"), nullptr);
+  EXPECT_EQ(global().achiev_buffer, (std::vector<int>{2}));
+}
+
+TEST_F(PlayroomTest, AReportAfterTheFifthSlotOnlyPlaysFadesAndLocks) {
+  open(3);
+  global().stars = {1, 1, 1, 2, 1};
+  report(controller_procvicovani_playroom::timer_task_solved);
+  game.world.step(1);
+  EXPECT_EQ(game.eng().audio().started().back().name, "star");
+  EXPECT_TRUE(game.main().effect_fader_enable);
+  EXPECT_TRUE(game.eng().first<button_zpet>()->button_lock);
+  game.world.step(150);
+  EXPECT_FALSE(host()->playroom_win);
+  EXPECT_EQ(global().stars, (std::vector<int>{1, 1, 1, 2, 1}));
+}
+
+TEST_F(PlayroomTest, TheExtraButtonFollowsTheExercise) {
+  struct Case {
+    int id;
+    bool skip;
+    const char* caption;
+  } cases[] = {{1, true, "Přeskočit"}, {2, false, "Další slovo"}, {3, false, "Pokračovat"},
+               {5, false, "Zkontrolovat"}, {6, false, "Pokračovat"}, {11, true, "Přeskočit"}};
+  for (auto& c : cases) {
+    open(c.id);
+    EXPECT_EQ(game.eng().count<button_preskocit>(), c.skip ? 1 : 0) << c.id;
+    EXPECT_EQ(game.eng().count<button_preskocit_dalsi>(), c.skip ? 0 : 1) << c.id;
+    const std::string caption = c.skip ? game.eng().first<button_preskocit>()->button_text
+                                       : game.eng().first<button_preskocit_dalsi>()->button_text;
+    EXPECT_EQ(caption, c.caption) << c.id;
+  }
+  EXPECT_EQ(game.eng().first<button_zpet>()->button_text, "Ukončit");
+}
+
+TEST_F(PlayroomTest, ProgressStepsUnlockOnlyOnceTheyPassAHundred) {
+  struct Case {
+    float step;
+    int steps_to_unlock;  // 0: never
+  } cases[] = {{35, 3}, {200.0f / 17.0f, 9}, {25, 0}, {50, 0}};
+  for (auto& c : cases) {
+    open(6);
+    auto* next = game.eng().first<button_preskocit_dalsi>();
+    next->start_progress(c.step);
+    int unlocked_at = 0;
+    for (int k = 1; k <= 12 && !unlocked_at; ++k) {
+      if (c.steps_to_unlock == 0 && c.step * static_cast<float>(k) > 100) break;  // stop at exactly 100
+      next->set_timer(button_preskocit_dalsi::timer_progress_step, 1);
+      next->set_timer(button_preskocit_dalsi::timer_progress_step, 1);  // two arms in a frame: one step
+      game.world.step(80);
+      if (!next->button_lock) unlocked_at = k;
+    }
+    EXPECT_EQ(unlocked_at, c.steps_to_unlock) << c.step;
+    if (c.steps_to_unlock) {
+      EXPECT_FLOAT_EQ(next->alpha, 1);
+      EXPECT_EQ(next->tint, c_white);
+    }
+  }
+}
+
+TEST_F(PlayroomTest, ContinueReportsOnAReleaseOverItAndLocks) {
+  open(3);
+  auto* next = game.eng().first<button_preskocit_dalsi>();
+  game.world.press(next->x - 100, next->y + 300);  // begun elsewhere
+  game.world.move(next->x, next->y);
+  game.world.release(next->x, next->y);
+  EXPECT_TRUE(next->button_lock);
+  game.world.step(1);
+  EXPECT_EQ(global().stars[0], 1);
+  game.world.tap(next->x, next->y);  // locked: no second report
+  game.world.step(1);
+  EXPECT_EQ(global().stars[1], 0);
+}
+
+TEST_F(PlayroomTest, TheSkipIsOfferedOnceBelowTheContinueButtonButNeverInTheBasicExercise) {
+  open(5);
+  report(controller_procvicovani_playroom::timer_offer_skip);
+  report(controller_procvicovani_playroom::timer_offer_skip);
+  game.world.step(2);
+  ASSERT_EQ(game.eng().count<button_preskocit>(), 1);
+  EXPECT_FLOAT_EQ(game.eng().first<button_preskocit>()->y, 250);
+  open(3);
+  report(controller_procvicovani_playroom::timer_offer_skip);
+  game.world.step(2);
+  EXPECT_EQ(game.eng().count<button_preskocit>(), 0);
+}
+
+TEST_F(PlayroomTest, TheHandShowsOnceWhenADimmedContinueButtonBecomesFree) {
+  game.go("submenu");
+  global().exercise_select_id = 3;
+  global().stars.assign(5, 0);
+  game.eng().goto_screen("procvicovani_playroom");
+  game.world.step(1);
+  auto* next = game.eng().first<button_preskocit_dalsi>();
+  next->button_lock = true;
+  next->alpha = 0.3f;
+  game.world.step(70);
+  EXPECT_FALSE(next->hand_shown());
+  test_support::LogCapture log;
+  next->button_lock = false;
+  next->alpha = 1;
+  game.world.step(2);
+  EXPECT_TRUE(next->hand_shown());
+  EXPECT_EQ(log.count_containing({"HAND a"}), 1u);
+  game.world.press(next->x, next->y);
+  EXPECT_FALSE(next->hand_shown());  // a press takes it away
+}
+
+TEST(Playroom, AchievementsAndMessagesByTheTables) {
+  EXPECT_EQ(exercise_achievement(1), 2);
+  EXPECT_EQ(exercise_achievement(10), 3);
+  EXPECT_EQ(exercise_achievement(12), -1);
+  EXPECT_STREQ(result_message(2), "PŘÍŠTĚ TO ZKUS TROCHU LÉPE");
+  EXPECT_STREQ(result_message(4), "TOHLE SE TI POVEDLO!");
+}
+
+}  // namespace
