@@ -1,10 +1,11 @@
 #include "exercises/exercise_items.h"
 
 #include "engine/log.h"
+#include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
 
 void create_exercise_controller(engine::Engine& e, int id, float x, float y) {
-  (void)e, (void)x, (void)y;
   switch (id) {
+    case 6: e.create<controller_pismenkove_balonky>(x, y, 0); break;
     default:
       engine::log_line("Exercise " + std::to_string(id) + " has no controller yet");
       break;

@@ -1,0 +1,70 @@
+#include "exercises/items/usp_interactiver_b.h"
+
+#include <algorithm>
+
+#include "core/global_state.h"
+#include "core/shared_ops.h"
+#include "engine/particles.h"
+#include "exercises/button_preskocit_dalsi.h"
+
+using namespace engine;
+
+void usp_interactiver_b::on_create() {
+  sprite = engine().assets().sprite("spr_balloon");
+  tint = rgb(0x00FFFF);
+  set_timer(timer_sway, 1);
+}
+
+void usp_interactiver_b::on_timer(int timer) {
+  if (timer != timer_sway) return;
+  bl_motion = !bl_motion;
+  set_timer(timer_sway, 120);
+}
+
+void usp_interactiver_b::on_update() {
+  y -= 1;
+  if (y < global().display_height / 2 - 100) {
+    if (bl_alpha > 0) {
+      bl_alpha -= 0.35f;
+      bl_scale -= 0.05f;
+    }
+    if (bl_alpha <= 0) {
+      destroy();
+      return;
+    }
+  }
+  bl_motion_x = bl_motion ? std::max(-5.0f, bl_motion_x - 0.1f) : std::min(5.0f, bl_motion_x + 0.1f);
+  x += bl_motion_x / 10;
+  alpha = bl_alpha / 100;
+  scale_x = scale_y = bl_scale / 100;
+}
+
+void usp_interactiver_b::on_press() {
+  if (lock) return;
+  lock = true;
+  if (bl_true) {
+    const global_state& g = global();
+    if (auto* ps = dynamic_cast<ParticleSystem*>(engine().find(g.p_system))) ps->emit(g.p_syste_particle_1, x, y, 50);
+    if (auto* next = engine().first<button_preskocit_dalsi>())
+      next->set_timer(button_preskocit_dalsi::timer_progress_step, 1);
+    sound(engine(), "true");
+    destroy();
+  } else {
+    sound(engine(), "false");
+    tint = rgb(0x800000);
+  }
+}
+
+void usp_interactiver_b::on_draw() {
+  draw_self();
+  TextStyle letter;
+  letter.font = engine().assets().font("H1");
+  letter.halign = HAlign::center;
+  letter.valign = VAlign::middle;
+  letter.colour = c_black;
+  letter.alpha = alpha;
+  letter.scale_x = letter.scale_y = scale_x;
+  letter.wrap_width = 500;
+  letter.line_sep = 50;
+  engine().gfx().text(x, y, bl_text, letter);
+}

@@ -1,0 +1,14 @@
+#include "exercises/items/usp_interactiver_p.h"
+
+#include "exercises/button_preskocit_dalsi.h"
+
+void usp_interactiver_p::on_create() {
+  interactiver_parent::on_create();
+  int_text_main_font = engine().assets().font("H1");  // letters stand 100 apart
+  shape = engine::Shape::rect(-48, -60, 48, 60);
+}
+
+void usp_interactiver_p::signal_right() {
+  if (auto* next = engine().first<button_preskocit_dalsi>())
+    next->set_timer(button_preskocit_dalsi::timer_progress_step, 1);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Exercise 6, "Písmenkové balónky": balloons with letters rise on the right; the child
+// taps those that carry the named letter. Three right ones free the continue button.
+#include <string>
+
+#include "engine/engine.h"
+
+class controller_pismenkove_balonky : public engine::Instance {
+ public:
+  static constexpr int timer_launch = 5;
+  static constexpr int launch_every = 300;
+
+  std::string exercise_text;
+  int sprite_sub = 0;
+  std::string exercise_text_special = "Hledej písmenko";
+  std::string exercise_text_special_2;
+  bool exercise_interactive = true;
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_draw() override;
+
+ private:
+  void launch();
+};
+
+// A letter's large illustration: the letter and the picture of its first picture word.
+void draw_letter_illustration(engine::Engine& e, int letter_index, float x, float y, float scale = 1);
