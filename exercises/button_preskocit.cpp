@@ -4,7 +4,7 @@
 
 void button_preskocit::on_create() {
   button_parent::on_create();
-  sprite = engine().assets().sprite("spr_button_back");
+  scale_x = scale_y = 0.55f;  // the menu button's picture, small
   button_text = "Přeskočit";
   home_x_ = x;
 }

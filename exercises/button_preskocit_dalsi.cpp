@@ -29,7 +29,7 @@ void define_hand(Engine& e) {
 
 void button_preskocit_dalsi::on_create() {
   button_parent::on_create();
-  sprite = engine().assets().sprite("spr_button_back");
+  sprite = engine().assets().sprite("spr_button_check");
   button_text = "Další slovo";
   home_x_ = x;
   set_timer(timer_hint_watch, hint_delay);

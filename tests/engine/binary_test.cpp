@@ -81,4 +81,12 @@ TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "exercises" / (std::string(shot) + ".png"))) << shot;
 }
 
+TEST(Binary, TheBalloonScriptReachesTheExerciseThroughTheMenus) {
+  test_support::TempDir dir;
+  std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/balloons_16x9.script";
+  RunResult r = run_game("--display 1920x1080 --data-dir " + dir.path().string() + " --script " + script, dir.path().string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "balloons" / "later.png"));
+}
+
 }  // namespace
