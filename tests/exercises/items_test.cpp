@@ -112,8 +112,9 @@ TEST_F(ItemsTest, AWrongBalloonTurnsDarkRedAndIsSpentARightOneBursts) {
   next->start_progress(35);
   auto* right = game.eng().create<usp_interactiver_b>(1000, 900, -10);
   right->bl_true = true;
+  InstanceId right_id = right->id();
   game.world.press(1000, 899);
-  EXPECT_FALSE(right->alive());
+  EXPECT_EQ(game.eng().find(right_id), nullptr);  // burst and gone
   game.world.step(1);
   EXPECT_FLOAT_EQ(next->button_timeline, 35);
 }
@@ -173,8 +174,9 @@ TEST_F(BalloonsTest, TheThirdRightBalloonUnlocksTheContinueButtonAt105) {
     game.world.step();
     for (auto* b : game.eng().each<usp_interactiver_b>())
       if (b->bl_true && !b->lock && b->y < 1000) {
-        game.world.press(b->x, b->y);
-        game.world.release(b->x, b->y);
+        float bx = b->x, by = b->y;  // the balloon is gone after the press
+        game.world.press(bx, by);
+        game.world.release(bx, by);
         ++popped;
         break;
       }
