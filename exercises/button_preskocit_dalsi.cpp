@@ -29,7 +29,8 @@ void define_hand(Engine& e) {
 
 void button_preskocit_dalsi::on_create() {
   button_parent::on_create();
-  sprite = engine().assets().sprite("spr_button_check");
+  sprite = engine().assets().sprite("spr_button_start");
+  scale_x = scale_y = 0.6f;  // the start button's picture, small: "Zkontrolovat" fits
   button_text = "Další slovo";
   home_x_ = x;
   set_timer(timer_hint_watch, hint_delay);
@@ -113,6 +114,6 @@ void button_preskocit_dalsi::on_draw() {
   const SpriteInfo* info = engine().assets().sprite_info(sprite);
   if (!info) return;
   float w = static_cast<float>(info->frame_w) * button_timeline_show / 100;
-  engine().gfx().sprite_part(sprite, 0, 0, 0, w, static_cast<float>(info->frame_h), x - info->origin_x,
-                             y - info->origin_y);
+  engine().gfx().sprite_part(sprite, 0, 0, 0, w, static_cast<float>(info->frame_h), x - info->origin_x * scale_x,
+                             y - info->origin_y * scale_y, SpriteStyle{scale_x, scale_y});
 }

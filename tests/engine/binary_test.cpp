@@ -81,12 +81,14 @@ TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "exercises" / (std::string(shot) + ".png"))) << shot;
 }
 
-TEST(Binary, TheBalloonScriptReachesTheExerciseThroughTheMenus) {
-  test_support::TempDir dir;
-  std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/balloons_16x9.script";
-  RunResult r = run_game("--display 1920x1080 --data-dir " + dir.path().string() + " --script " + script, dir.path().string());
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "balloons" / "later.png"));
+TEST(Binary, TheExerciseScriptsReachTheirExercisesThroughTheMenus) {
+  for (auto [name, shot] : {std::pair{"balloons", "later.png"}, std::pair{"writing", "model.png"}}) {
+    test_support::TempDir dir;
+    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + "_16x9.script";
+    RunResult r = run_game("--display 1920x1080 --data-dir " + dir.path().string() + " --script " + script, dir.path().string());
+    EXPECT_EQ(r.code, 0) << name << "\n" << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / name / shot)) << name;
+  }
 }
 
 }  // namespace
