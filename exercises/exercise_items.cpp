@@ -2,10 +2,12 @@
 
 #include "engine/log.h"
 #include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
+#include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
 #include "exercises/writing/controller_piseme_pismenka.h"
 
 void create_exercise_controller(engine::Engine& e, int id, float x, float y) {
   switch (id) {
+    case 3: e.create<controller_ucime_se_pismenka>(x, y, 0); break;
     case 5: e.create<controller_piseme_pismenka>(x, y, 0); break;
     case 6: e.create<controller_pismenkove_balonky>(x, y, 0); break;
     default:

@@ -82,7 +82,8 @@ TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
 }
 
 TEST(Binary, TheExerciseScriptsReachTheirExercisesThroughTheMenus) {
-  for (auto [name, shot] : {std::pair{"balloons", "later.png"}, std::pair{"writing", "model.png"}}) {
+  for (auto [name, shot] : {std::pair{"balloons", "later.png"}, std::pair{"writing", "model.png"},
+                            std::pair{"learning", "stage_1.png"}}) {
     test_support::TempDir dir;
     std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + "_16x9.script";
     RunResult r = run_game("--display 1920x1080 --data-dir " + dir.path().string() + " --script " + script, dir.path().string());

@@ -26,7 +26,7 @@ struct ItemsTest : ::testing::Test {
   GameWorld game;
   button_preskocit_dalsi* next = nullptr;
   void SetUp() override {
-    global().exercise_select_id = 3;
+    global().exercise_select_id = 2;  // a continue button, and no exercise items of its own yet
     global().stars.assign(5, 0);
     game.go("procvicovani_playroom");
     next = game.eng().first<button_preskocit_dalsi>();

@@ -1,0 +1,192 @@
+#include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
+
+#include <algorithm>
+
+#include "core/global_state.h"
+#include "core/shared_ops.h"
+#include "engine/log.h"
+#include "exercises/button_preskocit_dalsi.h"
+#include "exercises/items/usp_interactiver.h"
+#include "exercises/items/usp_interactiver_b.h"
+#include "exercises/items/usp_interactiver_p.h"
+#include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
+#include "exercises/writing/ai_painter.h"
+#include "language/content_tables.h"
+#include "language/letters.h"
+#include "language/sound_system.h"
+
+using namespace engine;
+
+namespace {
+
+struct stage_caption {
+  const char* text;
+  float cx, lx;
+};
+// "Najdi písenko" is the caption as the game has always shown it.
+constexpr stage_caption captions[5] = {{"Toto je písmenko", -530, -170},
+                                       {"Nakresli písmenko ", -530, -180},
+                                       {"Najdi písenko", -530, -230},
+                                       {"Hledej písmenko", -530, -185},
+                                       {"Najdi všechna písmenka", -540, -80}};
+
+button_preskocit_dalsi* continue_button(Engine& e) { return e.first<button_preskocit_dalsi>(); }
+
+}  // namespace
+
+void controller_ucime_se_pismenka::on_create() {
+  const global_state& g = global();
+  exercise_letter = syntetizator_char_rev(std::clamp(g.param_ltr, 0, 25));
+  exercise_stage = std::min(4, array_calculator(g.stars, 1));
+  exercise_interactive = false;
+  exercise_text_special.clear();
+  exercise_text_special_colour = rgb(0x800000);
+  if (!engine().exists<sound_system>()) engine().create<sound_system>(0, 0, 0);
+  log_line("Stage: " + std::to_string(exercise_stage));
+  set_timer(timer_setup, 1);
+}
+
+void controller_ucime_se_pismenka::prompt(const char* clip) {
+  speak(engine(), clip, 30);
+  speak(engine(), "ltr_" + v2ss(exercise_letter), 1);
+}
+
+void controller_ucime_se_pismenka::on_timer(int timer) {
+  if (timer == timer_setup) setup_stage();
+  if (timer == timer_launch && exercise_interactive) {
+    set_timer(timer_launch, 300);
+    launch_balloon();
+  }
+}
+
+void controller_ucime_se_pismenka::setup_stage() {
+  Engine& e = engine();
+  global_state& g = global();
+  float cx = g.display_width / 2, cy = g.display_height / 2;
+  int letter = syntetizator_char(exercise_letter);
+  button_preskocit_dalsi* next = continue_button(e);
+  switch (exercise_stage) {
+    case 0: {
+      prompt("toto_je_pismenko");
+      const auto& words = tables().picture_words[static_cast<std::size_t>(letter)];
+      for (int k = 0; k < 2; ++k) {
+        auto* card = e.create<usp_interactiver>(cx + 100, cy + (k == 0 ? 20 : 300), 0);
+        card->sprite = words[static_cast<std::size_t>(k)].picture;
+        card->int_text_pre = exercise_letter;
+        card->int_text = "jako " + words[static_cast<std::size_t>(k)].word;
+        card->int_sounder = words[static_cast<std::size_t>(k)].clip;
+        card->set_timer(usp_interactiver::timer_prompt, k == 0 ? 250 : 400);
+      }
+      break;
+    }
+    case 1: {
+      prompt("nakresli_pismenko");
+      e.create<ai_painter>(cx + 100, cy + 50, 0);
+      if (next) {
+        next->button_text = "Zkontrolovat";
+        next->button_special_stage = 1;
+      }
+      break;
+    }
+    case 2: {
+      prompt("najdi_pismenko");
+      std::vector<int> pattern = {1, 0, 0};
+      e.random().shuffle(pattern);
+      const Vec2 at[3] = {{cx + 220, cy}, {cx + 650, cy}, {cx + 440, cy + 280}};
+      for (int k = 0; k < 3; ++k) {
+        auto* card = e.create<usp_interactiver>(at[k].x, at[k].y, 0);
+        card->int_interactive = true;
+        card->int_graphic = false;
+        card->int_true = pattern[static_cast<std::size_t>(k)] == 1;
+        std::string shown = exercise_letter;
+        if (!card->int_true) {
+          do shown = syntetizator_char_rev(e.random().range(0, 25));
+          while (shown == exercise_letter);
+        }
+        card->int_text_main = shown;
+      }
+      if (next) {
+        next->button_lock = true;
+        next->alpha = 0.3f;
+      }
+      break;
+    }
+    case 3:
+      prompt("hledej_pismenko");
+      exercise_interactive = true;
+      set_timer(timer_launch, 1);
+      if (next) next->start_progress(35);
+      break;
+    default: {
+      prompt("najdi_vsechna_pismenka");
+      std::vector<std::string> words = tables().letter_words[static_cast<std::size_t>(letter)];
+      e.random().shuffle(words);
+      int right = 0;
+      for (std::size_t row = 0; row < std::min<std::size_t>(3, words.size()); ++row) {
+        auto chars = utf8_chars(words[row]);
+        for (std::size_t k = 0; k < chars.size(); ++k) {
+          auto* tile = e.create<usp_interactiver_p>(cx + 100 + 100 * static_cast<float>(k),
+                                                    cy - 150 + 230 * static_cast<float>(row), 0);
+          tile->int_interactive = true;
+          tile->int_graphic = false;
+          tile->int_text_main = chars[k];
+          tile->int_true = chars[k] == exercise_letter;
+          right += tile->int_true;
+        }
+      }
+      // The k-th find passes 100 and frees the button; one fewer never does.
+      if (next) next->start_progress(100.0f / static_cast<float>(std::max(1, right)) + 1);
+      break;
+    }
+  }
+}
+
+void controller_ucime_se_pismenka::launch_balloon() {
+  global_state& g = global();
+  Engine& e = engine();
+  std::string letter;
+  bool right = false;
+  do {
+    right = e.random().range(0, 1) == 1;
+    if (right) {
+      letter = exercise_letter;
+    } else {
+      do letter = syntetizator_char_rev(e.random().range(0, 25));
+      while (letter == exercise_letter);
+    }
+  } while (letter == g.exercise_last_exer);
+  g.exercise_last_exer = letter;
+  auto* balloon = e.create<usp_interactiver_b>(g.display_width / 2 + 700 - static_cast<float>(e.random().range(0, 450)),
+                                               g.display_height + 80, -10);
+  balloon->bl_text = letter;
+  balloon->bl_true = right;
+}
+
+void controller_ucime_se_pismenka::on_destroy() {
+  engine().destroy_all<interactiver_parent>();
+  engine().destroy_all<usp_interactiver_b>();
+}
+
+void controller_ucime_se_pismenka::on_draw() {
+  const global_state& g = global();
+  Gfx& gfx = engine().gfx();
+  float cx = g.display_width / 2, cy = g.display_height / 2;
+  if (exercise_stage == 2) gfx.round_rect(cx, cy - 250, 900, 700, 40, c_white);
+  if (exercise_stage == 4) gfx.round_rect(cx, cy - 250, 1200, 700, 40, c_white);
+  draw_letter_illustration(engine(), syntetizator_char(exercise_letter), cx - 500, cy + 200);
+  const stage_caption& c = captions[std::clamp(exercise_stage, 0, 4)];
+  TextStyle caption;
+  caption.font = engine().assets().font("H2");
+  caption.halign = HAlign::center;
+  caption.valign = VAlign::middle;
+  caption.colour = c_black;
+  gfx.text(cx + c.cx, cy - 150, c.text, caption);
+  TextStyle letter = caption;
+  letter.font = engine().assets().font("H0");
+  gfx.text(cx + c.lx, cy - 160, exercise_letter, letter);
+  if (!exercise_text_special.empty()) {
+    TextStyle feedback = caption;
+    feedback.colour = exercise_text_special_colour;
+    gfx.text(cx - 480, cy - 30, exercise_text_special, feedback);
+  }
+}
