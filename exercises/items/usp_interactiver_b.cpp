@@ -6,6 +6,7 @@
 #include "core/shared_ops.h"
 #include "engine/particles.h"
 #include "exercises/button_preskocit_dalsi.h"
+#include "language/letters.h"
 
 using namespace engine;
 
@@ -67,4 +68,25 @@ void usp_interactiver_b::on_draw() {
   letter.wrap_width = 500;
   letter.line_sep = 50;
   engine().gfx().text(x, y, bl_text, letter);
+}
+
+usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought) {
+  global_state& g = global();
+  std::string letter;
+  bool right = false;
+  do {
+    right = e.random().range(0, 1) == 1;
+    if (right) {
+      letter = sought;
+    } else {
+      do letter = syntetizator_char_rev(e.random().range(0, 25));
+      while (letter == sought);
+    }
+  } while (letter == g.exercise_last_exer);
+  g.exercise_last_exer = letter;
+  float bx = g.display_width / 2 + 700 - static_cast<float>(e.random().range(0, 450));
+  auto* balloon = e.create<usp_interactiver_b>(bx, g.display_height + 80, -10);
+  balloon->bl_text = letter;
+  balloon->bl_true = right;
+  return balloon;
 }

@@ -23,3 +23,8 @@ class usp_interactiver_b : public exercise_item {
   void on_press() override;
   void on_draw() override;
 };
+
+// Launches a balloon from below the right-hand side: with even chance the sought letter or
+// another one, never the letter of the balloon before (exercise_last_exer), which it then
+// becomes. So right balloons never come back to back.
+usp_interactiver_b* launch_letter_balloon(engine::Engine& e, const std::string& sought);

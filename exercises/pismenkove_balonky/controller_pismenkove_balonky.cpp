@@ -38,26 +38,7 @@ void controller_pismenkove_balonky::on_timer(int timer) {
   }
 }
 
-void controller_pismenkove_balonky::launch() {
-  global_state& g = global();
-  Engine& e = engine();
-  std::string letter;
-  bool right = false;
-  do {
-    right = e.random().range(0, 1) == 1;
-    if (right) {
-      letter = exercise_text;
-    } else {
-      do letter = syntetizator_char_rev(e.random().range(0, 25));
-      while (letter == exercise_text);
-    }
-  } while (letter == g.exercise_last_exer);
-  g.exercise_last_exer = letter;
-  float bx = g.display_width / 2 + 700 - static_cast<float>(e.random().range(0, 450));
-  auto* balloon = e.create<usp_interactiver_b>(bx, g.display_height + 80, -10);
-  balloon->bl_text = letter;
-  balloon->bl_true = right;
-}
+void controller_pismenkove_balonky::launch() { launch_letter_balloon(engine(), exercise_text); }
 
 void controller_pismenkove_balonky::on_draw() {
   const global_state& g = global();

@@ -141,26 +141,7 @@ void controller_ucime_se_pismenka::setup_stage() {
   }
 }
 
-void controller_ucime_se_pismenka::launch_balloon() {
-  global_state& g = global();
-  Engine& e = engine();
-  std::string letter;
-  bool right = false;
-  do {
-    right = e.random().range(0, 1) == 1;
-    if (right) {
-      letter = exercise_letter;
-    } else {
-      do letter = syntetizator_char_rev(e.random().range(0, 25));
-      while (letter == exercise_letter);
-    }
-  } while (letter == g.exercise_last_exer);
-  g.exercise_last_exer = letter;
-  auto* balloon = e.create<usp_interactiver_b>(g.display_width / 2 + 700 - static_cast<float>(e.random().range(0, 450)),
-                                               g.display_height + 80, -10);
-  balloon->bl_text = letter;
-  balloon->bl_true = right;
-}
+void controller_ucime_se_pismenka::launch_balloon() { launch_letter_balloon(engine(), exercise_letter); }
 
 void controller_ucime_se_pismenka::on_destroy() {
   engine().destroy_all<interactiver_parent>();
