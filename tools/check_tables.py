@@ -14,11 +14,11 @@ Exit status is 0 when every rule holds, 1 otherwise.
 
 import os
 import re
-import shutil
 import struct
-import subprocess
 import sys
 import unicodedata
+
+from check_wordlist import hunspell_rejects  # the same dictionary check as the word list
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_PICTURES = os.path.join(ROOT, "assets", "picture_words.txt")
@@ -148,23 +148,6 @@ def font_codepoints(path):
         return points
     except (OSError, KeyError, struct.error):
         return None
-
-
-def hunspell_rejects(words):
-    """The words the Czech hunspell dictionary does not accept, or None
-    when hunspell or the dictionary is not installed."""
-    if shutil.which("hunspell") is None:
-        return None
-    if not any(os.path.exists(os.path.join(d, "cs_CZ.dic"))
-               for d in ("/usr/share/hunspell", "/usr/share/myspell")):
-        return None
-    proc = subprocess.run(
-        ["hunspell", "-d", "cs_CZ", "-l", "-i", "UTF-8"],
-        input="\n".join(words) + "\n",
-        capture_output=True, text=True, encoding="utf-8", check=False)
-    if proc.returncode != 0 and not proc.stdout:
-        return None
-    return set(proc.stdout.split())
 
 
 def check_spelling(name, words, exceptions, allowed, report):
