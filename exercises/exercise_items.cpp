@@ -1,6 +1,7 @@
 #include "exercises/exercise_items.h"
 
 #include "engine/log.h"
+#include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
 #include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
 #include "exercises/writing/controller_piseme_pismenka.h"
@@ -17,3 +18,8 @@ void create_exercise_controller(engine::Engine& e, int id, float x, float y) {
 }
 
 void remove_exercise_items(engine::Engine& e) { e.destroy_all<exercise_item>(); }
+
+bool result_panel_shown(const engine::Engine& e) {
+  const auto* host = e.first<controller_procvicovani_playroom>();
+  return host && host->playroom_win;
+}

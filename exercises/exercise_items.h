@@ -19,3 +19,7 @@ void create_exercise_controller(engine::Engine& e, int id, float x, float y);
 
 // Removes every exercise item still on the screen.
 void remove_exercise_items(engine::Engine& e);
+
+// Is the result panel up? An exercise's controller outlives its last task (it goes with
+// the screen), but nothing of that task belongs on the panel: no caption, no new balloon.
+bool result_panel_shown(const engine::Engine& e);

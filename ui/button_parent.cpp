@@ -65,6 +65,7 @@ void button_parent::on_draw() {
   style.valign = VAlign::middle;
   style.colour = button_color;
   style.alpha = 0.7f * alpha;
-  gfx.text(x, y + button_text_offset_y, button_text, style);
-  gfx.text(x + 2, y + button_text_offset_y + 1, button_text, style);
+  float tx = x + button_text_offset_x * scale_x;
+  gfx.text(tx, y + button_text_offset_y, button_text, style);
+  gfx.text(tx + 2, y + button_text_offset_y + 1, button_text, style);
 }

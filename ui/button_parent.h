@@ -15,6 +15,7 @@ class button_parent : public engine::Instance {
   std::string button_text;
   engine::Colour button_color = engine::rgb(0x001938);
   engine::FontId button_font = -1;
+  float button_text_offset_x = 0;  // from the picture's centre, unscaled
   float button_text_offset_y = 0;
   bool button_activated = false;
   bool button_lock = false;

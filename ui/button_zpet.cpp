@@ -9,6 +9,7 @@ using namespace engine;
 void button_zpet::on_create() {
   button_parent::on_create();
   button_text = "Zpět";
+  button_text_offset_x = 22;  // centred in the room right of the arrow
   home_x_ = x, home_y_ = y;
 }
 

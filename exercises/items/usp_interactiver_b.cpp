@@ -67,7 +67,8 @@ void usp_interactiver_b::on_draw() {
   letter.scale_x = letter.scale_y = scale_x;
   letter.wrap_width = 500;
   letter.line_sep = 50;
-  engine().gfx().text(x, y, bl_text, letter);
+  // Capitals sit above the middle of their line box: lifted to the middle of the balloon.
+  engine().gfx().text(x, y - 18 * scale_y, bl_text, letter);
 }
 
 usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought) {

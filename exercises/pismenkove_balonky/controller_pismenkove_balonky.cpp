@@ -1,6 +1,7 @@
 #include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
 
 #include "core/global_state.h"
+#include "exercises/exercise_items.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "language/content_tables.h"
 #include "language/letters.h"
@@ -32,7 +33,7 @@ void controller_pismenkove_balonky::on_create() {
 }
 
 void controller_pismenkove_balonky::on_timer(int timer) {
-  if (timer == timer_launch && exercise_interactive) {
+  if (timer == timer_launch && exercise_interactive && !result_panel_shown(engine())) {
     set_timer(timer_launch, launch_every);
     launch();
   }
@@ -41,6 +42,7 @@ void controller_pismenkove_balonky::on_timer(int timer) {
 void controller_pismenkove_balonky::launch() { launch_letter_balloon(engine(), exercise_text); }
 
 void controller_pismenkove_balonky::on_draw() {
+  if (result_panel_shown(engine())) return;
   const global_state& g = global();
   Gfx& gfx = engine().gfx();
   TextStyle caption;

@@ -6,6 +6,7 @@
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "exercises/button_preskocit_dalsi.h"
+#include "exercises/exercise_items.h"
 #include "exercises/items/usp_interactiver.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "exercises/items/usp_interactiver_p.h"
@@ -53,7 +54,7 @@ void controller_ucime_se_pismenka::prompt(const char* clip) {
 
 void controller_ucime_se_pismenka::on_timer(int timer) {
   if (timer == timer_setup) setup_stage();
-  if (timer == timer_launch && exercise_interactive) {
+  if (timer == timer_launch && exercise_interactive && !result_panel_shown(engine())) {
     set_timer(timer_launch, 300);
     launch_balloon();
   }
@@ -149,6 +150,7 @@ void controller_ucime_se_pismenka::on_destroy() {
 }
 
 void controller_ucime_se_pismenka::on_draw() {
+  if (result_panel_shown(engine())) return;
   const global_state& g = global();
   Gfx& gfx = engine().gfx();
   float cx = g.display_width / 2, cy = g.display_height / 2;

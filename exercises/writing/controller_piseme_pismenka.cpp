@@ -2,6 +2,7 @@
 
 #include "core/global_state.h"
 #include "exercises/button_preskocit_dalsi.h"
+#include "exercises/exercise_items.h"
 #include "exercises/writing/ai_painter.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
@@ -46,6 +47,7 @@ void controller_piseme_pismenka::on_create() {
 }
 
 void controller_piseme_pismenka::on_draw() {
+  if (result_panel_shown(engine())) return;
   const global_state& g = global();
   TextStyle style;
   style.font = font_;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "exercises/button_preskocit.h"
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/controller_procvicovani_playroom.h"
+#include "exercises/exercise_items.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
 #include "ui/button_restart.h"
@@ -50,6 +53,25 @@ TEST_F(PlayroomTest, FiveSolvedReportsGiveFiveStarsTheBestMessageAndTheAchieveme
   EXPECT_EQ(game.eng().first<button_zpet>()->button_text, "UKONČIT");
   EXPECT_EQ(game.eng().count<button_preskocit_dalsi>(), 0);
   EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "vrindla.dll"));
+}
+
+// The exercise's controller stays with the screen after its last task; the panel shows
+// nothing of that task and no balloon comes up over it.
+TEST_F(PlayroomTest, TheResultPanelShowsNothingOfTheLastTask) {
+  for (int id : {3, 5, 6}) {
+    open(id, "Cvičení");
+    global().stars = {1, 1, 1, 1, 0};
+    game.go("procvicovani_playroom");
+    game.world.step(400);  // the balloons are up and the writing is shown
+    report(controller_procvicovani_playroom::timer_task_solved);
+    game.world.step(101);
+    ASSERT_TRUE(host()->playroom_win) << id;
+    game.world.step(700);
+    EXPECT_EQ(game.eng().count<exercise_item>(), 0) << id;
+    std::set<std::string> shown;
+    for (const DrawCmd* t : game.world.texts()) shown.insert(t->text);
+    EXPECT_EQ(shown, (std::set<std::string>{"CVIČENÍ DOKONČENO", "SKVĚLÁ PRÁCE!", "OPAKOVAT", "UKONČIT"})) << id;
+  }
 }
 
 TEST_F(PlayroomTest, FiveSkipsGiveFiveBlackStarsTheLowestMessageAndStillTheAchievement) {

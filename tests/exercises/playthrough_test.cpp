@@ -1,0 +1,274 @@
+// Exercises 3 and 6 played on the whole game from the main menu to the result panel and
+// back, the way a child plays them, with every gesture written down as a driver script
+// for the real binary. tests/scripts/ keeps those recordings; the binary test replays
+// them and saves their screenshots. When a change of the game changes a play, this test
+// fails: look at the new play and write it down with VRINDLA_REWRITE_SCRIPTS=1 ./test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "core/shared_ops.h"
+#include "exercises/button_preskocit_dalsi.h"
+#include "exercises/controller_procvicovani_playroom.h"
+#include "exercises/items/usp_interactiver.h"
+#include "exercises/items/usp_interactiver_b.h"
+#include "exercises/items/usp_interactiver_p.h"
+#include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
+#include "exercises/writing/ai_ghost.h"
+#include "exercises/writing/ai_painter.h"
+#include "exercises/writing/ai_shower.h"
+#include "tests/exercises/writing/finger_path.h"
+#include "tests/support/game_world.h"
+#include "ui/button_zpet.h"
+
+using namespace engine;
+
+namespace {
+
+// Plays on a game world and writes each gesture down as the script line that repeats it.
+// Points are whole pixels, so the binary reads back exactly what was played here.
+struct Recorder {
+  test_support::GameWorld game;
+  std::string script;
+  int waited = 0;
+
+  Engine& eng() { return game.eng(); }
+  void line(const std::string& text) {
+    if (waited > 0) script += "wait " + std::to_string(waited) + "\n";
+    waited = 0;
+    script += text + "\n";
+  }
+  static std::string at(Vec2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
+  static Vec2 whole(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
+
+  void wait(int frames) {
+    game.world.step(frames);
+    waited += frames;
+  }
+  // Waits a frame at a time until `ready`; false if it did not come within `limit` frames.
+  bool wait_until(const std::function<bool()>& ready, int limit = 2000) {
+    for (int k = 0; k < limit; ++k) {
+      if (ready()) return true;
+      wait(1);
+    }
+    return ready();
+  }
+  void tap(Vec2 p) {
+    p = whole(p);
+    line("tap " + at(p));
+    game.world.tap(p.x, p.y);
+  }
+  void drag(Vec2 a, Vec2 b, int steps) {
+    a = whole(a), b = whole(b);
+    line("drag " + at(a) + " " + at(b) + " " + std::to_string(steps));
+    game.world.drag(a.x, a.y, b.x, b.y, steps);
+  }
+  void trace(const std::vector<Vec2>& points) {
+    Vec2 first = whole(points.front());
+    line("press " + at(first));
+    game.world.press(first.x, first.y);
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      Vec2 p = whole(points[k]);
+      line("move " + at(p));
+      game.world.move(p.x, p.y);
+    }
+    Vec2 last = whole(points.back());
+    line("release " + at(last));
+    game.world.release(last.x, last.y);
+  }
+  void shot(const std::string& name) { line("shot shots/" + name + ".png"); }
+  void expect_screen(const std::string& name) {
+    EXPECT_EQ(eng().screen(), name);
+    line("expect-screen " + name);
+  }
+
+  // From the main menu through the exercise menu into the list.
+  void open_exercise_list() {
+    wait(220);
+    tap({1410, 400});
+    wait(110);
+    tap({1410, 190});
+    wait(110);
+    expect_screen("procvicovani_seznam");
+  }
+  // From an exercise's settings screen onto the exercise screen.
+  void start_exercise() {
+    expect_screen("procvicovani_nastaveni");
+    tap({1460, 940});
+    wait(110);
+    expect_screen("procvicovani_playroom");
+  }
+
+  button_preskocit_dalsi* next() { return eng().first<button_preskocit_dalsi>(); }
+  bool next_free() {
+    auto* n = next();
+    return n && !n->button_lock && !fader_locked(eng());
+  }
+  // Waits for the continue button to be free and presses it.
+  void press_next() {
+    ASSERT_TRUE(wait_until([this] { return next_free(); }));
+    wait(20);  // a child sees the change before reaching for it
+    tap({next()->x, next()->y});
+  }
+  bool panel_shown() {
+    auto* host = eng().first<controller_procvicovani_playroom>();
+    return host && host->playroom_win;
+  }
+
+  // Taps right balloons as they come up into the open, clear of any other balloon, until
+  // the continue button is free. With `miss_first`, taps the first balloon, always wrong.
+  void pop_balloons(bool miss_first, const std::string& shot_name = "") {
+    bool missed = !miss_first;
+    bool shot_taken = shot_name.empty();
+    const float h = static_cast<float>(global().display_height);
+    ASSERT_TRUE(wait_until(
+        [&] {
+          if (next_free()) return true;
+          for (auto* b : eng().each<usp_interactiver_b>()) {
+            if (b->lock || b->y > h - 150 || b->y < h / 2) continue;
+            if (b->bl_true != missed) continue;  // the miss first, then only right ones
+            bool clear = true;
+            for (auto* other : eng().each<usp_interactiver_b>())
+              if (other != b && other->world_shape().contains(b->x, b->y)) clear = false;
+            if (!clear) continue;
+            tap({b->x, b->y});
+            if (!missed) {
+              missed = true;
+              wait(10);
+              if (!shot_taken) shot(shot_name);
+              shot_taken = true;
+            }
+            return false;
+          }
+          return false;
+        },
+        6000));
+  }
+
+  void write_or_compare(const std::string& file, const std::string& header) {
+    std::string recorded = header + script + "quit\n";
+    std::string path = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + file;
+    if (std::getenv("VRINDLA_REWRITE_SCRIPTS")) {
+      std::ofstream(path) << recorded;
+      return;
+    }
+    std::stringstream stored;
+    stored << std::ifstream(path).rdbuf();
+    EXPECT_EQ(stored.str(), recorded) << file << " no longer matches the play: look at the play and rewrite it with "
+                                      << "VRINDLA_REWRITE_SCRIPTS=1 ./test";
+  }
+};
+
+controller_ucime_se_pismenka* learning(Engine& e) { return e.first<controller_ucime_se_pismenka>(); }
+
+TEST(Playthrough, LearningTheLettersFromTheMenuThroughFiveStagesToTheResultPanel) {
+  Recorder r;
+  r.open_exercise_list();
+  r.tap({600, 540});
+  r.wait(110);
+  r.start_exercise();
+  Engine& e = r.eng();
+  for (int stage = 0; stage < 5; ++stage) {
+    ASSERT_TRUE(r.wait_until([&] { return learning(e) && learning(e)->exercise_stage == stage; })) << stage;
+    r.wait(150);
+    r.shot("learning/stage_" + std::to_string(stage));
+    switch (stage) {
+      case 0:
+        r.wait(300);  // both cards have spoken
+        r.tap({e.first<usp_interactiver>()->x, e.first<usp_interactiver>()->y});
+        r.wait(60);
+        break;
+      case 1: {
+        ASSERT_TRUE(r.wait_until([&] { return !e.exists<ai_shower>(); }, 3000));
+        ai_ghost& ghost = *e.first<ai_ghost>();
+        Vec2 origin{ghost.x - ai_ghost::path_half_box, ghost.y - ai_ghost::path_half_box};
+        for (const auto& stroke : writing_test::finger_path(ghost.letter(), origin, writing_test::Hand{6, 4, 2}))
+          r.trace(stroke);
+        r.wait(30);
+        r.shot("learning/stage_1_traced");
+        r.press_next();  // "Zkontrolovat"
+        r.wait(60);
+        EXPECT_GE(e.first<ai_painter>()->ai_rate, 40);
+        r.shot("learning/stage_1_passed");
+        break;
+      }
+      case 2:
+        for (auto* card : e.each<usp_interactiver>())
+          if (card->int_true) {
+            r.tap({card->x, card->y});
+            break;
+          }
+        r.wait(40);
+        r.shot("learning/stage_2_found");
+        break;
+      case 3:
+        r.pop_balloons(false);
+        r.shot("learning/stage_3_popped");
+        break;
+      default:
+        for (auto* tile : e.each<usp_interactiver_p>())
+          if (tile->int_true) {
+            r.tap({tile->x, tile->y});
+            r.wait(30);
+          }
+        r.shot("learning/stage_4_found");
+        break;
+    }
+    r.press_next();
+  }
+  ASSERT_TRUE(r.wait_until([&] { return r.panel_shown(); }, 300));
+  r.wait(120);
+  EXPECT_NE(r.game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
+  r.shot("learning/panel");
+  r.tap({e.first<button_zpet>()->x, e.first<button_zpet>()->y});
+  r.wait(110);
+  r.expect_screen("procvicovani_seznam");
+  r.write_or_compare("learning_16x9.script",
+                     "# \"Učíme se písmenka\" from the main menu through its five stages to the result panel\n"
+                     "# and back to the list: tests/exercises/playthrough_test.cpp recorded it on seed 1.\n"
+                     "# Run: ./play --headless --display 1920x1080 --seed 1 --script tests/scripts/learning_16x9.script\n");
+}
+
+TEST(Playthrough, LetterBalloonsFromTheMenuThroughFiveTasksToTheResultPanel) {
+  Recorder r;
+  r.open_exercise_list();
+  r.drag({1700, 200}, {200, 200}, 10);  // the list is dragged to the balloons' tile
+  r.wait(120);
+  r.drag({1700, 200}, {900, 200}, 10);
+  r.wait(120);
+  r.shot("balloons/list");
+  r.tap({505, 540});
+  r.wait(110);
+  r.shot("balloons/settings");
+  r.start_exercise();
+  for (int task = 0; task < 5; ++task) {
+    ASSERT_TRUE(r.wait_until([&] { return r.eng().exists<usp_interactiver_b>() && !fader_locked(r.eng()); })) << task;
+    if (task == 0) {
+      r.wait(250);
+      r.shot("balloons/rising");
+    }
+    r.pop_balloons(task == 0, task == 0 ? "balloons/missed" : "");
+    r.wait(20);
+    r.shot("balloons/task_" + std::to_string(task) + "_done");
+    r.press_next();
+  }
+  ASSERT_TRUE(r.wait_until([&] { return r.panel_shown(); }, 300));
+  r.wait(120);
+  EXPECT_NE(r.game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
+  r.shot("balloons/panel");
+  r.tap({r.eng().first<button_zpet>()->x, r.eng().first<button_zpet>()->y});
+  r.wait(110);
+  r.expect_screen("procvicovani_seznam");
+  r.write_or_compare("balloons_16x9.script",
+                     "# \"Písmenkové balónky\" from the main menu through five tasks to the result panel and\n"
+                     "# back to the list, one balloon missed on the way: tests/exercises/playthrough_test.cpp\n"
+                     "# recorded it on seed 1.\n"
+                     "# Run: ./play --headless --display 1920x1080 --seed 1 --script tests/scripts/balloons_16x9.script\n");
+}
+
+}  // namespace
