@@ -81,18 +81,10 @@ TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "exercises" / (std::string(shot) + ".png"))) << shot;
 }
 
-TEST(Binary, TheWritingScriptReachesItsExerciseThroughTheMenus) {
-  test_support::TempDir dir;
-  std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/writing_16x9.script";
-  RunResult r = run_game("--display 1920x1080 --data-dir " + dir.path().string() + " --script " + script, dir.path().string());
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "writing" / "model.png"));
-}
-
 // The recorded plays replayed by the binary: the same seed and the same gestures reach the
 // result panel with every star, and every screenshot the script asks for is saved.
 TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
-  for (const char* name : {"learning", "balloons"}) {
+  for (const char* name : {"learning", "writing", "balloons"}) {
     test_support::TempDir dir;
     std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + "_16x9.script";
     RunResult r = run_game("--seed 1 --display 1920x1080 --data-dir " + dir.path().string() + " --script " + script,

@@ -115,6 +115,13 @@ struct Recorder {
     wait(20);  // a child sees the change before reaching for it
     tap({next()->x, next()->y});
   }
+  // Presses continue on a finished task and waits for the next task's fresh screen, or
+  // for the result panel after the fifth.
+  void finish_task() {
+    InstanceId host = eng().first<controller_procvicovani_playroom>()->id();
+    press_next();
+    ASSERT_TRUE(wait_until([&] { return panel_shown() || eng().first<controller_procvicovani_playroom>()->id() != host; }, 300));
+  }
   bool panel_shown() {
     auto* host = eng().first<controller_procvicovani_playroom>();
     return host && host->playroom_win;
@@ -166,6 +173,14 @@ struct Recorder {
 
 controller_ucime_se_pismenka* learning(Engine& e) { return e.first<controller_ucime_se_pismenka>(); }
 
+// Traces the letter of the model on the screen, the way a child's finger does.
+void trace_model(Recorder& r, const writing_test::Hand& hand) {
+  ai_ghost& ghost = *r.eng().first<ai_ghost>();
+  Vec2 origin{ghost.x - ai_ghost::path_half_box, ghost.y - ai_ghost::path_half_box};
+  for (const auto& stroke : writing_test::finger_path(ghost.letter(), origin, hand)) r.trace(stroke);
+}
+
+
 TEST(Playthrough, LearningTheLettersFromTheMenuThroughFiveStagesToTheResultPanel) {
   Recorder r;
   r.open_exercise_list();
@@ -185,10 +200,7 @@ TEST(Playthrough, LearningTheLettersFromTheMenuThroughFiveStagesToTheResultPanel
         break;
       case 1: {
         ASSERT_TRUE(r.wait_until([&] { return !e.exists<ai_shower>(); }, 3000));
-        ai_ghost& ghost = *e.first<ai_ghost>();
-        Vec2 origin{ghost.x - ai_ghost::path_half_box, ghost.y - ai_ghost::path_half_box};
-        for (const auto& stroke : writing_test::finger_path(ghost.letter(), origin, writing_test::Hand{6, 4, 2}))
-          r.trace(stroke);
+        trace_model(r, writing_test::Hand{6, 4, 2});
         r.wait(30);
         r.shot("learning/stage_1_traced");
         r.press_next();  // "Zkontrolovat"
@@ -219,7 +231,7 @@ TEST(Playthrough, LearningTheLettersFromTheMenuThroughFiveStagesToTheResultPanel
         r.shot("learning/stage_4_found");
         break;
     }
-    r.press_next();
+    r.finish_task();
   }
   ASSERT_TRUE(r.wait_until([&] { return r.panel_shown(); }, 300));
   r.wait(120);
@@ -232,6 +244,53 @@ TEST(Playthrough, LearningTheLettersFromTheMenuThroughFiveStagesToTheResultPanel
                      "# \"Učíme se písmenka\" from the main menu through its five stages to the result panel\n"
                      "# and back to the list: tests/exercises/playthrough_test.cpp recorded it on seed 1.\n"
                      "# Run: ./play --headless --display 1920x1080 --seed 1 --script tests/scripts/learning_16x9.script\n");
+}
+
+TEST(Playthrough, WritingLettersFromTheMenuThroughFiveLettersToTheResultPanel) {
+  Recorder r;
+  r.open_exercise_list();
+  r.tap({1600, 540});
+  r.wait(110);
+  r.start_exercise();
+  Engine& e = r.eng();
+  for (int task = 0; task < 5; ++task) {
+    ASSERT_TRUE(r.wait_until([&] { return e.exists<ai_ghost>() && !fader_locked(e); })) << task;
+    if (task == 0) {
+      r.wait(60);
+      r.shot("writing/demonstration");
+    }
+    ASSERT_TRUE(r.wait_until([&] { return !e.exists<ai_shower>(); }, 3000));
+    if (task == 0) {
+      r.shot("writing/model");
+      trace_model(r, writing_test::Hand{7, 0, 2, {260, 30}});  // beside the model: not yet
+      r.wait(20);
+      r.shot("writing/beside");
+      r.press_next();
+      r.wait(30);
+      EXPECT_LT(e.first<ai_painter>()->ai_rate, 40);
+      r.shot("writing/failed");
+    }
+    trace_model(r, writing_test::Hand{6, 4, 2});
+    r.wait(20);
+    if (task == 0) r.shot("writing/traced");
+    r.press_next();  // "Zkontrolovat"
+    r.wait(30);
+    EXPECT_GE(e.first<ai_painter>()->ai_rate, 40) << task;
+    r.shot("writing/task_" + std::to_string(task) + "_passed");
+    r.finish_task();
+  }
+  ASSERT_TRUE(r.wait_until([&] { return r.panel_shown(); }, 300));
+  r.wait(120);
+  EXPECT_NE(r.game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
+  r.shot("writing/panel");
+  r.tap({e.first<button_zpet>()->x, e.first<button_zpet>()->y});
+  r.wait(110);
+  r.expect_screen("procvicovani_seznam");
+  r.write_or_compare("writing_16x9.script",
+                     "# \"Psaní písmenek\" from the main menu through five letters to the result panel and back\n"
+                     "# to the list, the first letter once written beside the model: tests/exercises/\n"
+                     "# playthrough_test.cpp recorded it on seed 1.\n"
+                     "# Run: ./play --headless --display 1920x1080 --seed 1 --script tests/scripts/writing_16x9.script\n");
 }
 
 TEST(Playthrough, LetterBalloonsFromTheMenuThroughFiveTasksToTheResultPanel) {
@@ -255,7 +314,7 @@ TEST(Playthrough, LetterBalloonsFromTheMenuThroughFiveTasksToTheResultPanel) {
     r.pop_balloons(task == 0, task == 0 ? "balloons/missed" : "");
     r.wait(20);
     r.shot("balloons/task_" + std::to_string(task) + "_done");
-    r.press_next();
+    r.finish_task();
   }
   ASSERT_TRUE(r.wait_until([&] { return r.panel_shown(); }, 300));
   r.wait(120);
