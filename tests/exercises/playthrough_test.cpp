@@ -122,6 +122,16 @@ struct Recorder {
     press_next();
     ASSERT_TRUE(wait_until([&] { return panel_shown() || eng().first<controller_procvicovani_playroom>()->id() != host; }, 300));
   }
+  // The result panel with every star, looked at, then "UKONČIT" back to the list.
+  void leave_result_panel(const std::string& shot_name) {
+    ASSERT_TRUE(wait_until([&] { return panel_shown(); }, 300));
+    wait(120);
+    EXPECT_NE(game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
+    shot(shot_name);
+    tap({eng().first<button_zpet>()->x, eng().first<button_zpet>()->y});
+    wait(110);
+    expect_screen("procvicovani_seznam");
+  }
   bool panel_shown() {
     auto* host = eng().first<controller_procvicovani_playroom>();
     return host && host->playroom_win;
@@ -233,13 +243,7 @@ TEST(Playthrough, LearningTheLettersFromTheMenuThroughFiveStagesToTheResultPanel
     }
     r.finish_task();
   }
-  ASSERT_TRUE(r.wait_until([&] { return r.panel_shown(); }, 300));
-  r.wait(120);
-  EXPECT_NE(r.game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
-  r.shot("learning/panel");
-  r.tap({e.first<button_zpet>()->x, e.first<button_zpet>()->y});
-  r.wait(110);
-  r.expect_screen("procvicovani_seznam");
+  r.leave_result_panel("learning/panel");
   r.write_or_compare("learning_16x9.script",
                      "# \"Učíme se písmenka\" from the main menu through its five stages to the result panel\n"
                      "# and back to the list: tests/exercises/playthrough_test.cpp recorded it on seed 1.\n"
@@ -279,13 +283,7 @@ TEST(Playthrough, WritingLettersFromTheMenuThroughFiveLettersToTheResultPanel) {
     r.shot("writing/task_" + std::to_string(task) + "_passed");
     r.finish_task();
   }
-  ASSERT_TRUE(r.wait_until([&] { return r.panel_shown(); }, 300));
-  r.wait(120);
-  EXPECT_NE(r.game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
-  r.shot("writing/panel");
-  r.tap({e.first<button_zpet>()->x, e.first<button_zpet>()->y});
-  r.wait(110);
-  r.expect_screen("procvicovani_seznam");
+  r.leave_result_panel("writing/panel");
   r.write_or_compare("writing_16x9.script",
                      "# \"Psaní písmenek\" from the main menu through five letters to the result panel and back\n"
                      "# to the list, the first letter once written beside the model: tests/exercises/\n"
@@ -316,13 +314,7 @@ TEST(Playthrough, LetterBalloonsFromTheMenuThroughFiveTasksToTheResultPanel) {
     r.shot("balloons/task_" + std::to_string(task) + "_done");
     r.finish_task();
   }
-  ASSERT_TRUE(r.wait_until([&] { return r.panel_shown(); }, 300));
-  r.wait(120);
-  EXPECT_NE(r.game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
-  r.shot("balloons/panel");
-  r.tap({r.eng().first<button_zpet>()->x, r.eng().first<button_zpet>()->y});
-  r.wait(110);
-  r.expect_screen("procvicovani_seznam");
+  r.leave_result_panel("balloons/panel");
   r.write_or_compare("balloons_16x9.script",
                      "# \"Písmenkové balónky\" from the main menu through five tasks to the result panel and\n"
                      "# back to the list, one balloon missed on the way: tests/exercises/playthrough_test.cpp\n"
