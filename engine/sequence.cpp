@@ -31,7 +31,9 @@ const SequenceDef* SequenceLibrary::find(const std::string& name) const {
 }
 
 void Sequence::on_create() {
-  for (const auto& track : def_.tracks) sprites_.push_back(engine().assets().sprite(track.sprite));
+  // Only picture tracks name a picture; the drawn ones would be reported as missing.
+  for (const auto& track : def_.tracks)
+    sprites_.push_back(track.kind == SequenceTrack::Kind::sprite ? engine().assets().sprite(track.sprite) : -1);
 }
 
 void Sequence::on_update() {

@@ -67,6 +67,7 @@ TEST(Binary, TheMenuWalksReachEveryScreenAndBack) {
     RunResult r = run_game("--display " + std::string(display) + " --data-dir " + dir.path().string() + " --script " + script,
                            dir.path().string());
     EXPECT_EQ(r.code, 0) << shape << "\n" << r.output;
+    EXPECT_EQ(r.output.find("Missing "), std::string::npos) << shape << "\n" << r.output;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / shape / "menu.png")) << shape;
   }
 }
@@ -76,6 +77,7 @@ TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
   std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/exercises_16x9.script";
   RunResult r = run_game("--display 1920x1080 --data-dir " + dir.path().string() + " --script " + script, dir.path().string());
   EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output.find("Missing "), std::string::npos) << r.output;
   for (const char* shot : {"list_first_visit", "settings_3", "settings_5", "picker_5", "settings_1", "picker_1_refused",
                            "settings_9"})
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "exercises" / (std::string(shot) + ".png"))) << shot;
@@ -91,6 +93,8 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
                            dir.path().string());
     EXPECT_EQ(r.code, 0) << name << "\n" << r.output;
     EXPECT_NE(r.output.find("Dokonceno na: 5"), std::string::npos) << name << "\n" << r.output;
+    EXPECT_EQ(r.output.find("Missing "), std::string::npos) << name << ": every picture and clip asked for exists\n"
+                                                           << r.output;
     std::ifstream lines(script);
     int shots = 0;
     for (std::string line; std::getline(lines, line);)
