@@ -56,6 +56,7 @@ void ai_painter::on_timer(int timer) {
     case timer_clear:
       engine().destroy_all<ai_pen>();
       engine().destroy_all<ai_tester>();
+      ai_last_ink = {no_ink, no_ink};
       break;
     case timer_start:
       place_model();
@@ -88,9 +89,12 @@ void ai_painter::on_hold_anywhere() {
   bool inside = at.x >= ai_start_x && at.x <= ai_start_x + area_width && at.y >= ai_start_y &&
                 at.y <= ai_start_y + area_height;
   // One dot per frame of movement: a fast stroke leaves gaps, as a quick pen would.
-  if (inside && !(at == ai_last_ink) && engine().count<ai_pen>() < max_ink)
+  float dx = at.x - ai_last_ink.x, dy = at.y - ai_last_ink.y;
+  bool moved = dx * dx + dy * dy >= min_ink_step * min_ink_step;
+  if (inside && moved && engine().count<ai_pen>() < max_ink) {
     engine().create<ai_pen>(at.x, at.y, depth_ink);
-  ai_last_ink = at;
+    ai_last_ink = at;
+  }
 }
 
 void ai_painter::judge() {

@@ -20,10 +20,15 @@ class ai_painter : public writing_judge {
 
   static constexpr float area_width = 800, area_height = 700;
   static constexpr int max_ink = 500;
+  // A new dot needs the finger this far from the last one: well under the grid's step, so
+  // the line stays whole, and enough that a slow, careful finger does not spend the 500
+  // dots on a third of the letter.
+  static constexpr float min_ink_step = 3;
   static constexpr double pass_rate = 40;
   static constexpr int failures_before_skip = 3;
   static constexpr int skip_offered = -1000;  // ai_fail once the skip is offered: never again this task
 
+  static constexpr float no_ink = -1e6f;
   static constexpr int depth_model = 50;
   static constexpr int depth_ink = 40;
   static constexpr int depth_demonstration = -1100;  // in front of everything, the particles (-1000) too
@@ -36,7 +41,7 @@ class ai_painter : public writing_judge {
   double ai_rate = 0;
   bool ai_lock = false;
   int ai_fail = 0;
-  engine::Vec2 ai_last_ink{0, 0};
+  engine::Vec2 ai_last_ink{no_ink, no_ink};  // the last dot laid
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -149,7 +149,8 @@ TEST_F(WritingJudge, APassFreezesTheTracingAndTurnsTheButtonIntoContinue) {
 TEST_F(WritingJudge, InkStopsAtFiveHundredDotsUntilAFailureWipesIt) {
   float x0 = painter().ai_start_x + 5, y0 = painter().ai_start_y + 5;
   game.world.press(x0, y0);
-  for (int k = 1; k < 620; ++k) game.world.move(x0 + static_cast<float>(k % 700), y0 + static_cast<float>(k / 700 + k % 3));
+  // 5 px a frame in rows 20 apart: a dot every frame until the cap.
+  for (int k = 1; k < 620; ++k) game.world.move(x0 + static_cast<float>(k * 5 % 700), y0 + 20.0f * static_cast<float>(k * 5 / 700));
   EXPECT_EQ(ink(), ai_painter::max_ink);
   game.world.release(x0, y0);
   EXPECT_LT(check(), 40);
@@ -157,6 +158,22 @@ TEST_F(WritingJudge, InkStopsAtFiveHundredDotsUntilAFailureWipesIt) {
   EXPECT_EQ(ink(), 0);
   game.world.drag(x0, y0, x0 + 100, y0, 20);
   EXPECT_EQ(ink(), 21);
+}
+
+// A creeping finger lays a dot only every few pixels, so the ink lasts for the whole
+// letter however slowly it is traced; a wipe lets the next dot go anywhere again.
+TEST_F(WritingJudge, ACreepingFingerLaysADotEveryFewPixels) {
+  float x0 = painter().ai_start_x + 100, y0 = painter().ai_start_y + 100;
+  game.world.press(x0, y0);
+  for (int k = 1; k <= 30; ++k) game.world.move(x0 + static_cast<float>(k), y0);
+  EXPECT_EQ(ink(), 11);  // at 0, 3, 6, ... 30
+  game.world.release(x0 + 30, y0);
+  EXPECT_LT(check(), 40);
+  game.world.step(1);
+  ASSERT_EQ(ink(), 0);
+  game.world.press(x0 + 30, y0);  // where the last dot was
+  EXPECT_EQ(ink(), 1);
+  game.world.release(x0 + 30, y0);
 }
 
 TEST_F(WritingJudge, InkStartsWhereTheDragEntersTheAreaAndTheEdgeBelongsToIt) {

@@ -11,8 +11,9 @@ struct WritingTrace : ::testing::TestWithParam<int> {};
 
 TEST_P(WritingTrace, AlongTheStrokesPassesAtEverySpeed) {
   const int letter = GetParam();
-  // Slow and steady, an ordinary pace with a sway across the line, and a quick, shaky one.
-  const Hand hands[] = {{3, 0, 2, {0, 0}}, {8, 14, 4, {0, 0}}, {14, 20, 6, {0, 0}}, {24, 10, 8, {0, 0}}};
+  // Creeping, slow and steady, an ordinary pace with a sway across the line, and a quick,
+  // shaky one.
+  const Hand hands[] = {{1, 0, 1, {0, 0}}, {3, 0, 2, {0, 0}}, {8, 14, 4, {0, 0}}, {14, 20, 6, {0, 0}}, {24, 10, 8, {0, 0}}};
   for (const Hand& hand : hands) {
     SCOPED_TRACE(testing::Message() << letter_of(letter) << " at " << hand.speed << " a frame");
     WritingWorld w;
