@@ -108,12 +108,14 @@ void button_preskocit_dalsi::on_late_update() {
 }
 
 void button_preskocit_dalsi::on_draw() {
-  button_parent::on_draw();
-  if (!button_timeline_enable) return;
-  // The bar: the untinted picture revealed from the left as far as the progress goes.
-  const SpriteInfo* info = engine().assets().sprite_info(sprite);
-  if (!info) return;
-  float w = static_cast<float>(info->frame_w) * button_timeline_show / 100;
-  engine().gfx().sprite_part(sprite, 0, 0, 0, w, static_cast<float>(info->frame_h), x - info->origin_x * scale_x,
-                             y - info->origin_y * scale_y, SpriteStyle{scale_x, scale_y});
+  draw_picture();
+  // The bar: the untinted picture revealed from the left as far as the progress goes,
+  // under the caption so that stays readable.
+  const SpriteInfo* info = button_timeline_enable ? engine().assets().sprite_info(sprite) : nullptr;
+  if (info) {
+    float w = static_cast<float>(info->frame_w) * button_timeline_show / 100;
+    engine().gfx().sprite_part(sprite, 0, 0, 0, w, static_cast<float>(info->frame_h), x - info->origin_x * scale_x,
+                               y - info->origin_y * scale_y, SpriteStyle{scale_x, scale_y});
+  }
+  draw_caption();
 }

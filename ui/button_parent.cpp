@@ -55,10 +55,19 @@ void button_parent::on_timer(int timer) {
 }
 
 void button_parent::on_draw() {
-  Gfx& gfx = engine().gfx();
-  gfx.sprite(sprite, static_cast<int>(frame), x, y, SpriteStyle{scale_x * 1.01f, scale_y * 1.01f, angle, rgb(0x808080), 0.5f * alpha});
+  draw_picture();
+  draw_caption();
+}
+
+void button_parent::draw_picture() {
+  engine().gfx().sprite(sprite, static_cast<int>(frame), x, y,
+                        SpriteStyle{scale_x * 1.01f, scale_y * 1.01f, angle, rgb(0x808080), 0.5f * alpha});
   draw_self();
+}
+
+void button_parent::draw_caption() {
   if (button_text.empty()) return;
+  Gfx& gfx = engine().gfx();
   TextStyle style;
   style.font = button_font;
   style.halign = HAlign::center;

@@ -42,4 +42,7 @@ class button_parent : public engine::Instance {
   // Picture and caption font of the kind; the default is the wide menu button.
   virtual const char* picture_name() const { return "spr_button"; }
   virtual const char* font_name() const { return "H2"; }
+  // The two halves of on_draw, for kinds that draw between them.
+  void draw_picture();
+  void draw_caption();
 };
