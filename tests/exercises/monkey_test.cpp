@@ -1,0 +1,68 @@
+// A small child let loose on the exercise screens: taps, scribbles and drags anywhere,
+// now and then the Back key, for many frames. Whatever it does, the game stays on a
+// known screen, keeps the star row whole and never trips (the sanitized run watches the
+// memory while it plays).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "core/global_state.h"
+#include "engine/random.h"
+#include "tests/support/game_world.h"
+
+using namespace engine;
+using test_support::GameWorld;
+
+namespace {
+
+TEST(Monkey, TappingAndScribblingAnywhereNeverBreaksAnExercise) {
+  const std::set<std::string> known = {"procvicovani_playroom", "procvicovani_seznam", "submenu", "menu"};
+  for (int id : {3, 5, 6}) {
+    SCOPED_TRACE(id);
+    GameWorld game;
+    global().exercise_select_id = id;
+    global().exercise_select_name = "Cvičení";
+    global().stars.assign(5, 0);
+    game.go("procvicovani_playroom");
+    Random hand(static_cast<std::uint64_t>(100 + id));
+    const auto w = static_cast<float>(global().display_width), h = static_cast<float>(global().display_height);
+    for (int gesture = 0; gesture < 1500; ++gesture) {
+      float x = static_cast<float>(hand.real(0, w)), y = static_cast<float>(hand.real(0, h));
+      if (x < 500 && y < 200 && hand.range(0, 9) > 0) continue;  // mostly spares "Ukončit", to get further
+      switch (hand.range(0, 9)) {
+        case 0:
+          if (hand.range(0, 9) == 0) game.world.back();  // rarely: the Back key
+          break;
+        case 1:
+        case 2:
+        case 3: {  // a scribble
+          game.world.press(x, y);
+          for (int k = hand.range(5, 60); k > 0; --k) {
+            x = std::clamp(x + static_cast<float>(hand.real(-25, 25)), 0.0f, w);
+            y = std::clamp(y + static_cast<float>(hand.real(-25, 25)), 0.0f, h);
+            game.world.move(x, y);
+          }
+          game.world.release(x, y);
+          break;
+        }
+        case 4:  // where continue is
+          game.world.tap(w - 240, 100);
+          break;
+        case 5:  // where skip appears
+          game.world.tap(w - 240, 250);
+          break;
+        default:
+          game.world.tap(x, y);
+          break;
+      }
+      game.world.step(hand.range(0, 40));
+      ASSERT_TRUE(known.count(game.eng().screen())) << game.eng().screen();
+      ASSERT_EQ(global().stars.size(), 5u);
+      if (game.eng().screen() != "procvicovani_playroom") game.go("procvicovani_playroom");  // it left: back in for more
+    }
+  }
+}
+
+}  // namespace
