@@ -1,20 +1,10 @@
-// Exercises 3 and 6 played on the whole game from the main menu to the result panel and
-// back, the way a child plays them, with every gesture written down as a driver script
-// for the real binary. tests/scripts/ keeps those recordings; the binary test replays
-// them and saves their screenshots. When a change of the game changes a play, this test
-// fails: look at the new play and write it down with VRINDLA_REWRITE_SCRIPTS=1 ./test.
+// Exercises 3, 5 and 6 played on the whole game from the main menu to the result panel
+// and back, the way a child plays them, recorded as driver scripts for the real binary.
+// tests/scripts/ keeps the recordings; the binary test replays them with screenshots.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
-#include "core/shared_ops.h"
-#include "exercises/button_preskocit_dalsi.h"
-#include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/items/usp_interactiver.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "exercises/items/usp_interactiver_p.h"
@@ -22,164 +12,44 @@
 #include "exercises/writing/ai_ghost.h"
 #include "exercises/writing/ai_painter.h"
 #include "exercises/writing/ai_shower.h"
+#include "tests/exercises/play_recorder.h"
 #include "tests/exercises/writing/finger_path.h"
-#include "tests/support/game_world.h"
-#include "ui/button_zpet.h"
 
 using namespace engine;
 
 namespace {
 
-// Plays on a game world and writes each gesture down as the script line that repeats it.
-// Points are whole pixels, so the binary reads back exactly what was played here.
-struct Recorder {
-  test_support::GameWorld game;
-  std::string script;
-  int waited = 0;
+using test_support::Recorder;
 
-  Engine& eng() { return game.eng(); }
-  void line(const std::string& text) {
-    if (waited > 0) script += "wait " + std::to_string(waited) + "\n";
-    waited = 0;
-    script += text + "\n";
-  }
-  static std::string at(Vec2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
-  static Vec2 whole(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
-
-  void wait(int frames) {
-    game.world.step(frames);
-    waited += frames;
-  }
-  // Waits a frame at a time until `ready`; false if it did not come within `limit` frames.
-  bool wait_until(const std::function<bool()>& ready, int limit = 2000) {
-    for (int k = 0; k < limit; ++k) {
-      if (ready()) return true;
-      wait(1);
-    }
-    return ready();
-  }
-  void tap(Vec2 p) {
-    p = whole(p);
-    line("tap " + at(p));
-    game.world.tap(p.x, p.y);
-  }
-  void drag(Vec2 a, Vec2 b, int steps) {
-    a = whole(a), b = whole(b);
-    line("drag " + at(a) + " " + at(b) + " " + std::to_string(steps));
-    game.world.drag(a.x, a.y, b.x, b.y, steps);
-  }
-  void trace(const std::vector<Vec2>& points) {
-    Vec2 first = whole(points.front());
-    line("press " + at(first));
-    game.world.press(first.x, first.y);
-    for (std::size_t k = 1; k < points.size(); ++k) {
-      Vec2 p = whole(points[k]);
-      line("move " + at(p));
-      game.world.move(p.x, p.y);
-    }
-    Vec2 last = whole(points.back());
-    line("release " + at(last));
-    game.world.release(last.x, last.y);
-  }
-  void shot(const std::string& name) { line("shot shots/" + name + ".png"); }
-  void expect_screen(const std::string& name) {
-    EXPECT_EQ(eng().screen(), name);
-    line("expect-screen " + name);
-  }
-
-  // From the main menu through the exercise menu into the list.
-  void open_exercise_list() {
-    wait(220);
-    tap({1410, 400});
-    wait(110);
-    tap({1410, 190});
-    wait(110);
-    expect_screen("procvicovani_seznam");
-  }
-  // From an exercise's settings screen onto the exercise screen.
-  void start_exercise() {
-    expect_screen("procvicovani_nastaveni");
-    tap({1460, 940});
-    wait(110);
-    expect_screen("procvicovani_playroom");
-  }
-
-  button_preskocit_dalsi* next() { return eng().first<button_preskocit_dalsi>(); }
-  bool next_free() {
-    auto* n = next();
-    return n && !n->button_lock && !fader_locked(eng());
-  }
-  // Waits for the continue button to be free and presses it.
-  void press_next() {
-    ASSERT_TRUE(wait_until([this] { return next_free(); }));
-    wait(20);  // a child sees the change before reaching for it
-    tap({next()->x, next()->y});
-  }
-  // Presses continue on a finished task and waits for the next task's fresh screen, or
-  // for the result panel after the fifth.
-  void finish_task() {
-    InstanceId host = eng().first<controller_procvicovani_playroom>()->id();
-    press_next();
-    ASSERT_TRUE(wait_until([&] { return panel_shown() || eng().first<controller_procvicovani_playroom>()->id() != host; }, 300));
-  }
-  // The result panel with every star, looked at, then "UKONČIT" back to the list.
-  void leave_result_panel(const std::string& shot_name) {
-    ASSERT_TRUE(wait_until([&] { return panel_shown(); }, 300));
-    wait(120);
-    EXPECT_NE(game.world.text("SKVĚLÁ PRÁCE!"), nullptr);
-    shot(shot_name);
-    tap({eng().first<button_zpet>()->x, eng().first<button_zpet>()->y});
-    wait(110);
-    expect_screen("procvicovani_seznam");
-  }
-  bool panel_shown() {
-    auto* host = eng().first<controller_procvicovani_playroom>();
-    return host && host->playroom_win;
-  }
-
-  // Taps right balloons as they come up into the open, clear of any other balloon, until
-  // the continue button is free. With `miss_first`, taps the first balloon, always wrong.
-  void pop_balloons(bool miss_first, const std::string& shot_name = "") {
-    bool missed = !miss_first;
-    bool shot_taken = shot_name.empty();
-    const float h = static_cast<float>(global().display_height);
-    ASSERT_TRUE(wait_until(
-        [&] {
-          if (next_free()) return true;
-          for (auto* b : eng().each<usp_interactiver_b>()) {
-            if (b->lock || b->y > h - 150 || b->y < h / 2) continue;
-            if (b->bl_true != missed) continue;  // the miss first, then only right ones
-            bool clear = true;
-            for (auto* other : eng().each<usp_interactiver_b>())
-              if (other != b && other->world_shape().contains(b->x, b->y)) clear = false;
-            if (!clear) continue;
-            tap({b->x, b->y});
-            if (!missed) {
-              missed = true;
-              wait(10);
-              if (!shot_taken) shot(shot_name);
-              shot_taken = true;
-            }
-            return false;
+// Taps right balloons as they come up into the open, clear of any other balloon, until
+// the continue button is free. With `miss_first`, taps the first balloon, always wrong.
+void pop_balloons(Recorder& r, bool miss_first, const std::string& shot_name = "") {
+  bool missed = !miss_first;
+  bool shot_taken = shot_name.empty();
+  const float h = static_cast<float>(global().display_height);
+  ASSERT_TRUE(r.wait_until(
+      [&] {
+        if (r.next_free()) return true;
+        for (auto* b : r.eng().each<usp_interactiver_b>()) {
+          if (b->lock || b->y > h - 150 || b->y < h / 2) continue;
+          if (b->bl_true != missed) continue;  // the miss first, then only right ones
+          bool clear = true;
+          for (auto* other : r.eng().each<usp_interactiver_b>())
+            if (other != b && other->world_shape().contains(b->x, b->y)) clear = false;
+          if (!clear) continue;
+          r.tap({b->x, b->y});
+          if (!missed) {
+            missed = true;
+            r.wait(10);
+            if (!shot_taken) r.shot(shot_name);
+            shot_taken = true;
           }
           return false;
-        },
-        6000));
-  }
-
-  void write_or_compare(const std::string& file, const std::string& header) {
-    std::string recorded = header + script + "quit\n";
-    std::string path = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + file;
-    if (std::getenv("VRINDLA_REWRITE_SCRIPTS")) {
-      std::ofstream(path) << recorded;
-      return;
-    }
-    std::stringstream stored;
-    stored << std::ifstream(path).rdbuf();
-    EXPECT_EQ(stored.str(), recorded) << file << " no longer matches the play: look at the play and rewrite it with "
-                                      << "VRINDLA_REWRITE_SCRIPTS=1 ./test";
-  }
-};
+        }
+        return false;
+      },
+      6000));
+}
 
 controller_ucime_se_pismenka* learning(Engine& e) { return e.first<controller_ucime_se_pismenka>(); }
 
@@ -229,7 +99,7 @@ TEST(Playthrough, LearningTheLettersFromTheMenuThroughFiveStagesToTheResultPanel
         r.shot("learning/stage_2_found");
         break;
       case 3:
-        r.pop_balloons(false);
+        pop_balloons(r, false);
         r.shot("learning/stage_3_popped");
         break;
       default:
@@ -309,7 +179,7 @@ TEST(Playthrough, LetterBalloonsFromTheMenuThroughFiveTasksToTheResultPanel) {
       r.wait(250);
       r.shot("balloons/rising");
     }
-    r.pop_balloons(task == 0, task == 0 ? "balloons/missed" : "");
+    pop_balloons(r, task == 0, task == 0 ? "balloons/missed" : "");
     r.wait(20);
     r.shot("balloons/task_" + std::to_string(task) + "_done");
     r.finish_task();
