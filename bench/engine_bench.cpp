@@ -1,13 +1,11 @@
 // Frame costs of the engine: logic of a busy screen, the writing judge's probe pass,
 // and a full software-rendered frame.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/headless/test_backend.h"
+#include "bench/sdl_session.h"
 #include "engine/sdl/sdl_backend.h"
 
 using namespace engine;
@@ -63,34 +61,26 @@ BENCHMARK(BM_ProbePass)->Unit(benchmark::kMicrosecond);
 // A full 1920x1080 frame of 20 texts, 30 emoji and 50 rounded rectangles, software
 // renderer without a display.
 void BM_HeadlessFullFrame(benchmark::State& state) {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  SDL_Init(SDL_INIT_VIDEO);
-  TTF_Init();
-  IMG_Init(IMG_INIT_PNG);
-  {
-    Assets assets;
-    assets.load(Assets::default_dir());
-    SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
-    Gfx gfx(assets);
-    FontId font = assets.font("H3");
-    SpriteId emoji = assets.sprite("spr_emoji_fox");
-    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
-    for (int k = 0; k < 50; ++k)
-      gfx.round_rect(static_cast<float>(40 + (k % 10) * 185), static_cast<float>(60 + (k / 10) * 200), 160, 120, 24,
-                     rgb(0xFFFFFF));
-    for (int k = 0; k < 30; ++k)
-      gfx.sprite(emoji, 0, static_cast<float>(120 + (k % 10) * 185), static_cast<float>(120 + (k / 10) * 300),
-                 SpriteStyle{0.6f, 0.6f});
-    for (int k = 0; k < 20; ++k)
-      gfx.text(static_cast<float>(120 + (k % 5) * 370), static_cast<float>(100 + (k / 5) * 250),
-               "Žluťoučký kůň " + std::to_string(k), TextStyle{font, HAlign::center, VAlign::middle, rgb(0x001938)});
-    DrawList list = gfx.take();
-    backend.render(list);  // first frame fills the caches
-    for (auto _ : state) backend.render(list);
-  }
-  IMG_Quit();
-  TTF_Quit();
-  SDL_Quit();
+  SdlSession sdl;
+  Assets assets;
+  assets.load(Assets::default_dir());
+  SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  Gfx gfx(assets);
+  FontId font = assets.font("H3");
+  SpriteId emoji = assets.sprite("spr_emoji_fox");
+  gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+  for (int k = 0; k < 50; ++k)
+    gfx.round_rect(static_cast<float>(40 + (k % 10) * 185), static_cast<float>(60 + (k / 10) * 200), 160, 120, 24,
+                   rgb(0xFFFFFF));
+  for (int k = 0; k < 30; ++k)
+    gfx.sprite(emoji, 0, static_cast<float>(120 + (k % 10) * 185), static_cast<float>(120 + (k / 10) * 300),
+               SpriteStyle{0.6f, 0.6f});
+  for (int k = 0; k < 20; ++k)
+    gfx.text(static_cast<float>(120 + (k % 5) * 370), static_cast<float>(100 + (k / 5) * 250),
+             "Žluťoučký kůň " + std::to_string(k), TextStyle{font, HAlign::center, VAlign::middle, rgb(0x001938)});
+  DrawList list = gfx.take();
+  backend.render(list);  // first frame fills the caches
+  for (auto _ : state) backend.render(list);
 }
 BENCHMARK(BM_HeadlessFullFrame)->Unit(benchmark::kMillisecond);
 

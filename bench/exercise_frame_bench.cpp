@@ -1,9 +1,6 @@
 // Whole frames of the busiest exercise screens on the software renderer without a
 // display: the game's update and draw plus the rendering of what was drawn. A frame
 // must fit in 16.7 ms with room to spare for the window's own copy.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +10,7 @@
 #include "core/global_state.h"
 #include "core/screens.h"
 #include "engine/log.h"
+#include "bench/sdl_session.h"
 #include "engine/sdl/sdl_backend.h"
 #include "exercises/writing/ai_ghost.h"
 #include "exercises/writing/ai_painter.h"
@@ -26,31 +24,23 @@ namespace {
 // then frames measured.
 void exercise_frames(benchmark::State& state, int exercise, const std::function<void(Engine&)>& prepare) {
   set_log_printing(false);
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  SDL_Init(SDL_INIT_VIDEO);
-  TTF_Init();
-  IMG_Init(IMG_INIT_PNG);
-  {
-    Assets assets;
-    assets.load(Assets::default_dir());
-    SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
-    Engine engine(assets, backend, backend, 1);
-    global() = global_state{};
-    register_screens(engine);
-    engine.create<controller_MAIN>(0, 0, 0);
-    engine.start("intro");
-    global().exercise_select_id = exercise;
-    global().exercise_select_name = "Cvičení";
-    global().param_hnt = 1;
-    engine.goto_screen("procvicovani_playroom");
-    for (int k = 0; k < 200; ++k) backend.render(engine.step());
-    prepare(engine);
-    for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
-    for (auto _ : state) backend.render(engine.step());
-  }
-  IMG_Quit();
-  TTF_Quit();
-  SDL_Quit();
+  SdlSession sdl;
+  Assets assets;
+  assets.load(Assets::default_dir());
+  SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  Engine engine(assets, backend, backend, 1);
+  global() = global_state{};
+  register_screens(engine);
+  engine.create<controller_MAIN>(0, 0, 0);
+  engine.start("intro");
+  global().exercise_select_id = exercise;
+  global().exercise_select_name = "Cvičení";
+  global().param_hnt = 1;
+  engine.goto_screen("procvicovani_playroom");
+  for (int k = 0; k < 200; ++k) backend.render(engine.step());
+  prepare(engine);
+  for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
+  for (auto _ : state) backend.render(engine.step());
 }
 
 // Exercise 5 with the ink at its cap: 500 dots along the model while the demonstration's

@@ -24,11 +24,11 @@ class ai_painter : public writing_judge {
   // the line stays whole, and enough that a slow, careful finger does not spend the 500
   // dots on a third of the letter.
   static constexpr float min_ink_step = 3;
+  static constexpr float no_ink = -1e6f;  // ai_last_ink while no dot is laid
   static constexpr double pass_rate = 40;
   static constexpr int failures_before_skip = 3;
   static constexpr int skip_offered = -1000;  // ai_fail once the skip is offered: never again this task
 
-  static constexpr float no_ink = -1e6f;
   static constexpr int depth_model = 50;
   static constexpr int depth_ink = 40;
   static constexpr int depth_demonstration = -1100;  // in front of everything, the particles (-1000) too
