@@ -12,9 +12,9 @@
 #include "engine/log.h"
 #include "bench/sdl_session.h"
 #include "engine/sdl/sdl_backend.h"
-#include "exercises/writing/ai_ghost.h"
-#include "exercises/writing/ai_painter.h"
-#include "exercises/writing/ai_pen.h"
+#include "exercises/writing_kit/ai_ghost.h"
+#include "exercises/writing_kit/ai_painter.h"
+#include "exercises/writing_kit/ai_pen.h"
 
 using namespace engine;
 

@@ -7,10 +7,10 @@
 #include "core/global_state.h"
 #include "engine/headless/test_backend.h"
 #include "engine/log.h"
-#include "exercises/writing/ai_ghost.h"
-#include "exercises/writing/ai_painter.h"
-#include "exercises/writing/ai_pen.h"
-#include "exercises/writing/writing_strokes.h"
+#include "exercises/writing_kit/ai_ghost.h"
+#include "exercises/writing_kit/ai_painter.h"
+#include "exercises/writing_kit/ai_pen.h"
+#include "exercises/writing_kit/writing_strokes.h"
 
 using namespace engine;
 

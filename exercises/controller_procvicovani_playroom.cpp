@@ -8,15 +8,17 @@
 #include "engine/particles.h"
 #include "exercises/button_preskocit.h"
 #include "exercises/button_preskocit_dalsi.h"
+#include "exercises/exercise_factory.h"
 #include "exercises/exercise_items.h"
 #include "ui/button_restart.h"
 #include "ui/button_zpet.h"
+#include "ui/exercise_catalogue.h"
 
 using namespace engine;
 
 int exercise_achievement(int exercise_id) {
-  static const int index[] = {2, 7, 0, 8, 1, 4, 6, 9, 10, 3, 5};
-  return exercise_id >= 1 && exercise_id <= 11 ? index[exercise_id - 1] : -1;
+  const exercise_entry* entry = catalogue_entry(exercise_id);
+  return entry ? entry->achievement : -1;
 }
 
 const char* result_message(int stars) {
@@ -44,23 +46,23 @@ void controller_procvicovani_playroom::on_create() {
   star_empty_ = e.assets().sprite("spr_star_empty");
   e.create<button_zpet>(240, 80, 0)->button_text = "Ukončit";
 
-  int id = g.exercise_select_id;
-  float right = g.display_width - 240;
-  bool skip = id == 1 || id == 4 || id == 8 || id == 11;
-  if (skip) {
-    e.create<button_preskocit>(right, 80, 0);
-  } else if (id >= 1 && id <= 11) {
-    auto* next = e.create<button_preskocit_dalsi>(right, 100, 0);
-    if (id != 2) next->button_text = "Pokračovat";
-    if (id == 5) {
-      next->button_text = "Zkontrolovat";
-      next->button_special_stage = 1;
-    }
-    if (id == 6) next->start_progress(35);
-    if (id == 7) next->start_progress(0);  // the exercise sets its step
-    if (id == 10) next->start_progress(200.0f / 17.0f);
+  if (const exercise_entry* exercise = catalogue_entry(g.exercise_select_id)) {
+    create_extra_button(exercise->extra);
+    create_exercise_controller(e, exercise->id, g.display_width / 2, g.display_height / 2);
   }
-  create_exercise_controller(e, id, g.display_width / 2, g.display_height / 2);
+}
+
+void controller_procvicovani_playroom::create_extra_button(const extra_button& extra) {
+  Engine& e = engine();
+  float right = global().display_width - 240;
+  if (extra.kind == extra_button::skip) {
+    e.create<button_preskocit>(right, 80, 0);
+    return;
+  }
+  auto* next = e.create<button_preskocit_dalsi>(right, 100, 0);
+  if (extra.caption) next->button_text = extra.caption;
+  if (extra.judging) next->button_special_stage = 1;
+  if (extra.progress) next->start_progress(extra.progress_step);
 }
 
 void controller_procvicovani_playroom::on_timer(int timer) {
@@ -121,7 +123,8 @@ void controller_procvicovani_playroom::star_burst() {
 
 void controller_procvicovani_playroom::offer_skip() {
   const global_state& g = global();
-  if (g.exercise_select_id == 3 || engine().exists<button_preskocit>()) return;
+  const exercise_entry* exercise = catalogue_entry(g.exercise_select_id);
+  if (!exercise || !exercise->skip_on_failures || engine().exists<button_preskocit>()) return;
   engine().create<button_preskocit>(g.display_width - 240, 250, 0);
 }
 

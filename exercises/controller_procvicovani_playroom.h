@@ -10,6 +10,8 @@
 
 #include "engine/engine.h"
 
+struct extra_button;
+
 class controller_procvicovani_playroom : public engine::Instance {
  public:
   static constexpr int timer_task_solved = 0;    // playroom_task_solved
@@ -28,6 +30,7 @@ class controller_procvicovani_playroom : public engine::Instance {
   void on_draw() override;
 
  private:
+  void create_extra_button(const extra_button& extra);
   void task_solved();
   void task_skipped();
   void star_burst();

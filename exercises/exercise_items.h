@@ -1,6 +1,6 @@
 #pragma once
-// What the exercise host needs to know of the exercises: how to create an exercise's
-// controller, and which objects are exercise items that the result panel clears away.
+// What the exercise host needs to know of the exercises' objects: which are exercise items
+// that the result panel clears away.
 #include "engine/engine.h"
 
 // The parent kind of every item an exercise places for the child (answer cards, letter
@@ -13,9 +13,6 @@ class writing_judge : public exercise_item {
  public:
   static constexpr int timer_judge = 0;
 };
-
-// Creates the controller of exercise `id` at (x, y); nothing for an exercise that has none.
-void create_exercise_controller(engine::Engine& e, int id, float x, float y);
 
 // Removes every exercise item still on the screen.
 void remove_exercise_items(engine::Engine& e);

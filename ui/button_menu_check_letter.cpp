@@ -9,7 +9,7 @@ void button_menu_check_letter::on_create() {
   button_parent::on_create();
   button_text = "Potvrdit";
   button_room = "procvicovani_nastaveni";
-  if (is_letter_exercise(global().exercise_select_id))
+  if (selected_letter_set() == letter_set_kind::letters)
     if (auto* picker = engine().first<controller_procvicovani_pismenkar>())
       picker->exercise_name = "Jaká písmenka mám ve cvičení použít?";
 }
@@ -26,7 +26,7 @@ void button_menu_check_letter::on_release() {
   button_lock = true;
   auto* picker = engine().first<controller_procvicovani_pismenkar>();
   if (!picker) return;
-  if (is_letter_exercise(global().exercise_select_id)) {
+  if (selected_letter_set() == letter_set_kind::letters) {
     picker->exercise_name = "Jaká písmenka mám ve cvičení použít?";
     picker->set_timer(controller_procvicovani_pismenkar::timer_check_letters, 1);
   } else {

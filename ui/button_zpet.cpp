@@ -3,6 +3,7 @@
 #include "core/global_state.h"
 #include "core/save_file.h"
 #include "engine/log.h"
+#include "ui/exercise_catalogue.h"
 
 using namespace engine;
 
@@ -47,7 +48,8 @@ std::string button_zpet::back_target(const std::string& screen) {
 void review_prompt_if_due(Engine& e) {
   global_state& g = global();
   if (g.app_is_review) return;
-  bool due = (e.screen() == "procvicovani_playroom" && g.exercise_select_id == 3) ||
+  const exercise_entry* exercise = selected_exercise();
+  bool due = (e.screen() == "procvicovani_playroom" && exercise && exercise->review_on_leave) ||
              (e.screen() == "fighter_fight" && g.exercise_select_id_fight == 0);
   if (!due) return;
   log_line("REVIEW");

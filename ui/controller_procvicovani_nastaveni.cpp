@@ -13,27 +13,9 @@
 #include "ui/button_nastaveni_vp.h"
 #include "ui/button_nastaveni_vp_nv.h"
 #include "ui/button_zpet.h"
+#include "ui/exercise_catalogue.h"
 
 using namespace engine;
-
-std::string task_text(int id) {
-  switch (id) {
-    case 1: return "Poskládej z písmenek slovo ve správném pořadí";
-    case 2: return "Čti písmenka nebo celá slova. Písmenko se po stisknutí přečtě.";
-    case 3: return "Plň zábavné úkoly, které ti pomohou se písmenko naučit.";
-    case 4: return "Poskládej z písmenek slovo a zjisti, co se skrývá za oponou";
-    case 5: return "Napiš písmenko přesně podle předlohy.";
-    case 6: return "Chytej balónky se správným písmenkem.";
-    case 7: return "Hledej písmenka ve slovech";
-    case 8: return "Spoj stejné velké a malá písmeno.";
-    case 9: return "Vyslov správně jednotlivá písmenka a pak slabiku.\nStisknutím se písmenko i slabika přečte.";
-    case 10: return "Otáčej kartičky a hledej stejná písmenka.";
-    case 11: return "Poskládej slovo ze správných písmenek.";
-    default: break;
-  }
-  if (id > 100 && id < 150) return "Stisknutím písmenka se písmenko přečte.\nZáložky vlevo podtrhou řádek pro lehčí orientaci.";
-  return {};
-}
 
 void controller_procvicovani_nastaveni::on_create() {
   log_line("Controller: procvicovani_nastaveni");

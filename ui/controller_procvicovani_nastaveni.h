@@ -19,6 +19,3 @@ class controller_procvicovani_nastaveni : public engine::Instance {
   void on_timer(int timer) override;
   void on_draw() override;
 };
-
-// The task text shown for a selection id (exercises 1..11, stories 101..149).
-std::string task_text(int id);

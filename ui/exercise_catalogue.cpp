@@ -1,21 +1,142 @@
 #include "ui/exercise_catalogue.h"
 
+#include <algorithm>
+
+#include "core/global_state.h"
+
 using engine::rgb;
+
+namespace {
+constexpr extra_button skip_button{.kind = extra_button::skip};
+constexpr extra_button next_button(const char* caption) { return {.kind = extra_button::next, .caption = caption}; }
+constexpr extra_button progress_button(float step) {
+  return {.kind = extra_button::next, .caption = "Pokračovat", .progress = true, .progress_step = step};
+}
+}  // namespace
 
 const std::array<exercise_entry, 11>& exercise_catalogue() {
   // Names are shown exactly as written here, the lower-case start of exercise 8 too.
   static const std::array<exercise_entry, 11> catalogue = {{
-      {1, "Skládání písmenek", "Úroveň: Začátečník", rgb(0xA5B68D), {4, 1, 2, 3}, 3},
-      {2, "Čtení písmenek a slov", "Úroveň: Mírně pokročilý", rgb(0xFFD09B), {4, 1, 2, 3}, 7},
-      {3, "Učíme se písmenka", "Základní cvičení", rgb(0xE0E5B6), {5}, 1},
-      {4, "Písmenková opona", "Úroveň: pokročilý", rgb(0xA1D6B2), {10}, 9},
-      {5, "Psaní písmenek", "Úroveň: Začátečník", rgb(0xA2D2DF), {6, 7}, 2},
-      {6, "Písmenkové balónky", "Úroveň: Mírně pokročilý", rgb(0xEF9595), {6}, 5},
-      {7, "Hledání písmenek", "Úroveň: Pokročilý", rgb(0xE78F81), {6}, 8},
-      {8, "písmenkové kostičky", "Úroveň: Pokročilý", rgb(0xDEBACE), {4}, 10},
-      {9, "Písmenka a slabiky", "Úroveň: Pokročilý", rgb(0xB3C8CF), {10}, 11},
-      {10, "Písmenkové pexeso", "Úroveň: Začátečník", rgb(0xC9BBCF), {10}, 4},
-      {11, "Zatoulaná písmenka", "Úroveň: Mírně pokročilý", rgb(0xFFD966), {4, 1, 2}, 6},
+      {.id = 1,
+       .kind = "procvicovani_skladani_pismenek",
+       .name = "Skládání písmenek",
+       .level = "Úroveň: Začátečník",
+       .tint = rgb(0xA5B68D),
+       .options = {4, 1, 2, 3},
+       .task = "Poskládej z písmenek slovo ve správném pořadí",
+       .place = 3,
+       .extra = skip_button,
+       .achievement = 2},
+      {.id = 2,
+       .kind = "procvicovani_cteni_pismenek_a_slov",
+       .name = "Čtení písmenek a slov",
+       .level = "Úroveň: Mírně pokročilý",
+       .tint = rgb(0xFFD09B),
+       .options = {4, 1, 2, 3},
+       .task = "Čti písmenka nebo celá slova. Písmenko se po stisknutí přečtě.",
+       .place = 7,
+       .extra = next_button(nullptr),
+       .achievement = 7},
+      {.id = 3,
+       .kind = "procvicovani_ucime_se_pismenka",
+       .name = "Učíme se písmenka",
+       .level = "Základní cvičení",
+       .tint = rgb(0xE0E5B6),
+       .options = {5},
+       .task = "Plň zábavné úkoly, které ti pomohou se písmenko naučit.",
+       .place = 1,
+       .basic = true,
+       .extra = next_button("Pokračovat"),
+       .skip_on_failures = false,
+       .achievement = 0,
+       .review_on_leave = true,
+       .demonstration = demonstration_kind::always},
+      {.id = 4,
+       .kind = "procvicovani_pismenkova_opona",
+       .name = "Písmenková opona",
+       .level = "Úroveň: pokročilý",
+       .tint = rgb(0xA1D6B2),
+       .options = {10},
+       .task = "Poskládej z písmenek slovo a zjisti, co se skrývá za oponou",
+       .place = 9,
+       .extra = skip_button,
+       .achievement = 8},
+      {.id = 5,
+       .kind = "procvicovani_psani_pismenek",
+       .name = "Psaní písmenek",
+       .level = "Úroveň: Začátečník",
+       .tint = rgb(0xA2D2DF),
+       .options = {6, 7},
+       .task = "Napiš písmenko přesně podle předlohy.",
+       .place = 2,
+       .letter_set = letter_set_kind::letters,
+       .extra = {.kind = extra_button::next, .caption = "Zkontrolovat", .judging = true},
+       .achievement = 1,
+       .demonstration = demonstration_kind::by_setting},
+      {.id = 6,
+       .kind = "procvicovani_pismenkove_balonky",
+       .name = "Písmenkové balónky",
+       .level = "Úroveň: Mírně pokročilý",
+       .tint = rgb(0xEF9595),
+       .options = {6},
+       .task = "Chytej balónky se správným písmenkem.",
+       .place = 5,
+       .letter_set = letter_set_kind::letters,
+       .extra = progress_button(35),
+       .achievement = 4},
+      {.id = 7,
+       .kind = "procvicovani_hledani_pismenek",
+       .name = "Hledání písmenek",
+       .level = "Úroveň: Pokročilý",
+       .tint = rgb(0xE78F81),
+       .options = {6},
+       .task = "Hledej písmenka ve slovech",
+       .place = 8,
+       .letter_set = letter_set_kind::letters,
+       .extra = progress_button(0),
+       .achievement = 6},
+      {.id = 8,
+       .kind = "procvicovani_pismenkove_kosticky",
+       .name = "písmenkové kostičky",
+       .level = "Úroveň: Pokročilý",
+       .tint = rgb(0xDEBACE),
+       .options = {4},
+       .task = "Spoj stejné velké a malá písmeno.",
+       .place = 10,
+       .letter_set = letter_set_kind::letters,
+       .extra = skip_button,
+       .achievement = 9},
+      {.id = 9,
+       .kind = "procvicovani_slabiky",
+       .name = "Písmenka a slabiky",
+       .level = "Úroveň: Pokročilý",
+       .tint = rgb(0xB3C8CF),
+       .options = {10},
+       .task = "Vyslov správně jednotlivá písmenka a pak slabiku.\nStisknutím se písmenko i slabika přečte.",
+       .place = 11,
+       .extra = next_button("Pokračovat"),
+       .achievement = 10},
+      {.id = 10,
+       .kind = "procvicovani_pismenkove_pexeso",
+       .name = "Písmenkové pexeso",
+       .level = "Úroveň: Začátečník",
+       .tint = rgb(0xC9BBCF),
+       .options = {10},
+       .task = "Otáčej kartičky a hledej stejná písmenka.",
+       .place = 4,
+       // 200/17: the ninth step passes 100
+       .extra = progress_button(200.0f / 17.0f),
+       .achievement = 3},
+      {.id = 11,
+       .kind = "procvicovani_zatoulana_pismenka",
+       .name = "Zatoulaná písmenka",
+       .level = "Úroveň: Mírně pokročilý",
+       .tint = rgb(0xFFD966),
+       .options = {4, 1, 2},
+       .task = "Poskládej slovo ze správných písmenek.",
+       .place = 6,
+       .extra = skip_button,
+       .achievement = 5},
   }};
   return catalogue;
 }
@@ -26,4 +147,28 @@ const exercise_entry* catalogue_entry(int id) {
   return nullptr;
 }
 
+std::vector<const exercise_entry*> exercises_in_list_order() {
+  std::vector<const exercise_entry*> order;
+  for (const auto& e : exercise_catalogue()) order.push_back(&e);
+  std::ranges::sort(order, {}, &exercise_entry::place);
+  return order;
+}
+
+const exercise_entry* selected_exercise() { return catalogue_entry(global().exercise_select_id); }
+
 std::string exercise_picture(int id) { return "spr_ex_" + std::to_string(id); }
+
+bool demonstration_wanted(const exercise_entry* entry) {
+  if (!entry) return false;
+  switch (entry->demonstration) {
+    case demonstration_kind::always: return true;
+    case demonstration_kind::by_setting: return global().param_hnt == 1;
+    default: return false;
+  }
+}
+
+std::string task_text(int id) {
+  if (const exercise_entry* entry = catalogue_entry(id)) return entry->task;
+  if (id > 100 && id < 150) return "Stisknutím písmenka se písmenko přečte.\nZáložky vlevo podtrhou řádek pro lehčí orientaci.";
+  return {};
+}

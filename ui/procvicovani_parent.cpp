@@ -12,16 +12,15 @@ void procvicovani_parent::on_create() {
   if (category_sprite < 0) category_sprite = engine().assets().sprite(exercise_picture(1));
 }
 
-void procvicovani_parent::from_catalogue(int id) {
-  const exercise_entry* entry = catalogue_entry(id);
-  if (!entry) return;
-  category_id = id;
-  category_text = entry->name;
-  category_diff = entry->level;
-  category_colour = entry->tint;
-  category_sprite = engine().assets().sprite(exercise_picture(id));
+void procvicovani_parent::from_catalogue(const exercise_entry& entry) {
+  category_id = entry.id;
+  category_text = entry.name;
+  category_diff = entry.level;
+  category_colour = entry.tint;
+  category_sprite = engine().assets().sprite(exercise_picture(entry.id));
+  category_basic = entry.basic;
   // The basic exercise's tile is larger, and so is its touch area.
-  scale_x = scale_y = picture_scale();
+  scale_x = scale_y = category_basic ? 1.1f : 1.0f;
 }
 
 void procvicovani_parent::on_update() {
@@ -41,7 +40,7 @@ void procvicovani_parent::action() {
 
 void procvicovani_parent::on_draw() {
   Gfx& gfx = engine().gfx();
-  bool basic = category_id == 3;
+  bool basic = category_basic;
   gfx.sprite(sprite, 0, x, y, SpriteStyle{scale_x, scale_y, 0, category_colour, alpha});
   gfx.sprite(paper_, 0, x, y + 35, SpriteStyle{0.8f, 0.7f, 0, c_white, alpha});
   TextStyle name;

@@ -1,11 +1,15 @@
 #pragma once
 // An exercise tile of the list: a button that writes the selection and opens the
-// settings screen. It lifts while chosen, during the fade.
+// settings screen. It lifts while chosen, during the fade. Every exercise's tile is this
+// one kind, filled from the exercise's catalogue row.
 #include "ui/button_parent.h"
+
+struct exercise_entry;
 
 class procvicovani_parent : public button_parent {
  public:
   int category_id = 1;
+  bool category_basic = false;  // the basic exercise's tile: larger, its texts further out
   std::string category_text = "---";
   std::string category_diff;
   engine::Colour category_colour = engine::rgb(0xE5D9F2);
@@ -15,14 +19,14 @@ class procvicovani_parent : public button_parent {
   void on_update() override;
   void on_draw() override;
 
+  // Fills the tile from an exercise's catalogue row.
+  void from_catalogue(const exercise_entry& entry);
+
  protected:
-  // Fills the tile from the catalogue entry of an exercise.
-  void from_catalogue(int id);
-  // Writes the selection; the kinds of the exercises write theirs first.
+  // Writes the selection and opens the settings screen.
   void action() override;
   const char* picture_name() const override { return "spr_tile"; }
   const char* font_name() const override { return "H3"; }
-  float picture_scale() const { return category_id == 3 ? 1.1f : 1.0f; }
 
  private:
   engine::SpriteId paper_ = -1;

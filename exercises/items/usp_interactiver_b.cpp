@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_state.h"
+#include "exercises/items/fresh_pick.h"
 #include "core/shared_ops.h"
 #include "engine/particles.h"
 #include "exercises/button_preskocit_dalsi.h"
@@ -73,18 +74,14 @@ void usp_interactiver_b::on_draw() {
 
 usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought) {
   global_state& g = global();
-  std::string letter;
-  bool right = false;
-  do {
-    right = e.random().range(0, 1) == 1;
-    if (right) {
-      letter = sought;
-    } else {
-      do letter = syntetizator_char_rev(e.random().range(0, 25));
-      while (letter == sought);
-    }
-  } while (letter == g.exercise_last_exer);
-  g.exercise_last_exer = letter;
+  std::string letter = fresh_pick([&e, &sought] {
+    if (e.random().range(0, 1) == 1) return sought;
+    std::string other;
+    do other = syntetizator_char_rev(e.random().range(0, 25));
+    while (other == sought);
+    return other;
+  });
+  bool right = letter == sought;
   float bx = g.display_width / 2 + 700 - static_cast<float>(e.random().range(0, 450));
   auto* balloon = e.create<usp_interactiver_b>(bx, g.display_height + 80, -10);
   balloon->bl_text = letter;

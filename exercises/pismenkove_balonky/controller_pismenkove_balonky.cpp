@@ -2,28 +2,17 @@
 
 #include "core/global_state.h"
 #include "exercises/exercise_items.h"
+#include "exercises/items/fresh_pick.h"
+#include "exercises/items/letter_illustration.h"
 #include "exercises/items/usp_interactiver_b.h"
-#include "language/content_tables.h"
 #include "language/letters.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
-void draw_letter_illustration(Engine& e, int letter_index, float x, float y, float scale) {
-  if (letter_index < 0 || letter_index > 25) return;
-  Gfx& gfx = e.gfx();
-  gfx.sprite(e.assets().sprite("spr_letters"), letter_index, x - 110 * scale, y, SpriteStyle{scale, scale});
-  const picture_word& w = tables().picture_words[static_cast<std::size_t>(letter_index)][0];
-  gfx.sprite(w.picture, 0, x + 150 * scale, y + 10 * scale, SpriteStyle{0.9f * scale, 0.9f * scale});
-}
-
 void controller_pismenkove_balonky::on_create() {
-  global_state& g = global();
   Engine& e = engine();
-  std::string letter;
-  do {
-    letter = g.param_vp_nv == 1 ? syntetizator_char_rev(e.random().range(0, 25)) : check_letter(e, g.letters_excluded_nw);
-  } while (letter == g.exercise_last_exer);
-  g.exercise_last_exer = letter;
+  std::string letter = fresh_pick([&e] { return draw_letter(e, letter_set_of(selected_exercise())); });
   exercise_text = letter;
   sprite_sub = syntetizator_char(letter);
   exercise_text_special = "Hledej písmenko";

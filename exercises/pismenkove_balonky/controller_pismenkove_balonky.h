@@ -23,6 +23,3 @@ class controller_pismenkove_balonky : public engine::Instance {
  private:
   void launch();
 };
-
-// A letter's large illustration: the letter and the picture of its first picture word.
-void draw_letter_illustration(engine::Engine& e, int letter_index, float x, float y, float scale = 1);

@@ -7,14 +7,15 @@
 #include "engine/log.h"
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/exercise_items.h"
+#include "exercises/items/letter_illustration.h"
 #include "exercises/items/usp_interactiver.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "exercises/items/usp_interactiver_p.h"
-#include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
-#include "exercises/writing/ai_painter.h"
+#include "exercises/writing_kit/ai_painter.h"
 #include "language/content_tables.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
+#include "ui/exercise_catalogue.h"
 
 using namespace engine;
 
@@ -82,7 +83,7 @@ void controller_ucime_se_pismenka::setup_stage() {
     }
     case 1: {
       prompt("nakresli_pismenko");
-      e.create<ai_painter>(cx + 100, cy + 50, 0);
+      e.create<ai_painter>(cx + 100, cy + 50, 0)->ai_demonstrate = demonstration_wanted(selected_exercise());
       if (next) {
         next->button_text = "Zkontrolovat";
         next->button_special_stage = 1;

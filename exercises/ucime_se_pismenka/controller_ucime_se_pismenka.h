@@ -3,7 +3,7 @@
 // it, write it, find it, catch it on a balloon, find it in words.
 #include <string>
 
-#include "exercises/writing/writing_feedback.h"
+#include "exercises/writing_kit/writing_feedback.h"
 
 class controller_ucime_se_pismenka : public writing_feedback {
  public:

@@ -9,11 +9,11 @@
 #include "exercises/items/usp_interactiver_b.h"
 #include "exercises/items/usp_interactiver_p.h"
 #include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
-#include "exercises/writing/ai_ghost.h"
-#include "exercises/writing/ai_painter.h"
-#include "exercises/writing/ai_shower.h"
+#include "exercises/writing_kit/ai_ghost.h"
+#include "exercises/writing_kit/ai_painter.h"
+#include "exercises/writing_kit/ai_shower.h"
 #include "tests/exercises/play_recorder.h"
-#include "tests/exercises/writing/finger_path.h"
+#include "tests/exercises/writing_kit/finger_path.h"
 
 using namespace engine;
 

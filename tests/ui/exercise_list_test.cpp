@@ -6,8 +6,6 @@
 #include "tests/support/game_world.h"
 #include "ui/controller_procvicovani_seznam.h"
 #include "ui/procvicovani_parent.h"
-#include "ui/procvicovani_pismenkove_balonky.h"
-#include "ui/procvicovani_ucime_se_pismenka.h"
 
 using namespace engine;
 using test_support::GameWorld;
@@ -25,14 +23,19 @@ struct ListTest : ::testing::Test {
     ASSERT_NE(list, nullptr);
   }
   float cam() { return game.eng().camera().x; }
+  procvicovani_parent* tile(int id) {
+    for (auto* t : game.eng().each<procvicovani_parent>())
+      if (t->category_id == id) return t;
+    return nullptr;
+  }
 };
 
 TEST_F(ListTest, TheTilesStandInListOrderAndTheFirstVisitShowsTheBasicExercise) {
   std::vector<int> order;
   for (auto* tile : game.eng().each<procvicovani_parent>()) order.push_back(tile->category_id);
   EXPECT_EQ(order, (std::vector<int>{3, 5, 1, 10, 6, 11, 2, 7, 4, 8, 9}));
-  EXPECT_FLOAT_EQ(game.eng().first<procvicovani_ucime_se_pismenka>()->x, 600);
-  EXPECT_FLOAT_EQ(game.eng().first<procvicovani_pismenkove_balonky>()->x, 4000);
+  EXPECT_FLOAT_EQ(tile(3)->x, 600);
+  EXPECT_FLOAT_EQ(tile(6)->x, 4000);
   EXPECT_EQ(cam(), 0);
   EXPECT_FLOAT_EQ(list->list_length(), 9600);
 }
@@ -114,11 +117,11 @@ TEST_F(ListTest, ATapOnATileWritesTheSelectionAndOpensItsSettings) {
   game.eng().camera().x = 3000;  // the balloon tile (x 4000) is at screen x 1000
   game.world.step();
   game.world.tap(1000, 540);
-  auto* tile = game.eng().first<procvicovani_pismenkove_balonky>();
-  ASSERT_TRUE(tile->button_select);
-  float y0 = tile->y;
+  auto* balloons = tile(6);
+  ASSERT_TRUE(balloons->button_select);
+  float y0 = balloons->y;
   game.world.step(10);
-  EXPECT_FLOAT_EQ(tile->y, y0 - 10);  // the chosen tile lifts during the fade
+  EXPECT_FLOAT_EQ(balloons->y, y0 - 10);  // the chosen tile lifts during the fade
   game.world.step(40);
   const global_state& g = global();
   EXPECT_EQ(g.exercise_select_id, 6);

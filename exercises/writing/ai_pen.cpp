@@ -1,7 +1,0 @@
-#include "exercises/writing/ai_pen.h"
-
-using namespace engine;
-
-void ai_pen::on_create() { shape = Shape::circle(dot_radius); }
-
-void ai_pen::on_draw() { engine().gfx().circle(x, y, dot_radius, ink_colour, alpha); }

@@ -1,0 +1,104 @@
+// Exercise 3: the stage follows the star row, and each stage's own rules.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "exercises/button_preskocit_dalsi.h"
+#include "exercises/items/usp_interactiver.h"
+#include "exercises/items/usp_interactiver_b.h"
+#include "exercises/items/usp_interactiver_p.h"
+#include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
+#include "exercises/writing_kit/ai_painter.h"
+#include "tests/support/game_world.h"
+
+using namespace engine;
+using test_support::GameWorld;
+
+namespace {
+
+struct LearningTest : ::testing::Test {
+  GameWorld game;
+  controller_ucime_se_pismenka* ex = nullptr;
+  void open(std::vector<int> stars, int letter = 12) {  // M
+    global().exercise_select_id = 3;
+    global().exercise_select_name = "Učíme se písmenka";
+    global().param_ltr = letter;
+    global().stars = std::move(stars);
+    game.eng().goto_screen("procvicovani_playroom");
+    game.world.step(3);
+    ex = game.eng().first<controller_ucime_se_pismenka>();
+    ASSERT_NE(ex, nullptr);
+  }
+};
+
+TEST_F(LearningTest, TheStageIsTheNumberOfEarnedStars) {
+  open({1, 1, 0, 0, 0});
+  EXPECT_EQ(ex->exercise_stage, 2);
+  EXPECT_EQ(ex->exercise_letter, "M");
+  EXPECT_EQ(game.eng().count<usp_interactiver>(), 3);
+  open({0, 0, 0, 0, 0});
+  EXPECT_EQ(game.eng().count<usp_interactiver>(), 2);  // the two picture cards
+  EXPECT_NE(game.world.text("Toto je písmenko"), nullptr);
+  open({1, 0, 0, 0, 0});
+  EXPECT_EQ(game.eng().count<ai_painter>(), 1);
+  EXPECT_EQ(game.eng().first<button_preskocit_dalsi>()->button_text, "Zkontrolovat");
+  open({1, 1, 0, 0, 0});
+  game.world.step();
+  EXPECT_NE(game.world.text("Najdi písenko"), nullptr);
+}
+
+TEST_F(LearningTest, StageTwoPutsTheRightLetterAtEachPlaceAlikeAndNeverAmongTheWrongOnes) {
+  std::map<float, int> right_at;
+  for (std::uint64_t seed = 1; seed <= 90; ++seed) {
+    game.eng().fix_seed(seed);
+    open({1, 1, 0, 0, 0});
+    for (auto* card : game.eng().each<usp_interactiver>()) {
+      if (card->int_true) {
+        EXPECT_EQ(card->int_text_main, "M");
+        ++right_at[card->x + card->y];
+      } else {
+        EXPECT_NE(card->int_text_main, "M");
+      }
+    }
+    EXPECT_TRUE(game.eng().first<button_preskocit_dalsi>()->button_lock);
+  }
+  ASSERT_EQ(right_at.size(), 3u);
+  for (auto& [place, n] : right_at) EXPECT_GT(n, 15) << place;  // about 30 each
+}
+
+TEST_F(LearningTest, StageThreeBalloonsNeverRepeatALetterAndNeverStartWithTheLastOne) {
+  global().exercise_last_exer = "M";
+  open({1, 1, 1, 0, 0});
+  EXPECT_TRUE(game.eng().first<button_preskocit_dalsi>()->button_timeline_enable);
+  std::string last = "M";
+  std::set<InstanceId> seen;
+  for (int frame = 0; frame < 300 * 6; ++frame) {
+    game.world.step();
+    for (auto* b : game.eng().each<usp_interactiver_b>()) {
+      if (!seen.insert(b->id()).second) continue;
+      EXPECT_NE(b->bl_text, last);
+      EXPECT_EQ(b->bl_true, b->bl_text == "M");
+      last = b->bl_text;
+    }
+  }
+  EXPECT_GE(seen.size(), 6u);
+}
+
+TEST_F(LearningTest, StageFourNeedsEveryOccurrenceFound) {
+  open({1, 1, 1, 1, 0});
+  std::vector<usp_interactiver_p*> right;
+  for (auto* t : game.eng().each<usp_interactiver_p>())
+    if (t->int_true) right.push_back(t);
+  ASSERT_FALSE(right.empty());
+  auto* next = game.eng().first<button_preskocit_dalsi>();
+  EXPECT_FLOAT_EQ(next->button_progress, 100.0f / static_cast<float>(right.size()) + 1);
+  for (std::size_t k = 0; k < right.size(); ++k) {
+    EXPECT_TRUE(next->button_lock) << k;
+    game.world.tap(right[k]->x, right[k]->y);
+    game.world.step(80);
+  }
+  EXPECT_FALSE(next->button_lock);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// Exercise 5 on the whole game, headless: the exercise screen with a chosen letter, and
+// a hand that traces along a path the way a child's finger would.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/global_state.h"
+#include "core/shared_ops.h"
+#include "exercises/button_preskocit.h"
+#include "exercises/button_preskocit_dalsi.h"
+#include "exercises/controller_procvicovani_playroom.h"
+#include "exercises/writing_kit/ai_ghost.h"
+#include "exercises/writing_kit/ai_painter.h"
+#include "exercises/writing_kit/ai_pen.h"
+#include "exercises/writing_kit/ai_tester.h"
+#include "exercises/piseme_pismenka/controller_piseme_pismenka.h"
+#include "exercises/writing_kit/writing_strokes.h"
+#include "tests/exercises/writing_kit/finger_path.h"
+#include "tests/support/game_world.h"
+
+namespace writing_test {
+
+struct WritingWorld {
+  test_support::GameWorld game;
+
+  // Opens the exercise screen with exercise 5's controller writing `letter`.
+  // Without settling, the test sees the screen from its first frame.
+  void open(char letter, int hint = 0, bool settle = true) {
+    global_state& g = global();
+    g.exercise_select_id = 5;
+    g.exercise_select_name = "Psaní písmenek";
+    g.stars.assign(5, 0);
+    g.param_hnt = hint;
+    g.param_vp_nv = 0;
+    g.letters_excluded_nw.clear();
+    for (char c = 'A'; c <= 'Z'; ++c)
+      if (c != letter) g.letters_excluded_nw += c;
+    g.exercise_last_exer.clear();
+    enter(settle);
+  }
+  // The exercise screen as the host builds it.
+  void enter(bool settle = true) {
+    if (settle) {
+      game.go("procvicovani_playroom");
+    } else {
+      game.eng().goto_screen("procvicovani_playroom");
+      game.world.step(1);
+    }
+  }
+
+  engine::Engine& eng() { return game.eng(); }
+  ai_painter& painter() { return *eng().first<ai_painter>(); }
+  ai_ghost& ghost() { return *eng().first<ai_ghost>(); }
+  controller_piseme_pismenka& controller() { return *eng().first<controller_piseme_pismenka>(); }
+  button_preskocit_dalsi& next_button() { return *eng().first<button_preskocit_dalsi>(); }
+  int ink() { return eng().count<ai_pen>(); }
+
+  // Presses "Zkontrolovat" and lets the judgement run; returns the score.
+  double check() {
+    auto& next = next_button();
+    game.world.tap(next.x, next.y);
+    game.world.step(1);
+    return painter().ai_rate;
+  }
+  // Judges at once, without the button.
+  double judge_now() {
+    painter().set_timer(ai_painter::timer_judge, 1);
+    game.world.step(1);
+    return painter().ai_rate;
+  }
+
+  // A path point of the model in room coordinates.
+  engine::Vec2 on_model(engine::Vec2 p) {
+    return {ghost().x - ai_ghost::path_half_box + p.x, ghost().y - ai_ghost::path_half_box + p.y};
+  }
+
+  // Traces every stroke of a letter: a press at its start, a move each frame, a release
+  // at its end.
+  void trace(int letter, const Hand& hand) {
+    engine::Vec2 origin{ghost().x - ai_ghost::path_half_box, ghost().y - ai_ghost::path_half_box};
+    for (const auto& samples : finger_path(letter, origin, hand)) {
+      game.world.press(samples.front().x, samples.front().y);
+      for (std::size_t k = 1; k < samples.size(); ++k) game.world.move(samples[k].x, samples[k].y);
+      game.world.release(samples.back().x, samples.back().y);
+    }
+  }
+};
+
+inline char letter_of(int index) { return static_cast<char>('A' + index); }
+
+}  // namespace writing_test
