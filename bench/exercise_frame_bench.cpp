@@ -1,6 +1,8 @@
-// Whole frames of the busiest exercise screens on the software renderer without a
-// display: the game's update and draw plus the rendering of what was drawn. A frame
-// must fit in 16.7 ms with room to spare for the window's own copy.
+// Whole frames of the exercise screens on the software renderer without a display: the
+// game's update and draw plus the rendering of what was drawn. A frame must fit in
+// 16.7 ms with room to spare for the window's own copy. Every exercise that can be
+// played is measured as its task stands a few seconds in; the busiest moments of some
+// are measured on their own.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "exercises/writing_kit/ai_ghost.h"
 #include "exercises/writing_kit/ai_painter.h"
 #include "exercises/writing_kit/ai_pen.h"
+#include "tests/support/exercises.h"
 
 using namespace engine;
 
@@ -33,8 +36,7 @@ void exercise_frames(benchmark::State& state, int exercise, const std::function<
   register_screens(engine);
   engine.create<controller_MAIN>(0, 0, 0);
   engine.start("intro");
-  global().exercise_select_id = exercise;
-  global().exercise_select_name = "Cvičení";
+  test_support::select_exercise(exercise);
   global().param_hnt = 1;
   engine.goto_screen("procvicovani_playroom");
   for (int k = 0; k < 200; ++k) backend.render(engine.step());
@@ -64,5 +66,18 @@ void BM_BalloonScreen(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_BalloonScreen)->Unit(benchmark::kMillisecond);
+
+// Every exercise with a controller, five seconds into its first task.
+const bool every_exercise_registered = [] {
+  for (int id : test_support::playable_exercises())
+    benchmark::RegisterBenchmark(("BM_ExerciseScreen/" + test_support::exercise_label(id)).c_str(),
+                                 [id](benchmark::State& state) {
+                                   exercise_frames(state, id, [](Engine& e) {
+                                     for (int k = 0; k < 300; ++k) e.step();
+                                   });
+                                 })
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

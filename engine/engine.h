@@ -20,6 +20,17 @@
 //                  enter function creates its controller, then on_screen_start runs for all
 //   8. sweep       destroyed instances are freed
 // Instances created during a phase get on_create at once and take part from the next phase.
+//
+// Two ways to tell a tap from a drag, for two kinds of target:
+//   - on_tap, the engine's own: pressed and released on the same instance, the pointer
+//     never further than tap_distance (input.h) from the press. The camera is not looked
+//     at. For small targets on still screens that act at once: the settings' option
+//     boxes, the letter picker's letters.
+//   - the game's buttons (button_parent in ui/) use the application controller's rule
+//     instead (its mouse_archer flag): a press turns into a drag once the pointer plus
+//     the camera moves more than 15 in a frame or 50 in all, so a finger on a scrolling
+//     list never opens a tile, and a button acts on a release only while it is still a
+//     tap. Use it for anything on a scrolling screen or anything that leaves the screen.
 #include <algorithm>
 #include <functional>
 #include <map>

@@ -44,7 +44,7 @@ class Instance {
   virtual void on_release_anywhere() {} // released anywhere
   virtual void on_pointer_enter() {}
   virtual void on_pointer_leave() {}
-  virtual void on_tap() {}              // pressed and released on this instance without moving far
+  virtual void on_tap() {}              // pressed and released on this instance without moving far (engine.h: which tap to use)
 
   // --- placement and look ---
   float x = 0, y = 0;

@@ -16,11 +16,15 @@ void controller_procvicovani_seznam::on_create() {
   float y = g.display_height / 2;
   // The basic exercise (place 1) stands at 600, the others 800 apart from 1600 on.
   for (const exercise_entry* entry : exercises_in_list_order()) {
-    float x = entry->place == 1 ? 600 : 800 + 800 * static_cast<float>(entry->place - 1);
+    float x = entry->place == 1 ? 600 : tile_step * static_cast<float>(entry->place);
     e.create<procvicovani_parent>(x, y, 0)->from_catalogue(*entry);
   }
   e.create<button_zpet>(g.display_width / 2, g.display_height - 80, 0);
-  setup_scroll(list_width, true, g.position_seznam, &g.position_seznam, true);
+  setup_scroll(list_width(), true, g.position_seznam, &g.position_seznam, true);
+}
+
+float controller_procvicovani_seznam::list_width() {
+  return tile_step * static_cast<float>(exercise_catalogue().size() + 1);
 }
 
 void controller_procvicovani_seznam::on_draw() {

@@ -14,9 +14,9 @@ constexpr extra_button progress_button(float step) {
 }
 }  // namespace
 
-const std::array<exercise_entry, 11>& exercise_catalogue() {
+const std::vector<exercise_entry>& exercise_catalogue() {
   // Names are shown exactly as written here, the lower-case start of exercise 8 too.
-  static const std::array<exercise_entry, 11> catalogue = {{
+  static const std::vector<exercise_entry> catalogue = {
       {.id = 1,
        .kind = "procvicovani_skladani_pismenek",
        .name = "Skládání písmenek",
@@ -137,7 +137,7 @@ const std::array<exercise_entry, 11>& exercise_catalogue() {
        .place = 6,
        .extra = skip_button,
        .achievement = 5},
-  }};
+  };
   return catalogue;
 }
 

@@ -4,7 +4,6 @@
 // map and the exercise host read the row and never test an exercise's id. Adding an
 // exercise is its row here, its folder under exercises/ and one line of the factory
 // (exercises/exercise_factory.cpp).
-#include <array>
 #include <string>
 #include <vector>
 
@@ -46,9 +45,9 @@ struct exercise_entry {
 
 // By id: catalogue_entry(3) is "Učíme se písmenka"; nullptr for an unknown id.
 const exercise_entry* catalogue_entry(int id);
-// All eleven in id order.
-const std::array<exercise_entry, 11>& exercise_catalogue();
-// All eleven in list order (by place).
+// Every exercise, in id order.
+const std::vector<exercise_entry>& exercise_catalogue();
+// Every exercise in list order (by place).
 std::vector<const exercise_entry*> exercises_in_list_order();
 // The row of the exercise chosen on the list (exercise_select_id), nullptr outside one.
 const exercise_entry* selected_exercise();

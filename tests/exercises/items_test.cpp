@@ -26,9 +26,7 @@ struct ItemsTest : ::testing::Test {
   GameWorld game;
   button_preskocit_dalsi* next = nullptr;
   void SetUp() override {
-    global().exercise_select_id = 2;  // a continue button, and no exercise items of its own yet
-    global().stars.assign(5, 0);
-    game.go("procvicovani_playroom");
+    game.open_exercise(2);  // a continue button, and no exercise items of its own yet
     next = game.eng().first<button_preskocit_dalsi>();
     next->button_lock = true;
     next->alpha = 0.3f;
@@ -131,11 +129,7 @@ TEST_F(ItemsTest, ABalloonRisesSwaysThenFadesAway) {
 struct BalloonsTest : ::testing::Test {
   GameWorld game;
   void open() {
-    global().exercise_select_id = 6;
-    global().exercise_select_name = "Písmenkové balónky";
-    global().stars.assign(5, 0);
-    game.eng().goto_screen("procvicovani_playroom");
-    game.world.step(1);
+    game.open_exercise(6, {.frames = 1});
   }
 };
 

@@ -11,21 +11,24 @@
 #include "core/global_state.h"
 #include "engine/random.h"
 #include "tests/support/game_world.h"
+#include "tests/support/log_capture.h"
 
 using namespace engine;
 using test_support::GameWorld;
 
 namespace {
 
-TEST(Monkey, TappingAndScribblingAnywhereNeverBreaksAnExercise) {
+// Every exercise that can be played, each on its own: a new exercise is covered by its
+// catalogue row. Whatever the child reaches asks only for pictures and clips that exist.
+struct Monkey : ::testing::TestWithParam<int> {};
+
+TEST_P(Monkey, TappingAndScribblingAnywhereNeverBreaksAnExercise) {
   const std::set<std::string> known = {"procvicovani_playroom", "procvicovani_seznam", "submenu", "menu"};
-  for (int id : {3, 5, 6}) {
-    SCOPED_TRACE(id);
+  const int id = GetParam();
+  {
+    test_support::LogCapture log;
     GameWorld game;
-    global().exercise_select_id = id;
-    global().exercise_select_name = "Cvičení";
-    global().stars.assign(5, 0);
-    game.go("procvicovani_playroom");
+    game.open_exercise(id);
     Random hand(static_cast<std::uint64_t>(100 + id));
     const auto w = static_cast<float>(global().display_width), h = static_cast<float>(global().display_height);
     for (int gesture = 0; gesture < 1500; ++gesture) {
@@ -62,7 +65,11 @@ TEST(Monkey, TappingAndScribblingAnywhereNeverBreaksAnExercise) {
       ASSERT_EQ(global().stars.size(), 5u);
       if (game.eng().screen() != "procvicovani_playroom") game.go("procvicovani_playroom");  // it left: back in for more
     }
+    EXPECT_EQ(log.count_containing({"Missing "}), 0u);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Playable, Monkey, ::testing::ValuesIn(test_support::playable_exercises()),
+                         [](const auto& info) { return test_support::exercise_label(info.param); });
 
 }  // namespace

@@ -22,18 +22,13 @@ namespace {
 
 struct PlayroomTest : ::testing::Test {
   GameWorld game;
-  void open(int id, const char* name = "Psaní písmenek") {
-    global().exercise_select_id = id;
-    global().exercise_select_name = name;
-    global().stars.assign(5, 0);
-    game.go("procvicovani_playroom");
-  }
+  void open(int id) { game.open_exercise(id); }
   controller_procvicovani_playroom* host() { return game.eng().first<controller_procvicovani_playroom>(); }
   void report(int timer) { host()->set_timer(timer, 1); }
 };
 
 TEST_F(PlayroomTest, FiveSolvedReportsGiveFiveStarsTheBestMessageAndTheAchievement) {
-  open(3, "Učíme se písmenka");
+  open(3);
   for (int task = 0; task < 5; ++task) {
     report(controller_procvicovani_playroom::timer_task_solved);
     game.world.step(1);
@@ -56,26 +51,32 @@ TEST_F(PlayroomTest, FiveSolvedReportsGiveFiveStarsTheBestMessageAndTheAchieveme
 }
 
 // The exercise's controller stays with the screen after its last task; the panel shows
-// nothing of that task and no balloon comes up over it.
-TEST_F(PlayroomTest, TheResultPanelShowsNothingOfTheLastTask) {
-  for (int id : {3, 5, 6}) {
-    open(id, "Cvičení");
-    global().stars = {1, 1, 1, 1, 0};
-    game.go("procvicovani_playroom");
-    game.world.step(400);  // the balloons are up and the writing is shown
-    report(controller_procvicovani_playroom::timer_task_solved);
-    game.world.step(101);
-    ASSERT_TRUE(host()->playroom_win) << id;
-    game.world.step(700);
-    EXPECT_EQ(game.eng().count<exercise_item>(), 0) << id;
-    std::set<std::string> shown;
-    for (const DrawCmd* t : game.world.texts()) shown.insert(t->text);
-    EXPECT_EQ(shown, (std::set<std::string>{"CVIČENÍ DOKONČENO", "SKVĚLÁ PRÁCE!", "OPAKOVAT", "UKONČIT"})) << id;
-  }
+// nothing of that task and no balloon comes up over it. Every exercise that can be
+// played reaches its panel so.
+struct EveryExercise : ::testing::TestWithParam<int> {
+  GameWorld game;
+};
+
+TEST_P(EveryExercise, ReachesItsResultPanelWhichShowsNothingOfTheLastTask) {
+  const int id = GetParam();
+  game.open_exercise(id, {.stars = {1, 1, 1, 1, 0}});
+  game.world.step(400);  // the balloons are up and the writing is shown
+  auto* host = game.eng().first<controller_procvicovani_playroom>();
+  host->set_timer(controller_procvicovani_playroom::timer_task_solved, 1);
+  game.world.step(101);
+  ASSERT_TRUE(host->playroom_win);
+  game.world.step(700);
+  EXPECT_EQ(game.eng().count<exercise_item>(), 0);
+  std::set<std::string> shown;
+  for (const DrawCmd* t : game.world.texts()) shown.insert(t->text);
+  EXPECT_EQ(shown, (std::set<std::string>{"CVIČENÍ DOKONČENO", "SKVĚLÁ PRÁCE!", "OPAKOVAT", "UKONČIT"}));
 }
 
+INSTANTIATE_TEST_SUITE_P(Playable, EveryExercise, ::testing::ValuesIn(test_support::playable_exercises()),
+                         [](const auto& info) { return test_support::exercise_label(info.param); });
+
 TEST_F(PlayroomTest, FiveSkipsGiveFiveBlackStarsTheLowestMessageAndStillTheAchievement) {
-  open(1, "Skládání písmenek");
+  open(1);
   for (int task = 0; task < 4; ++task) {
     report(controller_procvicovani_playroom::timer_task_skipped);
     game.world.step(2);  // restarted on the next frame
@@ -177,10 +178,7 @@ TEST_F(PlayroomTest, TheSkipIsOfferedOnceBelowTheContinueButtonButNeverInTheBasi
 
 TEST_F(PlayroomTest, TheHandShowsOnceWhenADimmedContinueButtonBecomesFree) {
   game.go("submenu");
-  global().exercise_select_id = 3;
-  global().stars.assign(5, 0);
-  game.eng().goto_screen("procvicovani_playroom");
-  game.world.step(1);
+  game.open_exercise(3, {.frames = 1});
   auto* next = game.eng().first<button_preskocit_dalsi>();
   next->button_lock = true;
   next->alpha = 0.3f;

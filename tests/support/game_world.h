@@ -5,9 +5,17 @@
 #include "core/global_state.h"
 #include "core/screens.h"
 #include "engine/headless/test_backend.h"
+#include "tests/support/exercises.h"
 #include "tests/support/temp_dir.h"
 
 namespace test_support {
+
+// How a test enters an exercise: the star row it finds, and the frames run after the
+// switch (by default enough for the fader to settle).
+struct ExerciseStart {
+  std::vector<int> stars = std::vector<int>(5, 0);
+  int frames = 121;
+};
 
 struct GameWorld {
   explicit GameWorld(engine::Size display = {1920, 1080}, bool start = true) {
@@ -30,6 +38,13 @@ struct GameWorld {
   }
   // Runs frames until the fader has gone and no button action is pending.
   void settle() { world.step(120); }
+  // Exercise `id` chosen on the list and started: its screen after `start.frames` frames.
+  void open_exercise(int id, const ExerciseStart& start = {}) {
+    select_exercise(id);
+    global().stars = start.stars;
+    world.engine.goto_screen("procvicovani_playroom");
+    world.step(start.frames);
+  }
   controller_MAIN& main() { return *world.engine.first<controller_MAIN>(); }
   engine::Engine& eng() { return world.engine; }
 

@@ -20,11 +20,12 @@ struct SettingsTest : ::testing::Test {
   GameWorld game;
   void open(int id) {
     global_state& g = global();
-    g.exercise_select_id = id;
-    const exercise_entry* e = catalogue_entry(id);
-    g.exercise_select_name = e ? e->name : "Pohádka";
-    g.exercise_select_setup_buttons = e ? e->options : std::vector<int>{1};
-    g.setup_mode = id > 100 ? 1 : 0;
+    test_support::select_exercise(id);
+    if (!catalogue_entry(id)) {  // a story
+      g.exercise_select_name = "Pohádka";
+      g.exercise_select_setup_buttons = {1};
+      g.setup_mode = 1;
+    }
     game.go("procvicovani_nastaveni");
   }
   std::vector<float> option_rows() {

@@ -13,8 +13,6 @@ struct WritingExercise : ::testing::Test, WritingWorld {
   // The letters of `tasks` tasks in a row, each on a freshly started screen.
   std::vector<std::string> letters(int tasks) {
     std::vector<std::string> out;
-    global().exercise_select_id = 5;
-    global().stars.assign(5, 0);
     enter();
     for (int k = 0; k < tasks; ++k) {
       out.push_back(controller().exercise_text);

@@ -21,12 +21,8 @@ struct LearningTest : ::testing::Test {
   GameWorld game;
   controller_ucime_se_pismenka* ex = nullptr;
   void open(std::vector<int> stars, int letter = 12) {  // M
-    global().exercise_select_id = 3;
-    global().exercise_select_name = "Učíme se písmenka";
     global().param_ltr = letter;
-    global().stars = std::move(stars);
-    game.eng().goto_screen("procvicovani_playroom");
-    game.world.step(3);
+    game.open_exercise(3, {.stars = std::move(stars), .frames = 3});
     ex = game.eng().first<controller_ucime_se_pismenka>();
     ASSERT_NE(ex, nullptr);
   }

@@ -31,9 +31,6 @@ struct WritingWorld {
   // Without settling, the test sees the screen from its first frame.
   void open(char letter, int hint = 0, bool settle = true) {
     global_state& g = global();
-    g.exercise_select_id = 5;
-    g.exercise_select_name = "Psaní písmenek";
-    g.stars.assign(5, 0);
     g.param_hnt = hint;
     g.param_vp_nv = 0;
     g.letters_excluded_nw.clear();
@@ -42,15 +39,8 @@ struct WritingWorld {
     g.exercise_last_exer.clear();
     enter(settle);
   }
-  // The exercise screen as the host builds it.
-  void enter(bool settle = true) {
-    if (settle) {
-      game.go("procvicovani_playroom");
-    } else {
-      game.eng().goto_screen("procvicovani_playroom");
-      game.world.step(1);
-    }
-  }
+  // The exercise screen as the host builds it, from an empty star row.
+  void enter(bool settle = true) { game.open_exercise(5, {.frames = settle ? 121 : 1}); }
 
   engine::Engine& eng() { return game.eng(); }
   ai_painter& painter() { return *eng().first<ai_painter>(); }
