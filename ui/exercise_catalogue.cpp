@@ -22,6 +22,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Skládání písmenek",
        .level = "Úroveň: Začátečník",
        .tint = rgb(0xA5B68D),
+       .picture = "spr_ex_1",
        .options = {4, 1, 2, 3},
        .task = "Poskládej z písmenek slovo ve správném pořadí",
        .place = 3,
@@ -32,6 +33,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Čtení písmenek a slov",
        .level = "Úroveň: Mírně pokročilý",
        .tint = rgb(0xFFD09B),
+       .picture = "spr_ex_2",
        .options = {4, 1, 2, 3},
        .task = "Čti písmenka nebo celá slova. Písmenko se po stisknutí přečtě.",
        .place = 7,
@@ -42,6 +44,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Učíme se písmenka",
        .level = "Základní cvičení",
        .tint = rgb(0xE0E5B6),
+       .picture = "spr_ex_3",
        .options = {5},
        .task = "Plň zábavné úkoly, které ti pomohou se písmenko naučit.",
        .place = 1,
@@ -56,6 +59,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Písmenková opona",
        .level = "Úroveň: pokročilý",
        .tint = rgb(0xA1D6B2),
+       .picture = "spr_ex_4",
        .options = {10},
        .task = "Poskládej z písmenek slovo a zjisti, co se skrývá za oponou",
        .place = 9,
@@ -66,6 +70,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Psaní písmenek",
        .level = "Úroveň: Začátečník",
        .tint = rgb(0xA2D2DF),
+       .picture = "spr_ex_5",
        .options = {6, 7},
        .task = "Napiš písmenko přesně podle předlohy.",
        .place = 2,
@@ -78,6 +83,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Písmenkové balónky",
        .level = "Úroveň: Mírně pokročilý",
        .tint = rgb(0xEF9595),
+       .picture = "spr_ex_6",
        .options = {6},
        .task = "Chytej balónky se správným písmenkem.",
        .place = 5,
@@ -89,6 +95,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Hledání písmenek",
        .level = "Úroveň: Pokročilý",
        .tint = rgb(0xE78F81),
+       .picture = "spr_ex_7",
        .options = {6},
        .task = "Hledej písmenka ve slovech",
        .place = 8,
@@ -100,6 +107,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "písmenkové kostičky",
        .level = "Úroveň: Pokročilý",
        .tint = rgb(0xDEBACE),
+       .picture = "spr_ex_8",
        .options = {4},
        .task = "Spoj stejné velké a malá písmeno.",
        .place = 10,
@@ -111,6 +119,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Písmenka a slabiky",
        .level = "Úroveň: Pokročilý",
        .tint = rgb(0xB3C8CF),
+       .picture = "spr_ex_9",
        .options = {10},
        .task = "Vyslov správně jednotlivá písmenka a pak slabiku.\nStisknutím se písmenko i slabika přečte.",
        .place = 11,
@@ -121,6 +130,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Písmenkové pexeso",
        .level = "Úroveň: Začátečník",
        .tint = rgb(0xC9BBCF),
+       .picture = "spr_ex_10",
        .options = {10},
        .task = "Otáčej kartičky a hledej stejná písmenka.",
        .place = 4,
@@ -132,6 +142,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .name = "Zatoulaná písmenka",
        .level = "Úroveň: Mírně pokročilý",
        .tint = rgb(0xFFD966),
+       .picture = "spr_ex_11",
        .options = {4, 1, 2},
        .task = "Poskládej slovo ze správných písmenek.",
        .place = 6,
@@ -156,7 +167,10 @@ std::vector<const exercise_entry*> exercises_in_list_order() {
 
 const exercise_entry* selected_exercise() { return catalogue_entry(global().exercise_select_id); }
 
-std::string exercise_picture(int id) { return "spr_ex_" + std::to_string(id); }
+std::string exercise_picture(int id) {
+  const exercise_entry* entry = catalogue_entry(id);
+  return entry ? entry->picture : "spr_ex_1";
+}
 
 bool demonstration_wanted(const exercise_entry* entry) {
   if (!entry) return false;

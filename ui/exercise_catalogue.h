@@ -31,6 +31,7 @@ struct exercise_entry {
   const char* name;
   const char* level;
   engine::Colour tint;
+  const char* picture;       // on the tile and the settings screen
   std::vector<int> options;  // option buttons of the settings screen, top to bottom
   const char* task;          // the settings screen's task text
   int place;                 // 1 = first in the list
@@ -51,7 +52,7 @@ const std::vector<exercise_entry>& exercise_catalogue();
 std::vector<const exercise_entry*> exercises_in_list_order();
 // The row of the exercise chosen on the list (exercise_select_id), nullptr outside one.
 const exercise_entry* selected_exercise();
-// The picture of an exercise.
+// The picture of an exercise (an unknown id gets exercise 1's, as a tile does).
 std::string exercise_picture(int id);
 // Whether an exercise's writing shows the demonstration now (the settings may decide).
 bool demonstration_wanted(const exercise_entry* entry);

@@ -17,7 +17,7 @@ void procvicovani_parent::from_catalogue(const exercise_entry& entry) {
   category_text = entry.name;
   category_diff = entry.level;
   category_colour = entry.tint;
-  category_sprite = engine().assets().sprite(exercise_picture(entry.id));
+  category_sprite = engine().assets().sprite(entry.picture);
   category_basic = entry.basic;
   // The basic exercise's tile is larger, and so is its touch area.
   scale_x = scale_y = category_basic ? 1.1f : 1.0f;
