@@ -197,7 +197,7 @@ TEST_F(PlayroomTest, TheHandShowsOnceWhenADimmedContinueButtonBecomesFree) {
 TEST(Playroom, AchievementsAndMessagesByTheTables) {
   EXPECT_EQ(exercise_achievement(1), 2);
   EXPECT_EQ(exercise_achievement(10), 3);
-  EXPECT_EQ(exercise_achievement(12), -1);
+  EXPECT_EQ(exercise_achievement(99), -1);
   EXPECT_STREQ(result_message(2), "PŘÍŠTĚ TO ZKUS TROCHU LÉPE");
   EXPECT_STREQ(result_message(4), "TOHLE SE TI POVEDLO!");
 }

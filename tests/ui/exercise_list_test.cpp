@@ -49,7 +49,7 @@ TEST_F(ListTest, ADragBeyondEitherEndStopsThereAndEndsTheGlide) {
   game.world.drag(1800, 500, 100, 500, 5);
   game.world.drag(1800, 500, 100, 500, 5);
   game.world.step(30);
-  EXPECT_EQ(cam(), 9600 - 1920);
+  EXPECT_EQ(cam(), list->list_length() - 1920);
   EXPECT_EQ(list->drag_speed, 0);
   game.world.drag(100, 500, 1900, 500, 3);
   for (int k = 0; k < 8; ++k) game.world.drag(100, 500, 1900, 500, 3);
@@ -79,7 +79,7 @@ TEST_F(ListTest, TheDriftStartsAt180TurnsBackNearTheFarEndAndForwardBelow100) {
   EXPECT_EQ(cam(), 1);
   game.world.step(30);
   EXPECT_EQ(cam(), 11);  // one every three frames
-  float far = 9600 - 100 - 1080 - 960;  // the window is 1080 high here
+  float far = list->list_length() - 100 - 1080 - 960;  // the window is 1080 high here
   game.eng().camera().x = far + 1;
   game.world.step(1);
   EXPECT_EQ(list->shift_direction, 1);
