@@ -55,6 +55,8 @@ void load(Engine& e) {
   g.param_level = read_number(m, "param_level", 1, 1, 3);
   g.param_dia = read_number(m, "param_dia", 1, 0, 1);
   g.param_vp = read_number(m, "param_vp", 1, 0, 1);
+  // Files from before the letter exercises' flag was kept: a stored set means it was off.
+  g.param_vp_nv = read_number(m, "param_vp_nv", g.letters_excluded_nw.empty() ? 1 : 0, 0, 1);
   g.letters_dia_block = read_number(m, "letters_dia_block", 0, 0, 1) == 1;
   g.param_ltr = read_number(m, "param_ltr", 0, 0, 25);
   g.app_is_review = read_number(m, "app_is_review", 0, 0, 1) == 1;
@@ -81,6 +83,7 @@ StoredEntries save_entries() {
       {"param_ltr", double(g.param_ltr)},
       {"app_is_review", g.app_is_review ? 1.0 : 0.0},
       {"param_hnt", double(g.param_hnt)},
+      {"param_vp_nv", double(g.param_vp_nv)},
   };
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
     m.emplace_back("fighter_progress_" + std::to_string(i), double(g.fighter_progress[i]));

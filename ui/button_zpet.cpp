@@ -4,6 +4,7 @@
 #include "core/save_file.h"
 #include "engine/log.h"
 #include "ui/exercise_catalogue.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
@@ -63,9 +64,11 @@ void button_zpet::action() {
   global_state& g = global();
   const std::string& screen = e.screen();
   if (screen == "procvicovani_pismenkar") {
-    // The letter sets go back to what they were when the picker opened.
+    // The letter sets go back to what they were when the picker opened, and so does "all
+    // letters": the picker opens only when that box is unticked, so cancelling ticks it.
     g.letters_excluded = g.letters_excluded_temp;
     g.letters_excluded_nw = g.letters_excluded_nw_temp;
+    all_letters_flag(selected_letter_set()) = 1;
   }
   if (screen == "procvicovani_playroom" || screen == "fighter_fight") review_prompt_if_due(e);
   std::string target = back_target(screen);

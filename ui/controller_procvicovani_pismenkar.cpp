@@ -32,6 +32,7 @@ void controller_procvicovani_pismenkar::on_create() {
 }
 
 void controller_procvicovani_pismenkar::accept() {
+  picker_accepted = true;
   start_fade(engine());
   set_timer(timer_leave, 50);
 }
@@ -40,9 +41,11 @@ void controller_procvicovani_pismenkar::on_timer(int timer) {
   global_state& g = global();
   switch (timer) {
     case timer_check_words:
-      check_poscomb(true, "", true);  // only to mark the diacritics option as blocked
       exercise_possible = check_poscomb(true, "", false);
       if (exercise_possible) {
+        // The diacritics option is blocked exactly when the accepted set leaves fewer than
+        // five words without accents; a refused set changes nothing.
+        g.letters_dia_block = !g.letters_excluded.empty() && !check_poscomb(true, "", true);
         if (g.letters_excluded.empty()) g.param_vp = 1;
         accept();
       }

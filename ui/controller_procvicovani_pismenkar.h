@@ -15,6 +15,9 @@ class controller_procvicovani_pismenkar : public engine::Instance {
   std::string exercise_name = "Z jakých písmenek mají být slova tvořena?";
   std::string exercise_name_error = "Z této kombinace písmen nemohu najít vhodná slova";
   bool exercise_possible = true;
+  // A confirm was accepted: the choice is final, the screen is fading out and no letter
+  // may change it any more (a late tap would slip past the check).
+  bool picker_accepted = false;
 
   void on_create() override;
   void on_timer(int timer) override;

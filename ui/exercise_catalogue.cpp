@@ -108,7 +108,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .level = "Úroveň: Pokročilý",
        .tint = rgb(0xDEBACE),
        .picture = "spr_ex_8",
-       .options = {4},
+       .options = {6},  // its letters are the letter exercises' set, so is its box
        .task = "Spoj stejné velké a malá písmeno.",
        .place = 10,
        .letter_set = letter_set_kind::letters,

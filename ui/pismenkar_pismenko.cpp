@@ -15,6 +15,8 @@ void pismenkar_pismenko::on_create() {
 }
 
 void pismenkar_pismenko::on_tap() {
+  auto* picker = engine().first<controller_procvicovani_pismenkar>();
+  if (fader_locked(engine()) || (picker && picker->picker_accepted)) return;
   sound_f(engine(), "pup");
   std::string& set = edited_letter_set();
   if (letter_active) {
@@ -24,7 +26,7 @@ void pismenkar_pismenko::on_tap() {
     letter_active = true;
     std::erase_if(set, [this](char c) { return letter_text.size() == 1 && c == letter_text[0]; });
   }
-  if (auto* picker = engine().first<controller_procvicovani_pismenkar>()) picker->exercise_possible = true;
+  if (picker) picker->exercise_possible = true;
   for (auto* check : engine().each<button_menu_check_letter>()) {
     check->button_lock = false;
     check->alpha = 1;

@@ -39,12 +39,13 @@ TEST(SaveFile, EveryKeyRoundTripsInItsOrderAndIsReadTenFramesAfterStart) {
     for (int i = 0; i < 15; ++i) g.achiev[std::size_t(i)].earned = i % 2;
     save(first.eng());
     auto keys = save_entries();
-    ASSERT_EQ(keys.size(), 11u + 21 + 15);
+    ASSERT_EQ(keys.size(), 12u + 21 + 15);
     EXPECT_EQ(keys[0].first, "set_volume");
     EXPECT_EQ(keys[10].first, "param_hnt");
-    EXPECT_EQ(keys[11].first, "fighter_progress_0");
-    EXPECT_EQ(keys[32].first, "achiev_0");
-    EXPECT_EQ(keys[46].first, "achiev_14");
+    EXPECT_EQ(keys[11].first, "param_vp_nv");
+    EXPECT_EQ(keys[12].first, "fighter_progress_0");
+    EXPECT_EQ(keys[33].first, "achiev_0");
+    EXPECT_EQ(keys[47].first, "achiev_14");
 
     GameWorld second(Size{1920, 1080}, false);
     std::filesystem::copy(first.dir.path() / save_file_name, second.dir.path() / save_file_name);
@@ -64,10 +65,22 @@ TEST(SaveFile, EveryKeyRoundTripsInItsOrderAndIsReadTenFramesAfterStart) {
     EXPECT_EQ(r.param_ltr, 25);
     EXPECT_TRUE(r.app_is_review);
     EXPECT_EQ(r.param_hnt, 0);
-    EXPECT_EQ(r.param_vp_nv, 1);  // never saved: all letters again at every start
+    EXPECT_EQ(r.param_vp_nv, 0);  // the parent's letters stay chosen after a restart
     EXPECT_EQ(r.fighter_progress[0], -1);  // a stored -2 for the first tournament opens it
     for (int i = 1; i < 21; ++i) EXPECT_EQ(r.fighter_progress[std::size_t(i)], i % 11 - 2) << i;
     for (int i = 0; i < 15; ++i) EXPECT_EQ(r.achiev[std::size_t(i)].earned, i % 2) << i;
+  }
+}
+
+// A file from before the letter exercises' "all letters" flag was kept: a stored set of
+// theirs means the parent had unticked it.
+TEST(SaveFile, WithoutItsKeyTheLetterExercisesFlagFollowsWhetherTheirSetIsStored) {
+  for (auto [stored, flag] : {std::pair{"", 1}, std::pair{"KLM", 0}}) {
+    GameWorld game(Size{1920, 1080}, false);
+    write_entries(game, {{"letters_excluded_nw", std::string(stored)}});
+    game.begin();
+    game.world.step(10);
+    EXPECT_EQ(global().param_vp_nv, flag) << stored;
   }
 }
 
