@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/text_layout.h"
 #include "language/letters.h"
+#include "language/word_list.h"
 
 bool is_valid_utf8(std::string_view text) {
   std::size_t i = 0;
@@ -41,25 +42,20 @@ void speller_load(engine::Engine& e) {
   global_state& g = global();
   g.words.clear();
   g.words_count = 0;
-  auto lines = e.assets().read_lines("spell.dll");
-  if (!lines) {
-    engine::log_line("Soubor knihovny spell.dll nenalezen");
+  word_list_read list = read_word_list(e.assets().path("spell.dll"));
+  if (list.result != word_list_read::status::ok) {
+    if (list.result == word_list_read::status::missing)
+      engine::log_line("Soubor knihovny spell.dll nenalezen");
+    else
+      engine::log_line("Soubor knihovny spell.dll nelze precist: " + list.problem);
     e.platform().message_box("Vrindla", "Data aplikace byla poškozena. Přeinstalujete prosím aplikaci.");
     return;
   }
   engine::log_line("Soubor knihovny spell.dll nalezen");
-  for (std::string& line : *lines) {
-    if (line == "END") break;
-    std::erase_if(line, [](char c) { return c == '\b' || c == '\v'; });
-    auto first = line.find_first_not_of(" \t\r\n\f\v");
-    auto last = line.find_last_not_of(" \t\r\n\f\v");
-    line = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
-    if (!is_valid_utf8(line)) {
-      engine::log_line("Spell list: skipping a line that is not UTF-8 text");
-      continue;
-    }
-    g.words.push_back(std::move(line));
-  }
+  if (list.skipped_lines > 0)
+    engine::log_line("Spell list: skipped " + std::to_string(list.skipped_lines) +
+                     " line(s) too long or not UTF-8 text");
+  g.words = std::move(list.words);
   g.words_count = static_cast<int>(g.words.size());
   engine::log_line("Nacteno pismen: " + std::to_string(g.words_count));
 }
