@@ -11,6 +11,10 @@ struct crash_report_settings {
   std::string ca_file;  // extra trusted certificates (tests)
 };
 
+// A report gets this long in all, and this long to connect.
+inline constexpr int crash_report_deadline_ms = 2000;
+inline constexpr long crash_report_connect_ms = 1000;
+
 // The build's settings.
 crash_report_settings crash_report_defaults();
 

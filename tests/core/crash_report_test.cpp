@@ -1,12 +1,14 @@
 // A failure that nothing handles: one report to the server, the apology to the parent.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "core/crash_report.h"
 #include "engine/failure.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/silent_listener.h"
 #include "tests/support/tls_test_server.h"
 
 using namespace engine;
@@ -58,6 +60,24 @@ TEST_F(CrashReportTest, WithoutAServerTheReportIsOnlyLogged) {
   EXPECT_EQ(log.count_containing({"Crash report", "token=12345678901&ex=4 - boom (in update)"}), 1u);
   EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
   EXPECT_EQ(crash_report_defaults().token.size(), 11u);
+}
+
+// A server that accepts and never answers once kept a failed program alive for 25 s.
+TEST_F(CrashReportTest, ASilentServerHoldsTheFailedProgramForTheDeadlineAtMost) {
+  test_support::SilentListener silent;
+  ASSERT_NE(silent.port(), 0);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    test_support::GameWorld game;
+    install_crash_report(game.eng(), crash_report_settings{"https://127.0.0.1:" + std::to_string(silent.port()),
+                                                           "12345678901", ""});
+    test_support::LogCapture log;
+    EXPECT_TRUE(report_failure(std::make_exception_ptr(std::runtime_error("boom")), "update"));
+    EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
+    install_failure_handler({});  // what exit does: the handler and its sender go
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed, std::chrono::milliseconds(crash_report_deadline_ms + 1000));
 }
 
 }  // namespace
