@@ -26,4 +26,6 @@ inline constexpr const char* crash_apology =
     "být vyřešen v další aktualizaci.";
 
 // Installs the handler for failures nothing else handles; it reports through `e`'s platform.
+// A crash note left by a previous run that died on a fatal signal is logged and taken
+// away, and the apology that run could not show is shown now.
 void install_crash_report(engine::Engine& e, crash_report_settings settings = crash_report_defaults());

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/crash_note.h"
 #include "engine/data_dir.h"
 #include "engine/failure.h"
 #include "engine/log.h"
@@ -64,6 +65,7 @@ std::string find_data_dir(const std::string& given) {
 
 // One frame under the failure handler. False when the run must end.
 bool guarded_step(Engine& engine, double elapsed, int& exit_code) {
+  crash_note_where(engine.frame(), engine.screen());
   try {
     engine.step(elapsed);
     return true;
@@ -276,6 +278,7 @@ int run_app(int argc, char** argv, const GameStart& start) {
       Engine engine(assets, backend, backend, options.seed.value_or(Random::varying_seed()));
       if (options.seed) engine.fix_seed(*options.seed);
       engine.set_data_dir(data_dir);
+      install_crash_note(data_dir);
       engine.audio().set_trace(options.trace_sound);
       if (!options.headless) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
