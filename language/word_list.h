@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct word_list_read {
@@ -18,6 +19,9 @@ struct word_list_read {
 // keep a damaged install from holding the start-up for long or filling the memory.
 inline constexpr std::size_t word_list_max_bytes = 8 * 1024 * 1024;
 inline constexpr std::size_t word_list_max_line_bytes = 256;
+
+// Is the text valid UTF-8? A word-list line that is not is skipped.
+bool is_valid_utf8(std::string_view text);
 
 // The words of the text in `in`, read up to the line "END" or the end: backspaces and
 // vertical tabs removed, white space trimmed, blank lines, over-long lines and lines that
