@@ -11,6 +11,10 @@ struct crash_report_settings {
   std::string ca_file;  // extra trusted certificates (tests)
 };
 
+// A report gets this long in all, and this long to connect.
+inline constexpr int crash_report_deadline_ms = 2000;
+inline constexpr long crash_report_connect_ms = 1000;
+
 // The build's settings.
 crash_report_settings crash_report_defaults();
 
@@ -22,4 +26,6 @@ inline constexpr const char* crash_apology =
     "být vyřešen v další aktualizaci.";
 
 // Installs the handler for failures nothing else handles; it reports through `e`'s platform.
+// A crash note left by a previous run that died on a fatal signal is logged and taken
+// away, and the apology that run could not show is shown now.
 void install_crash_report(engine::Engine& e, crash_report_settings settings = crash_report_defaults());

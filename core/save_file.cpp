@@ -37,16 +37,27 @@ std::string read_letters(const StoredEntries& entries, const std::string& key) {
   return *s;
 }
 
+void load_file(const ProtectedStorage& storage);
+
 }  // namespace
 
 void load(Engine& e) {
+  // Whatever a file holds, a start must never fail on it: the storage throws nothing it
+  // can help, and what is left (running out of memory part way) is a first start too.
   ProtectedStorage storage(e.data_dir());
-  StorageLoad file = storage.load(save_file_name);
-  if (file.status != StorageLoad::Status::ok) {
-    log_line("PRVNI SPUSTENI");
-    return;
+  try {
+    load_file(storage);
+  } catch (...) {
+    try {
+      log_line("Save file: could not be loaded, playing with the start values");
+      apply_save_entries({});
+      storage.set_aside(save_file_name, "could not be loaded");
+    } catch (...) {
+    }
   }
-  const StoredEntries& m = file.entries;
+}
+
+void apply_save_entries(const StoredEntries& m) {
   global_state& g = global();
   g.set_volume = read_number(m, "set_volume", 1, 0, 1);
   g.letters_excluded = read_letters(m, "letters_excluded");
@@ -65,9 +76,23 @@ void load(Engine& e) {
     g.fighter_progress[i] = read_number(m, "fighter_progress_" + std::to_string(i), -2, -2, 9);
   if (g.fighter_progress[0] == -2) g.fighter_progress[0] = -1;  // the first tournament is always open
   for (std::size_t i = 0; i < g.achiev.size(); ++i) g.achiev[i].earned = read_number(m, "achiev_" + std::to_string(i), 0, 0, 1);
-  log_line(g.letters_excluded);
+}
+
+namespace {
+
+void load_file(const ProtectedStorage& storage) {
+  StorageLoad file = storage.load(save_file_name);
+  if (file.status == StorageLoad::Status::unreadable) return;  // the storage has said so; start values stay
+  if (file.status != StorageLoad::Status::ok) {
+    log_line("PRVNI SPUSTENI");
+    return;
+  }
+  apply_save_entries(file.entries);
+  log_line(global().letters_excluded);
   log_line("LOAD");
 }
+
+}  // namespace
 
 StoredEntries save_entries() {
   const global_state& g = global();
@@ -93,6 +118,5 @@ StoredEntries save_entries() {
 
 void save(Engine& e) {
   ProtectedStorage storage(e.data_dir());
-  storage.save(save_file_name, save_entries());
-  log_line("SAVE");
+  if (storage.save(save_file_name, save_entries())) log_line("SAVE");
 }

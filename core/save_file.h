@@ -7,10 +7,15 @@ inline constexpr const char* save_file_name = "vrindla.dll";
 
 // Fills the saved globals from the file. A missing (or damaged, hence set aside) file
 // is a first start: the start values stay. A value of the wrong type or out of its
-// range is read as its key's default, with a diagnostic line naming the key.
+// range is read as its key's default, with a diagnostic line naming the key. A file
+// that cannot be read is left where it is and the start values stay. Never throws.
 void load(engine::Engine& e);
 
-// Writes every saved global to the file at once.
+// Sets the saved globals from a loaded file's entries (each missing or unusable key to
+// its default).
+void apply_save_entries(const engine::StoredEntries& entries);
+
+// Writes every saved global to the file at once; "SAVE" is logged only when it worked.
 void save(engine::Engine& e);
 
 // The saved globals as the file holds them, in the file's order.

@@ -58,6 +58,7 @@ void Audio::play(SoundId clip, int priority, bool loop, float play_gain, float p
     p.end_frame = frame_ + std::max<std::int64_t>(1, static_cast<std::int64_t>(frames));
   }
   plays_.push_back(p);
+  if (started_.size() >= started_kept) started_.erase(started_.begin());
   started_.push_back(PlayRecord{info->name, priority, loop, play_gain, pitch, frame_});
   if (trace_)
     log_line("sound: play " + info->name + " priority " + std::to_string(priority) + " gain " + number(play_gain) +

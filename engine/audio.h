@@ -68,7 +68,9 @@ class Audio {
 
   // Writes "sound: play ..." and "sound: stop ..." lines.
   void set_trace(bool on) { trace_ = on; }
-  // Every play started so far (tests ask which clips started, with what).
+  // The plays started since the last clear, oldest first, at most the last started_kept
+  // of them (tests ask which clips started, with what; a long run must not grow with it).
+  static constexpr std::size_t started_kept = 256;
   const std::vector<PlayRecord>& started() const { return started_; }
   void clear_started() { started_.clear(); }
 

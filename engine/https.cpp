@@ -161,7 +161,8 @@ void HttpsClient::send(const std::string& url, const std::string& body) {
     timeout_ms = std::max(1L, std::min(timeout_ms, static_cast<long>(left.count())));
   }
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout_ms);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeout_ms);
+  const long connect_ms = options_.connect_timeout_ms > 0 ? std::min(options_.connect_timeout_ms, timeout_ms) : timeout_ms;
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connect_ms);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard_answer);
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);

@@ -14,6 +14,7 @@ namespace engine {
 struct HttpsOptions {
   std::string ca_file;        // extra trusted certificate bundle (tests); empty = system store
   long timeout_seconds = 20;  // a report must never keep a closing program alive for long
+  long connect_timeout_ms = 0;  // how long a connection may take to open; 0: the whole timeout
 };
 
 class HttpsClient {

@@ -1,17 +1,45 @@
 #include "engine/script.h"
 
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace engine {
 namespace {
 
-bool read_numbers(std::istringstream& in, std::vector<float>& out, std::size_t n) {
-  for (std::size_t k = 0; k < n; ++k) {
-    float v;
-    if (!(in >> v)) return false;
-    out.push_back(v);
-  }
+// Coordinates far past any canvas are a typo, not a gesture.
+constexpr float max_coordinate = 1e6f;
+
+// A whole number in lo..hi, written exactly (no sign other than '-', no fraction, no exponent).
+bool read_int(std::istringstream& in, int lo, int hi, int& out) {
+  std::string token;
+  if (!(in >> token)) return false;
+  long long v = 0;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+  if (ec != std::errc() || end != token.data() + token.size() || v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool read_coordinate(std::istringstream& in, float& out) {
+  std::string token;
+  if (!(in >> token)) return false;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
+  return ec == std::errc() && end == token.data() + token.size() && std::isfinite(out) &&
+         std::fabs(out) <= max_coordinate;
+}
+
+bool read_coordinates(std::istringstream& in, float* out, int n) {
+  for (int k = 0; k < n; ++k)
+    if (!read_coordinate(in, out[k])) return false;
+  return true;
+}
+
+bool at_end(std::istringstream& in) {
   std::string extra;
   return !(in >> extra);
 }
@@ -24,6 +52,14 @@ void frame(Script& s, int line, std::optional<InputEvent> e = std::nullopt, int 
 
 }  // namespace
 
+std::optional<InputEvent> ScriptOp::event_at(int k) const {
+  if (drag_steps == 0) return k == 0 ? event : std::nullopt;
+  if (k == 0) return event;
+  if (k > drag_steps) return InputEvent{InputKind::release, drag_to.x, drag_to.y};
+  const float t = static_cast<float>(k) / static_cast<float>(drag_steps);
+  return InputEvent{InputKind::move, event->x + (drag_to.x - event->x) * t, event->y + (drag_to.y - event->y) * t};
+}
+
 Script parse_script(const std::string& source) {
   Script s;
   std::istringstream lines(source);
@@ -35,49 +71,48 @@ Script parse_script(const std::string& source) {
     std::istringstream in(body);
     std::string cmd;
     if (!(in >> cmd)) continue;
-    std::vector<float> v;
+    float v[4] = {};
     auto fail = [&](const std::string& why) {
       s.error = "line " + std::to_string(number) + ": " + why + ": " + raw;
       s.ops.clear();
       return s;
     };
     if (cmd == "wait") {
-      if (!read_numbers(in, v, 1) || v[0] < 0 || v[0] > 1e9f || v[0] != static_cast<float>(static_cast<int>(v[0])))
-        return fail("wait needs a whole number of frames");
-      if (v[0] > 0) frame(s, number, std::nullopt, static_cast<int>(v[0]));
+      int frames = 0;
+      if (!read_int(in, 0, script_max_wait, frames) || !at_end(in))
+        return fail("wait needs a whole number of frames, at most " + std::to_string(script_max_wait));
+      if (frames > 0) frame(s, number, std::nullopt, frames);
     } else if (cmd == "press" || cmd == "move" || cmd == "release") {
-      if (!read_numbers(in, v, 2)) return fail(cmd + " needs X Y");
+      if (!read_coordinates(in, v, 2) || !at_end(in)) return fail(cmd + " needs X Y");
       InputKind kind = cmd == "press" ? InputKind::press : cmd == "move" ? InputKind::move : InputKind::release;
       frame(s, number, InputEvent{kind, v[0], v[1]});
     } else if (cmd == "tap") {
-      if (!read_numbers(in, v, 2)) return fail("tap needs X Y");
+      if (!read_coordinates(in, v, 2) || !at_end(in)) return fail("tap needs X Y");
       frame(s, number, InputEvent{InputKind::press, v[0], v[1]});
       frame(s, number);
       frame(s, number, InputEvent{InputKind::release, v[0], v[1]});
     } else if (cmd == "drag") {
-      if (!read_numbers(in, v, 5) || v[4] < 1 || v[4] > 100000 || v[4] != static_cast<float>(static_cast<int>(v[4])))
-        return fail("drag needs X1 Y1 X2 Y2 STEPS");
-      int steps = static_cast<int>(v[4]);
-      frame(s, number, InputEvent{InputKind::press, v[0], v[1]});
-      for (int k = 1; k <= steps; ++k) {
-        float t = static_cast<float>(k) / static_cast<float>(steps);
-        frame(s, number, InputEvent{InputKind::move, v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t});
-      }
-      frame(s, number, InputEvent{InputKind::release, v[2], v[3]});
+      int steps = 0;
+      if (!read_coordinates(in, v, 4) || !read_int(in, 1, script_max_drag_steps, steps) || !at_end(in))
+        return fail("drag needs X1 Y1 X2 Y2 STEPS (1 to " + std::to_string(script_max_drag_steps) + ")");
+      ScriptOp op;
+      op.kind = ScriptOp::Kind::frame, op.line = number, op.frames = steps + 2;
+      op.event = InputEvent{InputKind::press, v[0], v[1]};
+      op.drag_steps = steps, op.drag_to = InputEvent{InputKind::move, v[2], v[3]};
+      s.ops.push_back(op);
     } else if (cmd == "key") {
-      std::string key, extra;
-      if (!(in >> key) || key != "back" || (in >> extra)) return fail("only 'key back' is known");
+      std::string key;
+      if (!(in >> key) || key != "back" || !at_end(in)) return fail("only 'key back' is known");
       frame(s, number, InputEvent{InputKind::back, 0, 0});
     } else if (cmd == "shot" || cmd == "expect-screen") {
-      std::string arg, extra;
-      if (!(in >> arg) || (in >> extra)) return fail(cmd + " needs one argument");
+      std::string arg;
+      if (!(in >> arg) || !at_end(in)) return fail(cmd + " needs one argument");
       ScriptOp op;
       op.kind = cmd == "shot" ? ScriptOp::Kind::shot : ScriptOp::Kind::expect_screen;
       op.text = arg, op.line = number;
       s.ops.push_back(op);
     } else if (cmd == "quit") {
-      std::string extra;
-      if (in >> extra) return fail("quit takes nothing");
+      if (!at_end(in)) return fail("quit takes nothing");
       ScriptOp op;
       op.kind = ScriptOp::Kind::quit, op.line = number;
       s.ops.push_back(op);
@@ -89,14 +124,23 @@ Script parse_script(const std::string& source) {
 }
 
 Script load_script(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Script s;
+  Script s;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    s.error = "cannot read script " + path + ": " + std::error_code(errno, std::generic_category()).message();
+    return s;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    s.error = "cannot read script " + path + ": not a regular file";
+    return s;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  if (in) all << in.rdbuf();
+  if (!in || in.bad()) {
     s.error = "cannot read script " + path;
     return s;
   }
-  std::stringstream all;
-  all << in.rdbuf();
   return parse_script(all.str());
 }
 

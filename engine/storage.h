@@ -2,6 +2,8 @@
 // Protected key-value storage: a map of names to numbers or strings, saved as a sealed
 // JSON file so that casual editing is refused, and replaced atomically so a crash
 // mid-save never leaves a torn file.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -17,7 +19,9 @@ using StoredEntries = std::vector<std::pair<std::string, StoredValue>>;
 const StoredValue* find_entry(const StoredEntries& entries, const std::string& key);
 
 struct StorageLoad {
-  enum class Status { ok, missing, damaged };
+  // unreadable: the file is there but could not be read (no permission, an I/O error);
+  // it is left in place, since it may hold good progress.
+  enum class Status { ok, missing, damaged, unreadable };
   Status status = Status::missing;
   StoredEntries entries;     // empty unless ok
   std::string moved_aside;   // where a damaged file was kept, when damaged
@@ -30,12 +34,26 @@ class ProtectedStorage {
 
   // Writes the whole map to dir/name through a temporary file, flush and rename.
   // Returns false (with one diagnostic line) when the file could not be written;
-  // the previous file is then left as it was.
+  // the previous file is then left as it was, and so is a file in place that cannot be
+  // read. The file is created with mode 0600, never through a link.
   bool save(const std::string& name, const StoredEntries& entries) const;
 
-  // Reads dir/name back. A file that does not parse or fails its seal is reported with
-  // one diagnostic line, moved aside (never deleted) and treated as missing.
+  // Reads dir/name back. A file that does not parse or fails its seal, or anything that is
+  // not a regular file of at most max_file_bytes (a link, a directory, a pipe), is
+  // reported with one diagnostic line, moved aside (never deleted) and treated as missing.
+  // A value that is neither a number nor a string is left out, with a line of its own.
+  // Nothing it meets in the file makes it throw.
   StorageLoad load(const std::string& name) const;
+
+  // Renames dir/name to a free name.damaged[.N] and says so; the new path, or "" when
+  // it could not be moved.
+  std::string set_aside(const std::string& name, const std::string& reason) const;
+
+  // The entries of a file's text, or nullopt with the reason it was refused.
+  std::optional<StoredEntries> parse(const std::string& text, std::string& reason) const;
+
+  // The real file is a few hundred bytes; anything much larger is not one.
+  static constexpr std::size_t max_file_bytes = 64 * 1024;
 
   const std::string& dir() const { return dir_; }
 

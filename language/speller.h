@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "language/word_list.h"  // is_valid_utf8
 
 // Fills words and words_count from "spell.dll". A missing file is reported to the
 // parent with a message box; the list then stays empty and the game goes on.
@@ -18,6 +19,3 @@ std::string speller_find_word(engine::Engine& e, int n, int dia = 1, int mode = 
 // mode: does the list hold at least five words that fit (and, with dia, that have no
 // accented letters)?
 bool check_poscomb(bool whole_list = true, std::string_view word = {}, bool dia = false);
-
-// Is the text valid UTF-8? A word-list line that is not is skipped.
-bool is_valid_utf8(std::string_view text);

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/crash_note.h"
+#include "engine/data_dir.h"
 #include "engine/failure.h"
 #include "engine/log.h"
 #include "engine/script.h"
@@ -48,6 +50,10 @@ std::string find_asset_dir(const std::string& given) {
 
 std::string find_data_dir(const std::string& given) {
   if (!given.empty()) return given;
+#if defined(__linux__) && !defined(__ANDROID__)
+  // SDL takes an empty XDG_DATA_HOME literally and would put the save at /vrindla.
+  return user_data_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
   if (char* pref = SDL_GetPrefPath("", "vrindla")) {
     std::string dir(pref);
     SDL_free(pref);
@@ -59,6 +65,7 @@ std::string find_data_dir(const std::string& given) {
 
 // One frame under the failure handler. False when the run must end.
 bool guarded_step(Engine& engine, double elapsed, int& exit_code) {
+  crash_note_where(engine.frame(), engine.screen());
   try {
     engine.step(elapsed);
     return true;
@@ -153,7 +160,7 @@ struct Loop {
         case ScriptOp::Kind::frame:
           for (int k = 0; k < op.frames; ++k) {
             if (!pump()) return 0;
-            if (op.event && k == 0) engine.push_input(*op.event);
+            if (auto event = op.event_at(k)) engine.push_input(*event);
             if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
             if (!options.headless) show();
             if (engine.quit_requested()) return exit_code;
@@ -214,9 +221,9 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
         return error = "--seed needs a whole number", std::nullopt;
       o.seed = seed;
     } else if (arg == "--data-dir") {
-      if (!value(o.data_dir)) return error = "--data-dir needs a folder", std::nullopt;
+      if (!value(o.data_dir) || o.data_dir.empty()) return error = "--data-dir needs a folder", std::nullopt;
     } else if (arg == "--script") {
-      if (!value(o.script)) return error = "--script needs a file", std::nullopt;
+      if (!value(o.script) || o.script.empty()) return error = "--script needs a file", std::nullopt;
     } else if (arg == "--assets") {
       if (!value(o.asset_dir)) return error = "--assets needs a folder", std::nullopt;
     } else {
@@ -243,6 +250,12 @@ int run_app(int argc, char** argv, const GameStart& start) {
     }
   }
 
+  const std::string data_dir = find_data_dir(options.data_dir);
+  if (data_dir.empty()) {
+    std::fprintf(stderr, "vrindla: no folder for the save file (HOME is not set); give one with --data-dir\n");
+    return 2;
+  }
+
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -264,7 +277,8 @@ int run_app(int argc, char** argv, const GameStart& start) {
     } else {
       Engine engine(assets, backend, backend, options.seed.value_or(Random::varying_seed()));
       if (options.seed) engine.fix_seed(*options.seed);
-      engine.set_data_dir(find_data_dir(options.data_dir));
+      engine.set_data_dir(data_dir);
+      install_crash_note(data_dir);
       engine.audio().set_trace(options.trace_sound);
       if (!options.headless) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {

@@ -1,12 +1,20 @@
 // A failure that nothing handles: one report to the server, the apology to the parent.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/crash_report.h"
+#include "engine/crash_note.h"
 #include "engine/failure.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/silent_listener.h"
 #include "tests/support/tls_test_server.h"
 
 using namespace engine;
@@ -58,6 +66,56 @@ TEST_F(CrashReportTest, WithoutAServerTheReportIsOnlyLogged) {
   EXPECT_EQ(log.count_containing({"Crash report", "token=12345678901&ex=4 - boom (in update)"}), 1u);
   EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
   EXPECT_EQ(crash_report_defaults().token.size(), 11u);
+}
+
+// A server that accepts and never answers once kept a failed program alive for 25 s.
+TEST_F(CrashReportTest, ASilentServerHoldsTheFailedProgramForTheDeadlineAtMost) {
+  test_support::SilentListener silent;
+  ASSERT_NE(silent.port(), 0);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    test_support::GameWorld game;
+    install_crash_report(game.eng(), crash_report_settings{"https://127.0.0.1:" + std::to_string(silent.port()),
+                                                           "12345678901", ""});
+    test_support::LogCapture log;
+    EXPECT_TRUE(report_failure(std::make_exception_ptr(std::runtime_error("boom")), "update"));
+    EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
+    install_failure_handler({});  // what exit does: the handler and its sender go
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed, std::chrono::milliseconds(crash_report_deadline_ms + 1000));
+}
+
+// A segmentation fault ends the run with no chance to apologise: the note it leaves is
+// found by the next start, which apologises then.
+TEST_F(CrashReportTest, AFatalSignalLeavesANoteAndTheNextStartApologises) {
+  test_support::TempDir dir;
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    install_crash_note(dir.path().string());
+    crash_note_where(42, "procvicovani_playroom");
+    ::raise(SIGSEGV);
+    ::_exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));  // the note changes nothing of how the run ends
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  ASSERT_TRUE(std::filesystem::exists(dir.path() / crash_note_name));
+
+  test_support::GameWorld game;
+  game.eng().set_data_dir(dir.path().string());
+  test_support::LogCapture log;
+  install_crash_report(game.eng(), crash_report_settings{"", "12345678901", ""});
+  EXPECT_EQ(log.count_containing({"The last run crashed", "SIGSEGV", "frame 42", "screen procvicovani_playroom"}), 1u);
+  ASSERT_EQ(game.world.backend.message_boxes.size(), 1u);
+  EXPECT_EQ(game.world.backend.message_boxes[0], std::string("Vrindla: ") + crash_apology);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / crash_note_name));
+
+  // Once taken, the note is gone: the start after that is a quiet one.
+  install_crash_report(game.eng(), crash_report_settings{"", "12345678901", ""});
+  EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
 }
 
 }  // namespace

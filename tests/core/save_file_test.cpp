@@ -8,6 +8,7 @@
 #include "core/save_file.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/sealed_text.h"
 
 using namespace engine;
 using test_support::GameWorld;
@@ -153,6 +154,49 @@ TEST(SaveFile, ATamperedFileIsKeptAsideAndTheGameStartsFresh) {
   EXPECT_EQ(log.count_containing({"PRVNI SPUSTENI"}), 1u);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "vrindla.dll.damaged"));
+}
+
+// The boot loop: a small file of nested arrays once overflowed the stack before it could
+// be set aside, so every start crashed on it again.
+TEST(SaveFile, ADeeplyNestedFileIsSetAsideAndTheGameStarts) {
+  GameWorld game(Size{1920, 1080}, false);
+  const auto path = game.dir.path() / save_file_name;
+  std::ofstream(path) << "{\"data\":{\"set_volume\":" << std::string(50000, '[') << "}";
+  test_support::LogCapture log;
+  game.begin();
+  game.world.step(200);
+  EXPECT_EQ(log.count_containing({"PRVNI SPUSTENI"}), 1u);
+  EXPECT_EQ(global().set_volume, 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "vrindla.dll.damaged"));
+  EXPECT_EQ(game.eng().screen(), "menu");
+}
+
+TEST(SaveFile, ABooleanWhereANumberBelongsCostsOnlyThatSetting) {
+  GameWorld game(Size{1920, 1080}, false);
+  std::ofstream(game.dir.path() / save_file_name)
+      << test_support::sealed_text(R"({"set_volume":0,"param_level":true,"achiev_2":1})");
+  test_support::LogCapture log;
+  game.begin();
+  game.world.step(10);
+  EXPECT_EQ(global().set_volume, 0);
+  EXPECT_EQ(global().param_level, 1);
+  EXPECT_EQ(global().achiev[2].earned, 1);
+  EXPECT_EQ(log.count_containing({"param_level", "left out"}), 1u);
+  EXPECT_EQ(log.count_containing({"LOAD"}), 1u);
+  EXPECT_TRUE(std::filesystem::exists(game.dir.path() / save_file_name));
+}
+
+TEST(SaveFile, SAVEIsLoggedOnlyWhenTheFileWasWritten) {
+  GameWorld game;
+  test_support::LogCapture log;
+  save(game.eng());
+  EXPECT_EQ(log.count_containing({"SAVE"}), 1u);
+  std::filesystem::remove(game.dir.path() / save_file_name);
+  std::filesystem::create_directory(game.dir.path() / save_file_name);  // a save cannot replace a folder
+  save(game.eng());
+  EXPECT_EQ(log.count_containing({"SAVE"}), 1u);
+  EXPECT_EQ(log.count_containing({"storage: cannot replace"}), 1u);
 }
 
 }  // namespace

@@ -34,6 +34,20 @@ TEST(Assets, TheBuiltFolderHasTheFontSetAndEveryListedFile) {
   EXPECT_EQ(words->back(), "END");
 }
 
+// Another user of the same install must get the pictures, sounds and fonts too.
+TEST(Assets, EveryBuiltFileIsReadableByEveryUser) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(Assets::default_dir())) {
+    if (!entry.is_regular_file() || entry.path().filename().string().front() == '.') continue;
+    ++files;
+    EXPECT_NE(entry.status().permissions() & fs::perms::others_read, fs::perms::none) << entry.path();
+  }
+  EXPECT_GT(files, 10);
+  EXPECT_EQ(fs::status(fs::path(Assets::default_dir()) / "manifest.txt").permissions() & fs::perms::all,
+            fs::perms(0644));
+}
+
 TEST(Assets, ABrokenLineIsSkippedAndTextFilesKeepTheirBytes) {
   test_support::TempDir dir;
   {

@@ -67,6 +67,18 @@ TEST_F(AudioTest, WhenEveryChannelIsBusyTheLeastImportantPlayGivesWay) {
   EXPECT_EQ(audio.started().back().priority, 20);
 }
 
+// A record of every play ever started grew by some 117 bytes a play for as long as a
+// child played; only the latest are kept.
+TEST_F(AudioTest, TheRecordOfStartedPlaysKeepsOnlyTheLatest) {
+  for (int k = 0; k < 5000; ++k) {
+    audio.play(half_second, k % 7);
+    advance(40);
+  }
+  ASSERT_EQ(audio.started().size(), Audio::started_kept);
+  EXPECT_EQ(audio.started().back().priority, 4999 % 7);
+  EXPECT_EQ(audio.started().front().priority, static_cast<int>((5000 - Audio::started_kept) % 7));
+}
+
 TEST_F(AudioTest, TheGainRampsOverMillisecondsAndOutlivesAPlay) {
   audio.play(music, 50);
   audio.set_gain(music, 0, 1000);

@@ -55,6 +55,13 @@ TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
   EXPECT_NE(malformed.output.find("line 2"), std::string::npos) << malformed.output;
 
   EXPECT_EQ(run_game("--script " + write(dir, "c.script", "quit\nwait 100000000\n")).code, 0);
+  RunResult folder = run_game("--script " + dir.path().string());
+  EXPECT_EQ(folder.code, 2);
+  EXPECT_NE(folder.output.find("not a regular file"), std::string::npos) << folder.output;
+  RunResult no_dir = run_game("--data-dir '' --script " + write(dir, "d.script", "quit\n"));
+  EXPECT_EQ(no_dir.code, 2);
+  EXPECT_NE(no_dir.output.find("--data-dir needs a folder"), std::string::npos) << no_dir.output;
+  EXPECT_EQ(run_game("--script " + write(dir, "e.script", "wait 1000000001\n")).code, 2);
   EXPECT_EQ(run_game("--display 12by9").code, 2);
   EXPECT_EQ(run_game("--seed").code, 2);
 }

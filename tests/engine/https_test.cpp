@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/support/log_capture.h"
+#include "tests/support/silent_listener.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tls_test_server.h"
 
@@ -111,30 +112,8 @@ TEST_F(HttpsTest, NonHttpsAddressesSendNothing) {
   EXPECT_EQ(log.count_containing({"https", "refusing"}), std::size(urls));
 }
 
-// Accepts TCP connections into its backlog and never answers.
-class SilentListener {
- public:
-  SilentListener() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 16) == 0 &&
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-      port_ = ntohs(address.sin_port);
-    }
-  }
-  ~SilentListener() { ::close(fd_); }
-  int port() const { return port_; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
 TEST(HttpsClosing, StalledServerDoesNotHoldTheProgramLong) {
-  SilentListener silent;
+  test_support::SilentListener silent;
   ASSERT_NE(silent.port(), 0);
   test_support::LogCapture log;
   const auto start = std::chrono::steady_clock::now();

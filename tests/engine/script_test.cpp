@@ -1,7 +1,12 @@
 // The driver script: what each command expands to, and that a bad line names itself.
+#include "engine/script.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/script.h"
+#include <fstream>
+
+#include "engine/data_dir.h"
+#include "tests/support/temp_dir.h"
 
 using namespace engine;
 
@@ -27,27 +32,63 @@ TEST(Script, CommandsExpandToFramesInOrder) {
   EXPECT_EQ(s.ops[1].event->kind, InputKind::press);
   EXPECT_FALSE(s.ops[2].event.has_value());
   EXPECT_EQ(s.ops[3].event->kind, InputKind::release);
-  // drag: press at the start, four moves, release at the end
-  EXPECT_EQ(s.ops[4].event->kind, InputKind::press);
-  EXPECT_FLOAT_EQ(s.ops[6].event->x, 50);
-  EXPECT_FLOAT_EQ(s.ops[6].event->y, 25);
-  EXPECT_EQ(s.ops[9].event->kind, InputKind::release);
-  EXPECT_FLOAT_EQ(s.ops[9].event->x, 100);
-  EXPECT_EQ(s.ops[10].event->kind, InputKind::back);
-  EXPECT_EQ(s.ops[11].kind, ScriptOp::Kind::shot);
-  EXPECT_EQ(s.ops[11].text, "out/a.png");
-  EXPECT_EQ(s.ops[12].kind, ScriptOp::Kind::expect_screen);
+  // drag: one op of six frames, press at the start, four moves, release at the end
+  const ScriptOp& drag = s.ops[4];
+  EXPECT_EQ(drag.frames, 6);
+  EXPECT_EQ(drag.event_at(0)->kind, InputKind::press);
+  EXPECT_EQ(drag.event_at(2)->kind, InputKind::move);
+  EXPECT_FLOAT_EQ(drag.event_at(2)->x, 50);
+  EXPECT_FLOAT_EQ(drag.event_at(2)->y, 25);
+  EXPECT_FLOAT_EQ(drag.event_at(4)->x, 100);
+  EXPECT_EQ(drag.event_at(5)->kind, InputKind::release);
+  EXPECT_FLOAT_EQ(drag.event_at(5)->x, 100);
+  EXPECT_EQ(s.ops[1].event_at(0)->kind, InputKind::press);
+  EXPECT_FALSE(s.ops[1].event_at(1).has_value());
+  EXPECT_EQ(s.ops[5].event->kind, InputKind::back);
+  EXPECT_EQ(s.ops[6].kind, ScriptOp::Kind::shot);
+  EXPECT_EQ(s.ops[6].text, "out/a.png");
+  EXPECT_EQ(s.ops[7].kind, ScriptOp::Kind::expect_screen);
   EXPECT_EQ(s.ops.back().kind, ScriptOp::Kind::quit);
 }
 
 TEST(Script, AMalformedLineStopsTheRunAndNamesTheLine) {
-  const char* bad[] = {"wait", "wait x", "wait 1.5", "wait -1", "tap 1", "tap 1 2 3", "drag 1 2 3 4",
-                       "drag 1 2 3 4 0", "key home", "shot", "shot a b", "expect-screen", "quit now", "jump 1 2"};
+  const char* bad[] = {"wait", "wait x", "wait 1.5", "wait -1", "wait 1000000001", "wait 1e3", "wait +5",
+                       "wait 99999999999999999999", "tap 1", "tap 1 2 3", "tap nan 2", "tap 1 inf", "tap 1e9 2",
+                       "drag 1 2 3 4", "drag 1 2 3 4 0", "drag 1 2 3 4 100001", "drag 1 2 3 4 2.5", "key home",
+                       "shot", "shot a b", "expect-screen", "quit now", "jump 1 2"};
   for (const char* line : bad) {
     Script s = parse_script(std::string("wait 1\n\n") + line + "\n");
     EXPECT_EQ(s.error.rfind("line 3:", 0), 0u) << line << " -> " << s.error;
     EXPECT_TRUE(s.ops.empty()) << line;
   }
+}
+
+// Long gestures cost one op, not one op a frame: a script of long drags stays small.
+TEST(Script, NumbersAreExactAndADragIsOneOpHoweverLong) {
+  Script s = parse_script("wait 1000000000\ndrag 0 0 10 10 100000\ntap 1.5 -2.25\n");
+  ASSERT_TRUE(s.error.empty()) << s.error;
+  ASSERT_EQ(s.ops.size(), 5u);
+  EXPECT_EQ(s.ops[0].frames, 1000000000);
+  EXPECT_EQ(s.ops[1].frames, 100002);
+  EXPECT_FLOAT_EQ(s.ops[1].event_at(50000)->x, 5);
+  EXPECT_FLOAT_EQ(s.ops[2].event->x, 1.5f);
+  EXPECT_FLOAT_EQ(s.ops[2].event->y, -2.25f);
+}
+
+TEST(Script, OnlyAReadableRegularFileIsAScript) {
+  test_support::TempDir dir;
+  EXPECT_NE(load_script(dir.path().string()).error.find("not a regular file"), std::string::npos);
+  EXPECT_NE(load_script((dir.path() / "absent").string()).error.find("cannot read"), std::string::npos);
+  std::ofstream(dir.path() / "empty.script") << "";
+  EXPECT_TRUE(load_script((dir.path() / "empty.script").string()).error.empty());
+}
+
+TEST(DataDir, AnEmptyOrRelativeXdgSettingCountsAsUnset) {
+  EXPECT_EQ(user_data_dir("/x/data/", "/home/ema"), "/x/data/vrindla");
+  EXPECT_EQ(user_data_dir("", "/home/ema"), "/home/ema/.local/share/vrindla");
+  EXPECT_EQ(user_data_dir("data", "/home/ema/"), "/home/ema/.local/share/vrindla");
+  EXPECT_EQ(user_data_dir(nullptr, nullptr), "");
+  EXPECT_EQ(user_data_dir("", ""), "");
 }
 
 }  // namespace

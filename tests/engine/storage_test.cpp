@@ -4,8 +4,14 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -53,6 +59,14 @@ std::string hmac_hex(const std::string& key, const std::string& text) {
 std::string sealed_file(const Json& data, const std::string& key = kKey) {
   Json root = {{"data", data}, {"seal", hmac_hex(key, data.dump())}};
   return root.dump();
+}
+
+// A correctly sealed file whose one value is [[[...]]] with `depth` levels, written as
+// text: the JSON library itself would recurse that deep to write it.
+std::string sealed_deep_file(int depth, const std::string& key = kKey) {
+  const std::string data = "{\"list\":" + std::string(static_cast<std::size_t>(depth), '[') +
+                           std::string(static_cast<std::size_t>(depth), ']') + "}";
+  return "{\"data\":" + data + ",\"seal\":\"" + hmac_hex(key, data) + "\"}";
 }
 
 const StoredEntries kSample = {
@@ -173,11 +187,9 @@ TEST_F(StorageTest, UnreadableOrMisshapenFilesAreDamaged) {
       {"seal not a string", R"({"data": {}, "seal": 12})"},
       {"extra key", R"({"data": {}, "seal": ")" + valid_seal + R"(", "more": 1})"},
       {"seal removed", R"({"data": {"level": 5}, "seal": ""})"},
-      // Correctly sealed, but holding values the game never writes.
-      {"boolean value", sealed_file(Json{{"level", 5}, {"flag", true}})},
-      {"null value", sealed_file(Json{{"flag", nullptr}})},
-      {"nested object", sealed_file(Json{{"inner", {{"a", 1}}}})},
-      {"array value", sealed_file(Json{{"list", {1, 2, 3}}})},
+      // Sealed, but nested far deeper than any save: the parser must never see it.
+      {"deep nesting", sealed_deep_file(5000)},
+      {"deep nesting, unsealed", std::string(20000, '[')},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -247,6 +259,103 @@ TEST_F(StorageTest, OtherKeyFailsTheSeal) {
   ASSERT_TRUE(built_in.save(kName, kSample));
   EXPECT_EQ(built_in.load(kName).entries, kSample);
   EXPECT_EQ(storage.load(kName).status, ProtectedStorage::default_key() == kKey ? Status::ok : Status::damaged);
+}
+
+TEST_F(StorageTest, AValueOfAnotherKindCostsOnlyItsOwnKey) {
+  const struct {
+    const char* what;
+    Json odd;
+  } cases[] = {
+      {"boolean", true},
+      {"null", nullptr},
+      {"object", {{"a", 1}}},
+      {"array", {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_text(file(), sealed_file(Json{{"level", 5}, {"odd", c.odd}, {"who", "Ema"}}));
+    engine::StorageLoad loaded = storage.load(kName);
+    ASSERT_EQ(loaded.status, Status::ok);
+    EXPECT_EQ(loaded.entries, (StoredEntries{{"level", 5.0}, {"who", std::string("Ema")}}));
+    EXPECT_TRUE(fs::exists(file()));
+  }
+  EXPECT_EQ(log.count_containing({"\"odd\"", "left out"}), std::size(cases));
+}
+
+// Things that are not a save file in its place: refused at once (a pipe must not block,
+// a link to an endless device must not be read), moved aside, and the next save works.
+TEST_F(StorageTest, ALinkADirectoryAPipeOrAHugeFileIsSetAsideUnread) {
+  ASSERT_TRUE(storage.save("good.json", kSample));
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"directory", [&] { fs::create_directory(file()); }},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); }},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file()); }},
+      {"link to a good save", [&] { fs::create_symlink(dir.path() / "good.json", file()); }},
+      {"one byte too large", [&] { write_text(file(), std::string(ProtectedStorage::max_file_bytes + 1, ' ')); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    const auto start = std::chrono::steady_clock::now();
+    engine::StorageLoad loaded = storage.load(kName);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(loaded.status, Status::damaged);
+    ASSERT_FALSE(loaded.moved_aside.empty());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file())));
+    ASSERT_TRUE(storage.save(kName, {{"level", 1.0}}));
+    EXPECT_EQ(storage.load(kName).status, Status::ok);
+    fs::remove(file());
+  }
+  EXPECT_EQ(storage.load("good.json").entries, kSample);  // what the link pointed at is untouched
+}
+
+// Root reads a file of mode 000, so as root the check runs in a child that has given up
+// root for "nobody"; the folder is opened to everyone for that.
+TEST_F(StorageTest, AFileThatCannotBeReadStaysWhereItIsAndIsNotReplaced) {
+  ASSERT_TRUE(storage.save(kName, kSample));
+  const std::string before = read_text(file());
+  ASSERT_EQ(::chmod(file().c_str(), 0), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  auto check = [&]() -> int {  // 0 when all holds, else the number of the failed check
+    engine::StorageLoad loaded = storage.load(kName);
+    if (loaded.status != Status::unreadable) return 1;
+    if (!loaded.entries.empty() || !loaded.moved_aside.empty()) return 2;
+    if (!fs::exists(file()) || fs::exists(dir.path() / "progress.json.damaged")) return 3;
+    if (storage.save(kName, {{"level", 1.0}})) return 4;
+    return 0;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_EQ(check(), 0);
+  } else {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+      ::_exit(check());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "cannot give up root to check an unreadable file";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
+  EXPECT_EQ(read_text(file()), before);
+}
+
+TEST_F(StorageTest, ThePlantedLinkOfTheTemporaryFileIsNeverWrittenThrough) {
+  const fs::path victim = dir.path() / "victim.txt";
+  write_text(victim, "keep me");
+  fs::create_symlink(victim, dir.path() / "progress.json.tmp");
+  ASSERT_TRUE(storage.save(kName, kSample));
+  EXPECT_EQ(read_text(victim), "keep me");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "progress.json.tmp")));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+  EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(storage.load(kName).entries, kSample);
 }
 
 }  // namespace

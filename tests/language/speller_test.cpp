@@ -1,7 +1,9 @@
 // The word list: loading, the word finder, and the letter-set checks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -9,6 +11,7 @@
 #include "engine/text_layout.h"
 #include "language/letters.h"
 #include "language/speller.h"
+#include "language/word_list.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
 
@@ -32,8 +35,8 @@ struct SpellerTest : ::testing::Test {
 
 TEST_F(SpellerTest, LoadingCleansLinesAndStopsAtEnd) {
   load_file("pes\nko\vč\bka\n\n  les\t\nEND\nnikdy\n");
-  EXPECT_EQ(global().words, (std::vector<std::string>{"pes", "kočka", "", "les"}));
-  EXPECT_EQ(global().words_count, 4);
+  EXPECT_EQ(global().words, (std::vector<std::string>{"pes", "kočka", "les"}));
+  EXPECT_EQ(global().words_count, 3);
   load_file("dva\ntri\nEND");
   EXPECT_EQ(global().words_count, 2);
 }
@@ -42,7 +45,50 @@ TEST_F(SpellerTest, AnyBytesLoadAndLinesThatAreNotTextAreSkipped) {
   test_support::LogCapture log;
   load_file(std::string("pes\n\xff\xfe\nk\xc3\n\xc3\xa1ha\n\xed\xa0\x80x\nEND\n", 24));
   EXPECT_EQ(global().words, (std::vector<std::string>{"pes", "áha"}));
-  EXPECT_EQ(log.count_containing({"not UTF-8"}), 3u);
+  EXPECT_EQ(log.count_containing({"skipped 3 line(s)", "not UTF-8"}), 1u);
+}
+
+// A blank line once became an empty word, and the picker counted it as a fitting one.
+TEST_F(SpellerTest, BlankLinesAreNoWordsForThePicker) {
+  load_file("pes\n\n   \n\t\nles\n\v\b\nkos\nmlok\n\nEND\n");
+  EXPECT_EQ(global().words_count, 4);
+  global().letters_excluded = "";
+  EXPECT_FALSE(check_poscomb());
+}
+
+TEST_F(SpellerTest, AnEndlessLineIsSkippedWithoutHoldingItAndTheRestLoads) {
+  test_support::LogCapture log;
+  load_file("pes\n" + std::string(3 * 1024 * 1024, 'a') + "\nles\nEND\n");
+  EXPECT_EQ(global().words, (std::vector<std::string>{"pes", "les"}));
+  EXPECT_EQ(log.count_containing({"skipped 1 line(s)"}), 1u);
+}
+
+TEST_F(SpellerTest, EveryUnreadableListTellsTheParent) {
+  const auto list = game.dir.path() / "spell.dll";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"directory", [&] { std::filesystem::create_directory(list); }},
+      {"too large",
+       [&] {
+         std::ofstream(list) << "pes\n";
+         std::filesystem::resize_file(list, word_list_max_bytes + 1);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(list);
+    c.plant();
+    std::ofstream(game.dir.path() / "manifest.txt") << "";
+    game.world.assets.load(game.dir.path().string());
+    game.world.backend.message_boxes.clear();
+    test_support::LogCapture log;
+    speller_load(game.eng());
+    EXPECT_EQ(global().words_count, 0);
+    EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
+    EXPECT_EQ(log.count_containing({"spell.dll nelze precist"}), 1u);
+  }
 }
 
 TEST_F(SpellerTest, AMissingListTellsTheParentAndLeavesItEmpty) {
