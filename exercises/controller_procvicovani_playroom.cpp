@@ -6,6 +6,7 @@
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "engine/particles.h"
+#include "language/sound_system.h"
 #include "exercises/button_preskocit.h"
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/exercise_factory.h"
@@ -41,7 +42,10 @@ void controller_procvicovani_playroom::on_create() {
   if (g.stars.size() != 5) g.stars.assign(5, 0);  // a row the host can always fill
   exercise_name = g.exercise_select_name;
   playroom_win = false;
+  playroom_task_over = false;
   playroom_stars = 0;
+  // Speech of the task before is not heard over this one.
+  silence_speech(e);
   star_ = e.assets().sprite("spr_star");
   star_empty_ = e.assets().sprite("spr_star_empty");
   e.create<button_zpet>(240, 80, 0)->button_text = "Ukončit";
@@ -79,6 +83,7 @@ void controller_procvicovani_playroom::on_timer(int timer) {
 
 void controller_procvicovani_playroom::task_solved() {
   Engine& e = engine();
+  playroom_task_over = true;
   for (auto* b : e.each<button_preskocit>()) b->button_lock = true;
   for (auto* b : e.each<button_zpet>()) b->button_lock = true;
   e.audio().play("star", 50);  // heard whatever the sound switch says
@@ -98,6 +103,7 @@ void controller_procvicovani_playroom::task_solved() {
 }
 
 void controller_procvicovani_playroom::task_skipped() {
+  playroom_task_over = true;
   auto& stars = global().stars;
   for (std::size_t i = 0; i < stars.size(); ++i) {
     if (stars[i] != 0) continue;
@@ -136,6 +142,7 @@ void controller_procvicovani_playroom::finish() {
   e.destroy_all<button_preskocit>();
   e.destroy_all<button_preskocit_dalsi>();
   remove_exercise_items(e);
+  silence_speech(e);
   e.create<button_restart>(g.display_width / 2, g.display_height / 2 + 50, 0);
   e.create<button_zpet>(g.display_width / 2, g.display_height / 2 + 360, 0)->button_text = "UKONČIT";
   playroom_stars = array_calculator(g.stars, 1);

@@ -23,6 +23,7 @@ class controller_procvicovani_playroom : public engine::Instance {
 
   std::string exercise_name;
   bool playroom_win = false;
+  bool playroom_task_over = false;  // this task has reported: its items no longer prompt
   int playroom_stars = 0;
 
   void on_create() override;

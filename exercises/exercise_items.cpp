@@ -8,3 +8,8 @@ bool result_panel_shown(const engine::Engine& e) {
   const auto* host = e.first<controller_procvicovani_playroom>();
   return host && host->playroom_win;
 }
+
+bool task_over(const engine::Engine& e) {
+  const auto* host = e.first<controller_procvicovani_playroom>();
+  return host && (host->playroom_task_over || host->playroom_win);
+}

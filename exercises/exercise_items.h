@@ -20,3 +20,7 @@ void remove_exercise_items(engine::Engine& e);
 // Is the result panel up? An exercise's controller outlives its last task (it goes with
 // the screen), but nothing of that task belongs on the panel: no caption, no new balloon.
 bool result_panel_shown(const engine::Engine& e);
+
+// Has the task on the screen reported (solved or skipped), or the panel come up? Then its
+// items stay quiet: nothing of a finished task is said after its star.
+bool task_over(const engine::Engine& e);

@@ -38,6 +38,20 @@ void sound_system::on_timer(int timer) {
   }
 }
 
+void sound_system::on_destroy() { hush(); }
+
+void sound_system::hush() {
+  if (ss_sound_playing && ss_sound_play >= 0) engine().audio().stop(ss_sound_play);
+  ss_sound_playing = false;
+  set_timer(timer_play, 0);
+  set_timer(timer_wait_end, 0);
+}
+
+void silence_speech(engine::Engine& e) {
+  global().sound_system_buffer.clear();
+  for (auto* speech : e.each<sound_system>()) speech->hush();
+}
+
 void speak(engine::Engine& e, std::string_view clip, int lead_in) { speak(e.audio().find(clip), lead_in); }
 
 void speak(engine::SoundId clip, int lead_in) { global().sound_system_buffer.emplace_back(clip, lead_in); }

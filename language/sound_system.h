@@ -18,7 +18,15 @@ class sound_system : public engine::Instance {
 
   void on_create() override;
   void on_timer(int timer) override;
+  // Its clip goes with it: speech of a screen or task that has ended is not heard over
+  // the next one.
+  void on_destroy() override;
+  // Stops the clip being spoken; the next one in the queue may follow.
+  void hush();
 };
+
+// Stops the speech: the clip being spoken and everything still queued.
+void silence_speech(engine::Engine& e);
 
 // Queues a clip by name with a lead-in in frames (30 for a prompt, 1 for the letter after it).
 void speak(engine::Engine& e, std::string_view clip, int lead_in);

@@ -11,6 +11,7 @@ void usp_interactiver::on_timer(int timer) {
   if (timer != timer_prompt) return;
   if (int_sounder_state == -1) {
     int_sounder_state = 1;
+    if (task_over(engine())) return;  // no word after the star
     if (int_sounder >= 0) engine().audio().play(int_sounder, 20);  // heard like speech
   }
   // One swell to 1.5 and back, about 100 frames.

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "exercises/exercise_items.h"
 #include "exercises/writing_kit/writing_strokes.h"
 
-class ai_shower : public engine::Instance {
+class ai_shower : public exercise_item {
  public:
   static constexpr int timer_begin = 0;
   static constexpr int timer_advance = 1;

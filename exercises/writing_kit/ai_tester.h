@@ -2,10 +2,11 @@
 // The judge's probe: a point set on one grid point after another during a judgement,
 // asking whether ink, the model, both or neither are there.
 #include "engine/engine.h"
+#include "exercises/exercise_items.h"
 
 class ai_ghost;
 
-class ai_tester : public engine::Instance {
+class ai_tester : public exercise_item {
  public:
   // What a probe finds, as the judge records it.
   static constexpr int result_hit = 1;      // ink on the model

@@ -10,6 +10,10 @@
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/exercise_items.h"
+#include "exercises/writing_kit/ai_painter.h"
+#include "exercises/writing_kit/ai_pen_hint.h"
+#include "exercises/writing_kit/ai_shower.h"
+#include "language/sound_system.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
 #include "ui/button_restart.h"
@@ -200,6 +204,70 @@ TEST(Playroom, AchievementsAndMessagesByTheTables) {
   EXPECT_EQ(exercise_achievement(99), -1);
   EXPECT_STREQ(result_message(2), "PŘÍŠTĚ TO ZKUS TROCHU LÉPE");
   EXPECT_STREQ(result_message(4), "TOHLE SE TI POVEDLO!");
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing of a finished task goes on: what it drew, what it says.
+struct TaskEnd : ::testing::Test {
+  GameWorld game;
+  controller_procvicovani_playroom* host() { return game.eng().first<controller_procvicovani_playroom>(); }
+  int started_since(std::int64_t frame, const std::string& name) {
+    int n = 0;
+    for (const auto& p : game.eng().audio().started()) n += p.frame >= frame && p.name == name;
+    return n;
+  }
+};
+
+TEST_F(TaskEnd, TheWritingDemonstrationGoesWithTheLastTaskWhenItEndsMidWay) {
+  global().param_hnt = 1;
+  game.open_exercise(5, {.stars = {1, 1, 1, 1, 0}, .frames = 1});
+  game.world.step(ai_painter::start_delay + ai_painter::demonstration_delay + 30);
+  ASSERT_TRUE(game.eng().exists<ai_shower>());  // the pen is writing
+  host()->set_timer(controller_procvicovani_playroom::timer_task_solved, 1);
+  game.world.step(102);
+  ASSERT_TRUE(host()->playroom_win);
+  EXPECT_EQ(game.eng().count<ai_shower>(), 0);
+  EXPECT_EQ(game.eng().count<ai_pen_hint>(), 0);
+  game.world.step(200);
+  EXPECT_EQ(game.eng().count<ai_pen_hint>(), 0);  // no trail laid after the panel either
+}
+
+TEST_F(TaskEnd, SpeechStillQueuedOrSpokenIsNotHeardOverTheResultPanel) {
+  game.open_exercise(5, {.stars = {1, 1, 1, 1, 0}});
+  speak(game.eng(), "zkus_to_jeste_jednou", 1);
+  speak(game.eng(), "vyborne", 40);
+  game.world.step(12);  // the first is spoken, the second waits
+  ASSERT_TRUE(game.eng().audio().is_playing("zkus_to_jeste_jednou"));
+  host()->set_timer(controller_procvicovani_playroom::timer_task_skipped, 1);
+  game.world.step(2);
+  ASSERT_TRUE(host()->playroom_win);
+  std::int64_t panel = game.eng().frame();
+  EXPECT_FALSE(game.eng().audio().is_playing("zkus_to_jeste_jednou"));
+  game.world.step(120);
+  EXPECT_EQ(started_since(panel, "vyborne"), 0);
+  EXPECT_TRUE(global().sound_system_buffer.empty());
+}
+
+TEST_F(TaskEnd, AWordCardDoesNotSpeakAfterTheStarNorDoesTheQueueReachTheNextTask) {
+  global().param_ltr = 0;  // A
+  game.open_exercise(3, {.frames = 1});  // stage 0: two word cards, speaking at 250 and 400
+  game.world.step(340);  // the second card's moment falls between the star and the restart
+  host()->set_timer(controller_procvicovani_playroom::timer_task_solved, 1);
+  game.world.step(1);
+  const std::int64_t star = game.eng().frame();
+  speak(game.eng(), "vyborne", 150);              // still in its lead-in at the restart
+  speak(game.eng(), "zkus_to_jeste_jednou", 1);  // still queued behind it
+  game.world.step(99);  // the second card's moment passes before the restart
+  int after_star = 0;
+  for (const auto& p : game.eng().audio().started()) after_star += p.frame >= star && p.name != "star";
+  EXPECT_EQ(after_star, 0);
+  game.world.step(200);  // the next task
+  EXPECT_FALSE(host()->playroom_task_over);
+  EXPECT_EQ(started_since(star, "vyborne"), 0);
+  EXPECT_EQ(started_since(star, "zkus_to_jeste_jednou"), 0);
 }
 
 }  // namespace
