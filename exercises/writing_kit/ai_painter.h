@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "exercises/exercise_items.h"
+#include "exercises/writing_kit/ai_pen.h"
 
 class ai_painter : public writing_judge {
  public:
@@ -20,10 +21,10 @@ class ai_painter : public writing_judge {
 
   static constexpr float area_width = 800, area_height = 700;
   static constexpr int max_ink = 500;
-  // A new dot needs the finger this far from the last one: well under the grid's step, so
-  // the line stays whole, and enough that a slow, careful finger does not spend the 500
-  // dots on a third of the letter.
-  static constexpr float min_ink_step = 3;
+  // A new dot needs the finger half a dot's radius from the last one: the dots still
+  // overlap into a whole line (no probe of the grid falls between them), and the slowest,
+  // shakiest careful tracing of any letter stays well inside the 500 dots.
+  static constexpr float min_ink_step = ai_pen::dot_radius / 2;
   static constexpr float no_ink = -1e6f;  // ai_last_ink while no dot is laid
   static constexpr double pass_rate = 40;
   static constexpr int failures_before_skip = 3;

@@ -83,8 +83,8 @@ TEST_F(WritingJudge, InkOnlyOffTheModelScoresNothingAndIsWipedForTheNextTry) {
   EXPECT_GT(recorded(ai_tester::result_stray), 0);
   game.world.step(1);
   EXPECT_EQ(ink(), 0);
-  game.world.drag(1000, 400, 1000, 500, 10);
-  EXPECT_EQ(ink(), 11);  // the press and ten moves
+  game.world.drag(1000, 400, 1000, 550, 10);
+  EXPECT_EQ(ink(), 11);  // the press and ten moves, each past the dot spacing
 }
 
 TEST_F(WritingJudge, StraysCancelHitsOneForOne) {
@@ -149,14 +149,14 @@ TEST_F(WritingJudge, APassFreezesTheTracingAndTurnsTheButtonIntoContinue) {
 TEST_F(WritingJudge, InkStopsAtFiveHundredDotsUntilAFailureWipesIt) {
   float x0 = painter().ai_start_x + 5, y0 = painter().ai_start_y + 5;
   game.world.press(x0, y0);
-  // 5 px a frame in rows 20 apart: a dot every frame until the cap.
-  for (int k = 1; k < 620; ++k) game.world.move(x0 + static_cast<float>(k * 5 % 700), y0 + 20.0f * static_cast<float>(k * 5 / 700));
+  // 15 px a frame in rows 20 apart: a dot every frame until the cap.
+  for (int k = 1; k < 620; ++k) game.world.move(x0 + static_cast<float>(k * 15 % 690), y0 + 20.0f * static_cast<float>(k * 15 / 690));
   EXPECT_EQ(ink(), ai_painter::max_ink);
   game.world.release(x0, y0);
   EXPECT_LT(check(), 40);
   game.world.step(1);
   EXPECT_EQ(ink(), 0);
-  game.world.drag(x0, y0, x0 + 100, y0, 20);
+  game.world.drag(x0, y0, x0 + 300, y0, 20);
   EXPECT_EQ(ink(), 21);
 }
 
@@ -166,7 +166,7 @@ TEST_F(WritingJudge, ACreepingFingerLaysADotEveryFewPixels) {
   float x0 = painter().ai_start_x + 100, y0 = painter().ai_start_y + 100;
   game.world.press(x0, y0);
   for (int k = 1; k <= 30; ++k) game.world.move(x0 + static_cast<float>(k), y0);
-  EXPECT_EQ(ink(), 11);  // at 0, 3, 6, ... 30
+  EXPECT_EQ(ink(), 3);  // at 0, 15 and 30
   game.world.release(x0 + 30, y0);
   EXPECT_LT(check(), 40);
   game.world.step(1);
@@ -179,25 +179,25 @@ TEST_F(WritingJudge, ACreepingFingerLaysADotEveryFewPixels) {
 TEST_F(WritingJudge, InkStartsWhereTheDragEntersTheAreaAndTheEdgeBelongsToIt) {
   float left = painter().ai_start_x, top = painter().ai_start_y;
   game.world.press(left - 50, top + 100);
-  for (int k = 1; k <= 10; ++k) game.world.move(left - 50 + 10.0f * static_cast<float>(k), top + 100);
-  EXPECT_EQ(ink(), 6);  // left, left + 10, ... left + 50
-  game.world.release(left + 50, top + 100);
+  for (int k = 1; k <= 10; ++k) game.world.move(left - 45 + 15.0f * static_cast<float>(k), top + 100);
+  EXPECT_EQ(ink(), 8);  // left, left + 15, ... left + 105
+  game.world.release(left + 105, top + 100);
 
   game.world.press(left + ai_painter::area_width, top + ai_painter::area_height);
-  EXPECT_EQ(ink(), 7);
+  EXPECT_EQ(ink(), 9);
   game.world.move(left + ai_painter::area_width + 1, top + ai_painter::area_height);
-  EXPECT_EQ(ink(), 7);
+  EXPECT_EQ(ink(), 9);
   // Holding still lays one dot, not one a frame.
   game.world.move(left + 100, top + 100);
   game.world.step(20);
-  EXPECT_EQ(ink(), 8);
+  EXPECT_EQ(ink(), 10);
   game.world.release(left + 100, top + 100);
 
   // A press on the continue button, outside the area, lays none.
   auto& next = next_button();
   game.world.press(next.x, next.y);
   game.world.step(5);
-  EXPECT_EQ(ink(), 8);
+  EXPECT_EQ(ink(), 10);
   game.world.release(next.x, next.y);
 }
 

@@ -140,7 +140,7 @@ TEST_F(WritingShower, ThePenIsDrawnInFrontOfEverythingAndTheChildMayWriteMeanwhi
   Instance* particles = eng().find(global().p_system);
   ASSERT_NE(particles, nullptr);
   EXPECT_LT(eng().first<ai_shower>()->depth, particles->depth);
-  game.world.drag(700, 400, 800, 400, 10);
+  game.world.drag(700, 400, 850, 400, 10);
   EXPECT_EQ(ink(), 11);
   const auto& frame = eng().last_frame();
   SpriteId pen = eng().assets().sprite("spr_pen");

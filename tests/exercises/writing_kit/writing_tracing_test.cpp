@@ -25,6 +25,20 @@ TEST_P(WritingTrace, AlongTheStrokesPassesAtEverySpeed) {
   }
 }
 
+// The slowest careful tracing, creeping with a sway and a shaky finger, never runs out of
+// ink before the letter is whole.
+TEST_P(WritingTrace, TheSlowestCarefulTracingNeverRunsOutOfInk) {
+  const int letter = GetParam();
+  for (const Hand& hand : {Hand{1, 0, 2, {0, 0}}, Hand{1, 14, 4, {0, 0}}}) {
+    SCOPED_TRACE(testing::Message() << letter_of(letter) << " with a sway of " << hand.sway);
+    WritingWorld w;
+    w.open(letter_of(letter));
+    w.trace(letter, hand);
+    EXPECT_LT(w.ink(), ai_painter::max_ink);
+    EXPECT_GE(w.check(), 40);
+  }
+}
+
 TEST_P(WritingTrace, BesideTheModelFails) {
   const int letter = GetParam();
   SCOPED_TRACE(testing::Message() << letter_of(letter));
