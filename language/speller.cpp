@@ -19,7 +19,7 @@ void speller_load(engine::Engine& e) {
       engine::log_line("Soubor knihovny spell.dll nenalezen");
     else
       engine::log_line("Soubor knihovny spell.dll nelze precist: " + list.problem);
-    e.platform().message_box("Vrindla", "Data aplikace byla poškozena. Přeinstalujete prosím aplikaci.");
+    e.platform().message_box("Vrindla", "Data aplikace byla poškozena. Přeinstalujte prosím aplikaci.");
     return;
   }
   engine::log_line("Soubor knihovny spell.dll nalezen");

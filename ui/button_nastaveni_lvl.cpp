@@ -18,9 +18,11 @@ void button_nastaveni_lvl::on_tap() {
 
 void button_nastaveni_lvl::on_draw() {
   button_nastaveni_parent::on_draw();
+  // The level stands inside its empty box, small enough to leave the box's rim clear.
   TextStyle number;
-  number.font = engine().assets().font("H0");
+  number.font = engine().assets().font("H3");
+  number.halign = HAlign::center;
   number.valign = VAlign::middle;
   number.colour = rgb(0x67A569);
-  engine().gfx().text(x - 205, y, std::to_string(global().param_level) + ".", number);
+  engine().gfx().text(x - 178, y, std::to_string(global().param_level) + ".", number);
 }

@@ -74,7 +74,15 @@ void button_parent::draw_caption() {
   style.valign = VAlign::middle;
   style.colour = button_color;
   style.alpha = 0.7f * alpha;
+  float ty = y + button_text_offset_y;
+  // Two lines sit closer than the font's own spacing, and a little higher (capitals ride
+  // above the middle of their line), so both stay clear of the rims.
+  if (button_text.find('\n') != std::string::npos) {
+    float line = engine().line_height(button_font);
+    style.line_sep = 0.74f * line;
+    ty -= 0.08f * line;
+  }
   float tx = x + button_text_offset_x * scale_x;
-  gfx.text(tx, y + button_text_offset_y, button_text, style);
-  gfx.text(tx + 2, y + button_text_offset_y + 1, button_text, style);
+  gfx.text(tx, ty, button_text, style);
+  gfx.text(tx + 2, ty + 1, button_text, style);
 }

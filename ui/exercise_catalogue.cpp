@@ -15,7 +15,6 @@ constexpr extra_button progress_button(float step) {
 }  // namespace
 
 const std::vector<exercise_entry>& exercise_catalogue() {
-  // Names are shown exactly as written here, the lower-case start of exercise 8 too.
   static const std::vector<exercise_entry> catalogue = {
       {.id = 1,
        .kind = "procvicovani_skladani_pismenek",
@@ -35,7 +34,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .tint = rgb(0xFFD09B),
        .picture = "spr_ex_2",
        .options = {4, 1, 2, 3},
-       .task = "Čti písmenka nebo celá slova. Písmenko se po stisknutí přečtě.",
+       .task = "Čti písmenka nebo celá slova. Písmenko se po stisknutí přečte.",
        .place = 7,
        .extra = next_button(nullptr),
        .achievement = 7},
@@ -57,7 +56,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
       {.id = 4,
        .kind = "procvicovani_pismenkova_opona",
        .name = "Písmenková opona",
-       .level = "Úroveň: pokročilý",
+       .level = "Úroveň: Pokročilý",
        .tint = rgb(0xA1D6B2),
        .picture = "spr_ex_4",
        .options = {10},
@@ -104,12 +103,12 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .achievement = 6},
       {.id = 8,
        .kind = "procvicovani_pismenkove_kosticky",
-       .name = "písmenkové kostičky",
+       .name = "Písmenkové kostičky",
        .level = "Úroveň: Pokročilý",
        .tint = rgb(0xDEBACE),
        .picture = "spr_ex_8",
        .options = {6},  // its letters are the letter exercises' set, so is its box
-       .task = "Spoj stejné velké a malá písmeno.",
+       .task = "Spoj stejné velké a malé písmeno.",
        .place = 10,
        .letter_set = letter_set_kind::letters,
        .extra = skip_button,
@@ -183,6 +182,6 @@ bool demonstration_wanted(const exercise_entry* entry) {
 
 std::string task_text(int id) {
   if (const exercise_entry* entry = catalogue_entry(id)) return entry->task;
-  if (id > 100 && id < 150) return "Stisknutím písmenka se písmenko přečte.\nZáložky vlevo podtrhou řádek pro lehčí orientaci.";
+  if (id > 100 && id < 150) return "Stisknutím písmenka se písmenko přečte.\nZáložky vlevo podtrhnou řádek pro lehčí orientaci.";
   return {};
 }

@@ -60,7 +60,9 @@ void scroll_list_controller::on_update() {
     drag_speed -= drag_speed * smooth;
   }
   if (drift_ && shift_enable) {
-    float far = list_length_ - 100 - static_cast<float>(engine().platform().window_size().h) - global().display_width / 2;
+    // Back once the view's far edge is 100 from the list's end, measured on the canvas:
+    // the window's size in device pixels says nothing of how much of the list is seen.
+    float far = list_length_ - view_extent() - 100;
     if (shift_direction == 1 && pos < 100) shift_direction = 0;
     else if (shift_direction == 0 && pos > far) shift_direction = 1;
   }

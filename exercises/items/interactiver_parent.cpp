@@ -1,5 +1,7 @@
 #include "exercises/items/interactiver_parent.h"
 
+#include <algorithm>
+
 #include "core/shared_ops.h"
 #include "exercises/items/feedback.h"
 
@@ -15,7 +17,7 @@ void interactiver_parent::on_press() { int_activate = true; }
 void interactiver_parent::on_release() {
   if (int_lock || !int_interactive || !int_activate) return;
   int_lock = true;
-  place_feedback(engine(), int_true, x, y, feedback_scale(), feedback_);
+  place_feedback(engine(), int_true, x, y + feedback_offset_y(), feedback_scale(), feedback_);
   if (int_true) {
     signal_right();
     sound(engine(), "true");
@@ -41,14 +43,18 @@ void interactiver_parent::on_draw() {
     TextStyle main = text;
     main.font = int_text_main_font;
     main.halign = HAlign::center;
+    main.scale_x = main.scale_y = int_text_scale;
     gfx.text(x, y, int_text_main, main);
   }
+  float word_x = x + word_offset();
   if (!int_text_pre.empty()) {
     text.font = engine().assets().font("H0");
     gfx.text(x + 150, y - 10, int_text_pre, text);
+    // A wide letter (W, M) pushes its word along: "W jako ..." never runs together.
+    word_x = std::max(word_x, x + 150 + engine().text_width(text.font, int_text_pre) + 28);
   }
   if (!int_text.empty()) {
     text.font = engine().assets().font("H2");
-    gfx.text(x + word_offset(), y, int_text, text);
+    gfx.text(word_x, y, int_text, text);
   }
 }

@@ -17,6 +17,7 @@ class interactiver_parent : public exercise_item {
   std::string int_text_pre;
   std::string int_text;
   std::string int_seq_layer = "Sequences";
+  float int_text_scale = 1;  // of the main letter, for a row that had to stand closer
 
   void on_create() override;
   void on_press() override;
@@ -30,6 +31,8 @@ class interactiver_parent : public exercise_item {
   virtual void signal_right() = 0;
   virtual float feedback_scale() const { return 1; }
   virtual float word_offset() const { return 260; }
+  // How far below the item its tick or cross stands (a tick over a letter reads as an accent).
+  virtual float feedback_offset_y() const { return 0; }
 
  private:
   engine::InstanceId feedback_ = 0;

@@ -63,7 +63,8 @@ void usp_interactiver_b::on_draw() {
   letter.font = engine().assets().font("H1");
   letter.halign = HAlign::center;
   letter.valign = VAlign::middle;
-  letter.colour = c_black;
+  // A spent wrong balloon is dark red: its letter turns white to stay readable.
+  letter.colour = lock && !bl_true ? c_white : c_black;
   letter.alpha = alpha;
   letter.scale_x = letter.scale_y = scale_x;
   letter.wrap_width = 500;

@@ -5,7 +5,12 @@
 void usp_interactiver_p::on_create() {
   interactiver_parent::on_create();
   int_text_main_font = engine().assets().font("H1");  // letters stand 100 apart
-  shape = engine::Shape::rect(-48, -60, 48, 60);
+  set_tile_scale(1);
+}
+
+void usp_interactiver_p::set_tile_scale(float scale) {
+  int_text_scale = scale;
+  shape = engine::Shape::rect(-48 * scale, -60 * scale, 48 * scale, 60 * scale);
 }
 
 void usp_interactiver_p::signal_right() {

@@ -8,6 +8,7 @@
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/exercise_items.h"
 #include "exercises/items/letter_illustration.h"
+#include "exercises/items/letter_row.h"
 #include "exercises/items/usp_interactiver.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "exercises/items/usp_interactiver_p.h"
@@ -25,10 +26,9 @@ struct stage_caption {
   const char* text;
   float cx, lx;
 };
-// "Najdi písenko" is the caption as the game has always shown it.
 constexpr stage_caption captions[5] = {{"Toto je písmenko", -530, -170},
                                        {"Nakresli písmenko ", -530, -180},
-                                       {"Najdi písenko", -530, -230},
+                                       {"Najdi písmenko", -530, -230},
                                        {"Hledej písmenko", -530, -185},
                                        {"Najdi všechna písmenka", -540, -80}};
 
@@ -124,11 +124,18 @@ void controller_ucime_se_pismenka::setup_stage() {
       std::vector<std::string> words = tables().letter_words[static_cast<std::size_t>(letter)];
       e.random().shuffle(words);
       int right = 0;
-      for (std::size_t row = 0; row < std::min<std::size_t>(3, words.size()); ++row) {
+      const std::size_t rows = std::min<std::size_t>(3, words.size());
+      std::size_t longest = 0;
+      for (std::size_t row = 0; row < rows; ++row) longest = std::max(longest, utf8_chars(words[row]).size());
+      // Rows start where they always did; a long word draws its letters closer so its last
+      // one stays inside the panel.
+      const letter_row fit = fit_letter_row(longest, cx + 100, panel_right() - 95, 100);
+      for (std::size_t row = 0; row < rows; ++row) {
         auto chars = utf8_chars(words[row]);
         for (std::size_t k = 0; k < chars.size(); ++k) {
-          auto* tile = e.create<usp_interactiver_p>(cx + 100 + 100 * static_cast<float>(k),
+          auto* tile = e.create<usp_interactiver_p>(fit.first_x + fit.step * static_cast<float>(k),
                                                     cy - 150 + 230 * static_cast<float>(row), 0);
+          tile->set_tile_scale(fit.scale);
           tile->int_interactive = true;
           tile->int_graphic = false;
           tile->int_text_main = chars[k];
@@ -141,6 +148,11 @@ void controller_ucime_se_pismenka::setup_stage() {
       break;
     }
   }
+}
+
+float controller_ucime_se_pismenka::panel_right() const {
+  const global_state& g = global();
+  return std::min(g.display_width / 2 + 1200, g.display_width - 40);
 }
 
 void controller_ucime_se_pismenka::launch_balloon() { launch_letter_balloon(engine(), exercise_letter); }
@@ -156,7 +168,7 @@ void controller_ucime_se_pismenka::on_draw() {
   Gfx& gfx = engine().gfx();
   float cx = g.display_width / 2, cy = g.display_height / 2;
   if (exercise_stage == 2) gfx.round_rect(cx, cy - 250, 900, 700, 40, c_white);
-  if (exercise_stage == 4) gfx.round_rect(cx, cy - 250, 1200, 700, 40, c_white);
+  if (exercise_stage == 4) gfx.round_rect(cx, cy - 250, panel_right() - cx, 700, 40, c_white);
   draw_letter_illustration(engine(), syntetizator_char(exercise_letter), cx - 500, cy + 200);
   const stage_caption& c = captions[std::clamp(exercise_stage, 0, 4)];
   TextStyle caption;

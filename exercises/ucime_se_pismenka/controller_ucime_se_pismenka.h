@@ -20,6 +20,8 @@ class controller_ucime_se_pismenka : public writing_feedback {
   void on_destroy() override;
 
  private:
+  // The right edge of stage 4's white panel: inside the canvas.
+  float panel_right() const;
   void setup_stage();
   void launch_balloon();
   void prompt(const char* clip);

@@ -113,12 +113,13 @@ TEST(WordList, HunspellAcceptsEveryWord) {
   EXPECT_EQ(rejected, "");
 }
 
-// The content checkers of tools/ also pass: the tables' rules and the spelling
-// dictionary (foreign-letter words listed as exceptions in the tables themselves).
+// The content checkers of tools/ also pass: the tables' rules, the spelling dictionary
+// (foreign-letter words listed as exceptions in the tables themselves), and every text
+// the game shows or speaks, so a misspelt caption fails here.
 TEST(ContentTables, TheToolsCheckersAccept) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   std::string root = VRINDLA_SOURCE_DIR;
-  for (const char* checker : {"check_tables.py", "check_wordlist.py"}) {
+  for (const char* checker : {"check_tables.py", "check_wordlist.py", "check_texts.py"}) {
     std::string command = "cd '" + root + "' && python3 tools/" + checker + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << checker;
   }

@@ -98,7 +98,7 @@ TEST_F(SpellerTest, AMissingListTellsTheParentAndLeavesItEmpty) {
   speller_load(game.eng());
   EXPECT_EQ(global().words_count, 0);
   ASSERT_EQ(game.world.backend.message_boxes.size(), 1u);
-  EXPECT_NE(game.world.backend.message_boxes[0].find("Data aplikace byla poškozena. Přeinstalujete prosím aplikaci."),
+  EXPECT_NE(game.world.backend.message_boxes[0].find("Data aplikace byla poškozena. Přeinstalujte prosím aplikaci."),
             std::string::npos);
   EXPECT_EQ(speller_find_word(game.eng(), 4, 1, 0), "");
   EXPECT_FALSE(check_poscomb());

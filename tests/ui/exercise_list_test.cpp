@@ -79,13 +79,36 @@ TEST_F(ListTest, TheDriftStartsAt180TurnsBackNearTheFarEndAndForwardBelow100) {
   EXPECT_EQ(cam(), 1);
   game.world.step(30);
   EXPECT_EQ(cam(), 11);  // one every three frames
-  float far = list->list_length() - 100 - 1080 - 960;  // the window is 1080 high here
+  float far = list->list_length() - 1920 - 100;  // the view's right edge 100 from the end
   game.eng().camera().x = far + 1;
   game.world.step(1);
   EXPECT_EQ(list->shift_direction, 1);
   game.eng().camera().x = 99;
   game.world.step(1);
   EXPECT_EQ(list->shift_direction, 0);
+}
+
+// Whatever the window and the display's shape, the drift shows the last tile and comes
+// back: it never parks at the far end.
+TEST(ListDrift, TurnsBackNearTheFarEndAtEveryShapeAndWindowSize) {
+  for (Size display : {Size{1920, 1080}, Size{1280, 720}, Size{2160, 1080}, Size{1440, 1080}, Size{800, 600}}) {
+    SCOPED_TRACE(testing::Message() << display.w << "x" << display.h);
+    GameWorld game(display);
+    game.go("procvicovani_seznam");
+    auto* list = game.eng().first<controller_procvicovani_seznam>();
+    const float end = list->list_length() - global().display_width;  // the camera's far end
+    game.eng().camera().x = end - 300;
+    float furthest = 0;
+    int frames = 0;
+    for (; frames < 3000 && list->shift_direction == 0; ++frames) {
+      game.world.step(1);
+      furthest = std::max(furthest, game.eng().camera().x);
+    }
+    ASSERT_EQ(list->shift_direction, 1);
+    EXPECT_GE(furthest, end - 110);  // the last tile was shown whole
+    game.world.step(300);
+    EXPECT_LT(game.eng().camera().x, furthest - 90);  // and the list went back
+  }
 }
 
 TEST_F(ListTest, ATouchStopsTheDriftAndItResumes120FramesAfterTheRelease) {

@@ -54,7 +54,7 @@ TEST_F(SettingsTest, TheOptionColumnStartsHigherTheMoreOptionsThereAre) {
 TEST_F(SettingsTest, AStoryShowsItsTaskOneOptionAndOpensTheReader) {
   open(104);
   EXPECT_EQ(option_rows(), (std::vector<float>{500}));
-  EXPECT_NE(game.world.text("Stisknutím písmenka se písmenko přečte.\nZáložky vlevo podtrhou řádek pro lehčí orientaci."),
+  EXPECT_NE(game.world.text("Stisknutím písmenka se písmenko přečte.\nZáložky vlevo podtrhnou řádek pro lehčí orientaci."),
             nullptr);
   auto* start = game.eng().first<button_menu_start>();
   EXPECT_EQ(start->button_text, "Otevřít pohádku");

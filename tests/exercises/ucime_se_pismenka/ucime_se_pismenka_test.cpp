@@ -41,7 +41,7 @@ TEST_F(LearningTest, TheStageIsTheNumberOfEarnedStars) {
   EXPECT_EQ(game.eng().first<button_preskocit_dalsi>()->button_text, "Zkontrolovat");
   open({1, 1, 0, 0, 0});
   game.world.step();
-  EXPECT_NE(game.world.text("Najdi písenko"), nullptr);
+  EXPECT_NE(game.world.text("Najdi písmenko"), nullptr);
 }
 
 TEST_F(LearningTest, StageTwoPutsTheRightLetterAtEachPlaceAlikeAndNeverAmongTheWrongOnes) {
@@ -95,6 +95,38 @@ TEST_F(LearningTest, StageFourNeedsEveryOccurrenceFound) {
     game.world.step(80);
   }
   EXPECT_FALSE(next->button_lock);
+}
+
+// Every word of the table, the ten letters of LOKOMOTIVA too, stands inside the canvas
+// and inside its white panel at every display shape, its tiles clear of one another.
+TEST(LearningStageFour, EveryWordFitsInsideThePanelAtEveryShape) {
+  for (engine::Size display : {engine::Size{1920, 1080}, engine::Size{2160, 1080}, engine::Size{1440, 1080}}) {
+    std::size_t longest_seen = 0;
+    for (int letter = 0; letter < 26; ++letter) {
+      for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(testing::Message() << display.w << "x" << display.h << " letter " << letter << " seed " << seed);
+        GameWorld game(display);
+        game.eng().fix_seed(seed);
+        global().param_ltr = letter;
+        game.open_exercise(3, {.stars = {1, 1, 1, 1, 0}, .frames = 3});
+        const float right_edge = std::min(global().display_width / 2 + 1200, global().display_width - 40);
+        std::map<float, std::vector<const usp_interactiver_p*>> rows;
+        for (auto* t : game.eng().each<usp_interactiver_p>()) rows[t->y].push_back(t);
+        for (auto& [y, tiles] : rows) {
+          longest_seen = std::max(longest_seen, tiles.size());
+          for (std::size_t k = 0; k < tiles.size(); ++k) {
+            engine::WorldShape box = tiles[k]->world_shape();
+            EXPECT_GE(box.x1, global().display_width / 2);
+            EXPECT_LE(box.x2, right_edge);
+            if (k > 0) {
+              EXPECT_LE(tiles[k - 1]->world_shape().x2, box.x1 + 0.01f);
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GE(longest_seen, 10u);
+  }
 }
 
 }  // namespace
