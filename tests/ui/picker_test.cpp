@@ -4,6 +4,7 @@
 
 #include "tests/support/game_world.h"
 #include "ui/button_menu_check_letter.h"
+#include "ui/button_nastaveni_vp.h"
 #include "ui/button_zpet.h"
 #include "ui/controller_procvicovani_pismenkar.h"
 #include "ui/pismenkar_pismenko.h"
@@ -134,6 +135,76 @@ TEST_F(PickerTest, ConfirmingEveryLetterTicksAllLettersAgainAndTheDiacriticsBloc
   confirm();
   game.world.step(50);
   EXPECT_EQ(global().param_vp_nv, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What a parent does that used to slip past the picker or its settings screen.
+struct PickerRepairs : PickerTest {};
+
+TEST_F(PickerRepairs, LettersTappedAfterAnAcceptedConfirmChangeNothing) {
+  global().letters_excluded_nw = "ABCDEFGHIJKLMNOPQRSTUVW";  // 23: three left, accepted
+  open(6);
+  auto* check = game.eng().first<button_menu_check_letter>();
+  game.world.tap(check->x, check->y);
+  game.world.step(2);
+  ASSERT_TRUE(picker->picker_accepted);
+  for (char c : std::string("XYZ")) tap(c);  // during the fade out
+  game.world.step(50);
+  EXPECT_EQ(game.eng().screen(), "procvicovani_nastaveni");
+  EXPECT_EQ(global().letters_excluded_nw, "ABCDEFGHIJKLMNOPQRSTUVW");
+}
+
+TEST_F(PickerRepairs, TheDiacriticsBlockFollowsEveryAcceptedSetAndNoRefusedOne) {
+  // Enough plain words without Z: the block an earlier, smaller set left is lifted.
+  global().words = {"pes", "les", "kolo", "auto", "mapa", "dům", "růže"};
+  global().letters_dia_block = true;
+  global().param_vp = 0;
+  global().letters_excluded = "";
+  open(1);
+  tap('Z');
+  confirm();
+  game.world.step(50);
+  EXPECT_EQ(game.eng().screen(), "procvicovani_nastaveni");
+  EXPECT_FALSE(global().letters_dia_block);
+
+  // A refused set leaves the block as it was.
+  open(1);
+  for (char c : std::string("ABCDEFGHIJKLMNOPRSTUV")) tap(c);
+  confirm();
+  EXPECT_FALSE(picker->exercise_possible);
+  EXPECT_FALSE(global().letters_dia_block);
+}
+
+TEST_F(PickerRepairs, BackTicksAllLettersAgainSoAnOldSetDoesNotBecomeActive) {
+  global().letters_excluded_nw = "KLM";  // chosen some time before, then all letters ticked
+  global().param_vp_nv = 1;
+  test_support::select_exercise(6);
+  game.go("procvicovani_nastaveni");
+  auto* all = game.eng().first<button_nastaveni_vp>();
+  game.world.tap(all->x + 100, all->y);
+  game.world.step(51);
+  ASSERT_EQ(game.eng().screen(), "procvicovani_pismenkar");
+  game.settle();
+  game.eng().first<button_zpet>()->fire();
+  game.world.step(52);
+  EXPECT_EQ(game.eng().screen(), "procvicovani_nastaveni");
+  EXPECT_EQ(global().param_vp_nv, 1);
+  EXPECT_EQ(global().letters_excluded_nw, "KLM");
+}
+
+TEST_F(PickerRepairs, TheLetterCubesAllLettersBoxIsTheLetterExercisesOne) {
+  global().param_vp = 0, global().letters_excluded = "Q";
+  global().param_vp_nv = 0, global().letters_excluded_nw = "B";
+  test_support::select_exercise(8);
+  game.go("procvicovani_nastaveni");
+  auto* all = game.eng().first<button_nastaveni_vp>();
+  ASSERT_NE(all, nullptr);
+  game.world.tap(all->x + 100, all->y);  // tick it
+  EXPECT_EQ(global().param_vp_nv, 1);
+  EXPECT_EQ(global().param_vp, 0);  // the word exercises keep their letters
 }
 
 }  // namespace
