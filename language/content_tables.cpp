@@ -29,6 +29,12 @@ bool is_comment(const std::string& line) { return line.empty() || line[0] == '#'
 
 const content_tables& tables() { return loaded(); }
 
+engine::SoundId letter_word_clip(engine::Engine& e, std::string_view word) {
+  std::string name = "word_";
+  for (char c : word) name += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+  return e.audio().find(name);
+}
+
 void load_content_tables(engine::Engine& e) {
   content_tables& t = loaded();
   t = content_tables{};
@@ -37,7 +43,8 @@ void load_content_tables(engine::Engine& e) {
     for (const std::string& line : *lines) {
       if (is_comment(line)) continue;
       auto f = split(line, '\t');
-      int letter = f.size() == 4 ? letter_of(f[0]) : -1;
+      // A fifth field is the spoken form, which only the clip's making reads.
+      int letter = f.size() == 4 || f.size() == 5 ? letter_of(f[0]) : -1;
       if (letter < 0 || filled[std::size_t(letter)] >= 2) {
         engine::log_line("Picture words: skipping a bad row: " + line);
         continue;
@@ -54,13 +61,12 @@ void load_content_tables(engine::Engine& e) {
     for (const std::string& line : *lines) {
       if (is_comment(line)) continue;
       auto f = split(line, '\t');
-      int letter = f.size() == 2 ? letter_of(f[0]) : -1;
-      if (letter < 0) {
+      int letter = f.size() == 2 || f.size() == 3 ? letter_of(f[0]) : -1;
+      if (letter < 0 || f[1].empty()) {
         engine::log_line("Letter words: skipping a bad row: " + line);
         continue;
       }
-      for (auto& word : split(f[1], ' '))
-        if (!word.empty()) t.letter_words[std::size_t(letter)].push_back(word);
+      t.letter_words[std::size_t(letter)].push_back(f[1]);
     }
   } else {
     engine::log_line("Letter words: letter_words.txt not found");

@@ -4,6 +4,7 @@
 // once at start-up from the installed files.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -21,6 +22,9 @@ struct content_tables {
 
 // The tables of the run (empty until loaded).
 const content_tables& tables();
+
+// The clip that says a letter word ("KOZA" is word_koza), or -1.
+engine::SoundId letter_word_clip(engine::Engine& e, std::string_view word);
 
 // Reads both tables; a missing or malformed row is reported and left empty.
 void load_content_tables(engine::Engine& e);

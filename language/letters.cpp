@@ -133,26 +133,49 @@ std::string check_letter(engine::Engine& e, std::string_view excluded) {
 
 std::string check_letter(engine::Engine& e) { return check_letter(e, global().letters_excluded); }
 
-engine::SoundId synth_alphabet(engine::Engine& e, std::string_view input) {
-  engine::log_line("Synth alphabet: " + std::string(input));
-  std::string c = lower_text(s2m(input));
-  engine::log_line("INPUT:" + c);
+namespace {
+
+// The key that names a letter's or syllable's clips: the lower-case text, with an
+// accented letter spelt out by its mark (č -> c_hacek) and the y-syllables that
+// sound like i-syllables sharing their key.
+std::string clip_key(const std::string& c) {
   static const char* const caron[] = {"ě", "š", "č", "ř", "ž", "ň", "ď", "ť"};
   static const char* const acute[] = {"á", "é", "í", "ý", "ó", "ú"};
   static const char* const y_syllables[] = {"by", "cy", "fy", "gy", "hy", "chy", "jy", "ky",
                                             "ly", "my", "py", "ry", "sy", "vy", "zy"};
   auto in = [&c](auto& list) { return std::find(std::begin(list), std::end(list), c) != std::end(list); };
   // Built by appending: the same expression with operator+ trips a false warning of GCC 12.
-  std::string name = "ltr_";
-  if (in(caron)) name.append(s2n(c)).append("_hacek");
-  else if (in(acute)) name.append(s2n(c)).append("_carka");
-  else if (c == "ů") name.append("u_kolecko");
-  else if (in(y_syllables)) name.append(c, 0, c.size() - 1).append("i");  // these share the i clips
-  else name.append(c);
+  std::string key;
+  if (in(caron)) key.append(s2n(c)).append("_hacek");
+  else if (in(acute)) key.append(s2n(c)).append("_carka");
+  else if (c == "ů") key.append("u_kolecko");
+  else if (in(y_syllables)) key.append(c, 0, c.size() - 1).append("i");  // these share the i clips
+  else key.append(c);
+  return key;
+}
+
+engine::SoundId find_clip(engine::Engine& e, const std::string& name) {
   engine::SoundId clip = e.audio().find(name);
   std::string result = "Synth clip: ";
   if (clip >= 0) result.append(name);
   else result.append("none (").append(name).append(")");
   engine::log_line(result);
   return clip;
+}
+
+}  // namespace
+
+engine::SoundId synth_alphabet(engine::Engine& e, std::string_view input) {
+  engine::log_line("Synth alphabet: " + std::string(input));
+  std::string c = lower_text(s2m(input));
+  engine::log_line("INPUT:" + c);
+  return find_clip(e, "ltr_" + clip_key(c));
+}
+
+engine::SoundId synth_hlaska(engine::Engine& e, std::string_view input) {
+  std::string c = lower_text(s2m(input));
+  // A syllable is read as a syllable; only a single letter, or ch, has a sound of its own.
+  if (utf8_chars(c).size() != 1 && c != "ch") return synth_alphabet(e, input);
+  engine::log_line("Synth sound: " + std::string(input));
+  return find_clip(e, "hlaska_" + clip_key(c));
 }

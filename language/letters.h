@@ -34,5 +34,11 @@ int speller_check_dia(std::string_view text);
 std::string check_letter(engine::Engine& e, std::string_view excluded);
 std::string check_letter(engine::Engine& e);  // outside letters_excluded
 
-// The clip that speaks a letter or syllable (either case), or -1 when it has none.
+// The clip that speaks a letter's name or a syllable (either case), or -1 when it has
+// none: "bé" for B. Screens that teach and name letters use it.
 engine::SoundId synth_alphabet(engine::Engine& e, std::string_view input);
+// The clip that speaks a letter's sound as a primer teaches reading (a short "b" for B,
+// "mmm" for M, the vowel for A), or a syllable as synth_alphabet does; -1 when it has
+// none. Screens where the child reads (the word and syllable readers, the story
+// reader) use it, so that sounding out "b", "a" leads to "ba".
+engine::SoundId synth_hlaska(engine::Engine& e, std::string_view input);

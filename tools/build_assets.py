@@ -176,20 +176,51 @@ def read_table(path: Path) -> list[Line]:
     return lines
 
 
+def table_fields(line: Line) -> list[str]:
+    return [f.strip() for f in (line.text.split("\t") if "\t" in line.text else line.tokens)]
+
+
 def picture_word_lines(path: Path) -> tuple[list[Line], list[Line]]:
     """The picture-word table gives every word a picture and a spoken clip; they are
     made from its rows, so the table stays the one place a word is written."""
     pictures, speech = [], []
     for line in read_table(path):
-        fields = line.text.split("\t") if "\t" in line.text else line.tokens
-        if len(fields) != 4:
-            raise line.error("expected: LETTER<TAB>WORD<TAB>EMOJI<TAB>CLIP")
-        _, word, emoji, clip = (f.strip() for f in fields)
+        fields = table_fields(line)
+        if len(fields) not in (4, 5):
+            raise line.error("expected: LETTER<TAB>WORD<TAB>PICTURE<TAB>CLIP[<TAB>SPOKEN]")
+        _, word, picture, clip = fields[:4]
+        spoken = fields[4] if len(fields) == 5 else word
+        source = picture if picture.startswith("svg:") else f"emoji:{picture}"
         sprite = "spr_" + clip
-        pictures.append(Line(path, line.number, [sprite, f"emoji:{emoji}", "size=256x256"],
-                             f"{sprite} emoji:{emoji} size=256x256"))
-        speech.append(Line(path, line.number, [clip] + word.split(), f"{clip}\t{word}"))
+        pictures.append(Line(path, line.number, [sprite, source, "size=256x256"],
+                             f"{sprite} {source} size=256x256"))
+        speech.append(Line(path, line.number, [clip] + spoken.split(), f"{clip}\t{spoken}"))
     return pictures, speech
+
+
+def letter_word_lines(path: Path, picture_path: Path) -> list[Line]:
+    """A clip for every letter word, word_ + the word in lower case. A word that
+    is also a picture word keeps the one clip; the two tables must then agree on
+    how it is said."""
+    said = {}
+    for line in picture_word_lines(picture_path)[1]:
+        clip, text = line.text.split("\t", 1)
+        said[clip] = text.lower()
+    speech = []
+    for line in read_table(path):
+        fields = table_fields(line)
+        if len(fields) not in (2, 3):
+            raise line.error("expected: LETTER<TAB>WORD[<TAB>SPOKEN]")
+        word = fields[1]
+        spoken = fields[2] if len(fields) == 3 else word.lower()
+        clip = "word_" + word.lower()
+        if clip in said:
+            if said[clip] != spoken.lower():
+                raise line.error(f"{word} is said '{spoken}' here but '{said[clip]}' in {picture_path.name}")
+            continue
+        said[clip] = spoken.lower()
+        speech.append(Line(path, line.number, [clip] + spoken.split(), f"{clip}\t{spoken}"))
+    return speech
 
 
 def check_name(line: Line, name: str, seen: dict[str, Line], kind: str) -> None:
@@ -435,16 +466,24 @@ def parse_pictures(ctx: Context, lines: list[Line], emoji_font: Path | None) -> 
 
 # ---------------------------------------------------------------- sounds ----
 
-# Speech, every clip the same way: festival's silence trimmed, a little room
-# kept so that no word starts on a click, then one loudness for all (see
+# Speech, every clip the same way: converted and cleared of rumble by sox, its
+# silence trimmed (see shape_speech), then one loudness for all (see
 # even_speech), so that a letter queued after a prompt is heard as loud as the
 # prompt. A narrator's recording goes through the same steps and so sits at
 # the same level. Effects and music are set lower in sounds.txt.
-SPEECH_TRIM = (
-    "gain -6 highpass 70 rate -v 44100 gain -n -3"
-    " silence 1 0.004 -42d reverse silence 1 0.004 -42d fade q 0.015 reverse fade q 0.004"
-    " pad 0.02 0.03"
-).split()
+SPEECH_PREPARE = "gain -6 highpass 70 rate -v 44100 gain -n -3".split()
+# The trim. Its threshold sits far under the voice, since an opening f or h is
+# 40 dB quieter than the vowel after it; a window must be followed by a
+# second one above it, so that a lone click in the silence does not count.
+SPEECH_TRIM_DB = 46.0  # under the voiced level
+SPEECH_TRIM_WINDOW_S = 0.005
+SPEECH_KEEP_BEFORE_S = 0.03  # kept before the first crossing: the consonant's own rise
+SPEECH_KEEP_AFTER_S = 0.02
+# A voice that stops dead (still this close to its level in its last 20 ms) is
+# faded out over FADE_OUT; one that already dies away keeps its end.
+SPEECH_ABRUPT_DB = 20.0
+SPEECH_FADE_OUT_S = 0.07
+SPEECH_PAD_S = (0.02, 0.03)
 SPEECH_LEVEL_DB = -14.0  # the RMS of the voiced part of every clip
 SPEECH_CEILING_DB = -2.0  # peaks are held under this; Vorbis adds a few tenths
 SPEECH_WINDOW_S = 0.02
@@ -509,10 +548,51 @@ def limit(x: list[float], rate: int, ceiling: float) -> list[float]:
     return [min(ceiling, max(-ceiling, v * g)) for v, g in zip(x, env)]
 
 
+def window_db(x: list[float], rate: int, window_s: float) -> list[float]:
+    n = max(1, int(window_s * rate))
+    return [
+        10 * math.log10(sum(map(operator.mul, x[i : i + n], x[i : i + n])) / n + 1e-12)
+        for i in range(0, len(x) - n + 1, n)
+    ]
+
+
+def fade(x: list[float], start: int, end: int, rising: bool) -> None:
+    n = max(1, end - start)
+    for i in range(max(0, start), min(end, len(x))):
+        t = (i - start) / n
+        x[i] *= math.sin(0.5 * math.pi * (t if rising else 1 - t))
+
+
+def shape_speech(x: list[float], rate: int) -> list[float]:
+    """The voice with its silence trimmed, faded in and out and padded."""
+    level = voiced_level(x, rate)
+    db = window_db(x, rate, SPEECH_TRIM_WINDOW_S)
+    n = max(1, int(SPEECH_TRIM_WINDOW_S * rate))
+    over = [v >= level - SPEECH_TRIM_DB for v in db]
+    loud = [i for i in range(len(over) - 1) if over[i] and over[i + 1]]
+    if not loud:
+        raise BuildError("the clip is silent")
+    voice_start, voice_end = loud[0] * n, (loud[-1] + 2) * n
+    start = max(0, voice_start - int(SPEECH_KEEP_BEFORE_S * rate))
+    end = min(len(x), voice_end + int(SPEECH_KEEP_AFTER_S * rate))
+    y = x[start:end]
+    voice_end -= start
+    fade(y, 0, int(0.005 * rate), True)
+    last = db[max(0, loud[-1] + 2 - int(0.02 / SPEECH_TRIM_WINDOW_S)) : loud[-1] + 2]
+    if max(last) >= level - SPEECH_ABRUPT_DB:
+        fade(y, voice_end - int(SPEECH_FADE_OUT_S * rate), voice_end, False)
+        y[voice_end:] = [0.0] * (len(y) - voice_end)
+    else:
+        fade(y, voice_end, len(y), False)
+    before, after = (int(s * rate) for s in SPEECH_PAD_S)
+    return [0.0] * before + y + [0.0] * after
+
+
 def even_speech(source: Path, tmp: Path, scratch: Path) -> dict:
-    trimmed = scratch / "trimmed.wav"
-    run(["sox", "-R", str(source), "-r", SOX_RATE, "-c", SOX_CHANNELS, "-b", "16", str(trimmed)] + SPEECH_TRIM)
-    x, rate = read_wav(trimmed)
+    prepared = scratch / "prepared.wav"
+    run(["sox", "-R", str(source), "-r", SOX_RATE, "-c", SOX_CHANNELS, "-b", "16", str(prepared)] + SPEECH_PREPARE)
+    x, rate = read_wav(prepared)
+    x = shape_speech(x, rate)
     gain = 10 ** ((SPEECH_LEVEL_DB - voiced_level(x, rate)) / 20)
     x = limit([v * gain for v in x], rate, 10 ** (SPEECH_CEILING_DB / 20))
     level = scratch / "level.wav"
@@ -609,7 +689,11 @@ def parse_speech_line(ctx: Context, line: Line, recordings: Path) -> Job:
     if problem:
         raise line.error(problem)
     output = f"sounds/{name}.ogg"
-    effects = " ".join(SPEECH_TRIM) + f" level={SPEECH_LEVEL_DB}/{SPEECH_CEILING_DB}/{SPEECH_VOICED_DB}"
+    effects = " ".join(SPEECH_PREPARE) + (
+        f" trim={SPEECH_TRIM_DB}/{SPEECH_TRIM_WINDOW_S}/{SPEECH_KEEP_BEFORE_S}/{SPEECH_KEEP_AFTER_S}"
+        f" end={SPEECH_ABRUPT_DB}/{SPEECH_FADE_OUT_S} pad={SPEECH_PAD_S}"
+        f" level={SPEECH_LEVEL_DB}/{SPEECH_CEILING_DB}/{SPEECH_VOICED_DB}"
+    )
 
     recording = recordings / f"{name}.ogg"
     if recording.is_file():
@@ -619,7 +703,7 @@ def parse_speech_line(ctx: Context, line: Line, recordings: Path) -> Job:
 
     # Letters and syllables are said slowly; main() has festival speak all
     # pending lines in one go and fills in utterance.wav before make() runs.
-    utterance = festival_speech.Utterance(text, Path(), slow=name.startswith("ltr_"))
+    utterance = festival_speech.Utterance(text, Path(), slow=name.startswith(("ltr_", "hlaska_")))
     pace = "slow" if utterance.slow else "plain"
     # The voice's settings and its festival script live in festival_speech.py,
     # so its bytes are part of the key as well.
@@ -774,6 +858,7 @@ def main(argv: list[str]) -> int:
         fonts, font_jobs = parse_fonts(ctx, read_table(src / "fonts.txt"))
         emoji_font = next((f.path for f in fonts if f.name == EMOJI_FONT_NAME), None)
         word_pictures, word_speech = picture_word_lines(src / "picture_words.txt")
+        word_speech += letter_word_lines(src / "letter_words.txt", src / "picture_words.txt")
         pictures = parse_pictures(ctx, read_table(src / "pictures.txt") + word_pictures, emoji_font)
         sounds = parse_sounds(ctx, read_table(src / "sounds.txt"), read_table(src / "speech.txt") + word_speech)
         files = parse_files(ctx, read_table(src / "files.txt"))

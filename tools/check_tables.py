@@ -4,8 +4,10 @@ assets/letter_words.txt).
 
 The letter rounds count on these tables having a fixed shape: two pictures
 for every letter, a set mix of long, short and accented words, a picture
-the emoji font really has, and a clip name the sound build can make. A slip
-in one row shows up in front of a child, so run this after every edit:
+the emoji font really has (or a drawing of the project's), a clip name the
+sound build can make, and a spoken form for every word that Czech would not
+read letter by letter. A slip in one row shows up in front of a child, so
+run this after every edit:
 
     python3 tools/check_tables.py [PICTURE_WORDS [LETTER_WORDS]]
 
@@ -48,7 +50,15 @@ LETTER_FOREIGN = set("QWX")
 # "Find every A" is only a game when some words hold the letter more than once.
 MIN_REPEATED = 10
 
+# A word needs a spoken form when Czech would not read it as written: these
+# letters are not Czech ones, no Czech word begins with y, and Czech writes
+# no doubled consonant inside a word ("pizza" is said [pica]).
+FOREIGN_LETTERS = set("qwx")
+DOUBLED = re.compile(r"([bcdfghjklmnprstvzčďňřšťž])\1")
+SPOKEN = re.compile(r"^[a-záčďéěíňóřšťúůýž]+( [a-záčďéěíňóřšťúůýž]+)*$")
+
 EMOJI_HEX = re.compile(r"^[0-9A-F]{2,6}(-[0-9A-F]{2,6})*$")
+DRAWING = re.compile(r"^svg:(pictures/words/[a-z0-9_]+\.svg)$")
 CLIP_NAME = re.compile(r"^word_[a-z]+(_[a-z]+)*$")
 # Joiners and selectors have no picture of their own.
 INVISIBLE = {0x200D, 0xFE0E, 0xFE0F}
@@ -103,6 +113,34 @@ def read_table(path, report):
             report.fail(f"{name}:{number}", "leading or trailing white space")
         rows.append((number, line.split("\t")))
     return rows, exceptions
+
+
+def needs_spoken_form(word):
+    """Why Czech would not read the word as it is written, or None."""
+    lower = word.lower()
+    foreign = sorted(set(lower) & FOREIGN_LETTERS)
+    if foreign:
+        return f"it holds {', '.join(foreign)}"
+    if any(w.startswith("y") for w in lower.split()):
+        return "it begins with y"
+    doubled = DOUBLED.search(lower)
+    if doubled:
+        return f"it doubles {doubled.group(1)}"
+    return None
+
+
+def check_spoken(where, word, spoken, report):
+    reason = needs_spoken_form(word)
+    if spoken is None:
+        if reason:
+            report.fail(where, f"{word!r} needs a spoken form: {reason}")
+        return
+    if not SPOKEN.match(spoken):
+        report.fail(where, f"spoken form {spoken!r} must be lower-case Czech words")
+    elif needs_spoken_form(spoken):
+        report.fail(where, f"spoken form {spoken!r} is itself not read as written: {needs_spoken_form(spoken)}")
+    elif not reason:
+        report.fail(where, f"{word!r} is read as it is written; drop its spoken form {spoken!r}")
 
 
 def strip_accents(word):
@@ -186,17 +224,18 @@ def check_pictures(path, report):
         return None
     rows, exceptions = table
     per_letter = {c: [] for c in BASE_LETTERS}
-    words, clips, emojis = {}, {}, {}
+    words, clips, emojis, said = {}, {}, {}, {}
     font = font_codepoints(EMOJI_FONT)
     if font is None:
         report.note(f"{name}: emoji font {EMOJI_FONT} not readable, pictures not looked up")
 
     for number, fields in rows:
         where = f"{name}:{number}"
-        if len(fields) != 4:
-            report.fail(where, f"expected 4 TAB-separated fields, found {len(fields)}")
+        if len(fields) not in (4, 5):
+            report.fail(where, f"expected 4 or 5 TAB-separated fields, found {len(fields)}")
             continue
-        letter, word, emoji, clip = fields
+        letter, word, emoji, clip = fields[:4]
+        spoken = fields[4] if len(fields) == 5 else None
         if letter not in BASE_LETTERS or len(letter) != 1:
             report.fail(where, f"letter {letter!r} is not a capital A..Z")
             continue
@@ -216,9 +255,16 @@ def check_pictures(path, report):
         if word in words:
             report.fail(where, f"{word!r} is listed twice")
         words[word] = letter
+        check_spoken(where, word, spoken, report)
+        said[clip_for(word)] = (spoken or word).lower()
 
-        if not EMOJI_HEX.match(emoji):
-            report.fail(where, f"picture {emoji!r} is not upper-case hex code points joined by '-'")
+        drawing = DRAWING.match(emoji)
+        if drawing:
+            if not os.path.isfile(os.path.join(os.path.dirname(path), drawing.group(1))):
+                report.fail(where, f"drawing {drawing.group(1)} does not exist")
+        elif not EMOJI_HEX.match(emoji):
+            report.fail(where, f"picture {emoji!r} is neither upper-case hex code points joined by '-'"
+                               " nor svg:pictures/words/NAME.svg")
         else:
             points = [int(p, 16) for p in emoji.split("-")]
             if any(p > 0x10FFFF or 0xD800 <= p <= 0xDFFF for p in points):
@@ -256,10 +302,13 @@ def check_pictures(path, report):
     check_spelling(name, words, exceptions,
                    lambda w, letter: letter in PICTURE_FOREIGN, report)
     return {"rows": len(rows), "accented": len(accented), "three": len(three),
-            "two_word": len(two_word), "letters": {c: len(v) for c, v in per_letter.items()}}
+            "two_word": len(two_word), "letters": {c: len(v) for c, v in per_letter.items()},
+            "said": said}
 
 
-def check_letters(path, report):
+def check_letters(path, report, picture_spoken):
+    """picture_spoken: {clip: what is said} of the picture words, which share
+    their clips with letter words of the same spelling."""
     name = os.path.basename(path)
     table = read_table(path, report)
     if table is None:
@@ -268,51 +317,57 @@ def check_letters(path, report):
     per_letter = {}
     words = {}
     repeated = 0
+    previous_letter = None
+    spoken_of = dict(picture_spoken)
 
     for number, fields in rows:
         where = f"{name}:{number}"
-        if len(fields) != 2:
-            report.fail(where, f"expected LETTER<TAB>WORDS, found {len(fields)} fields")
+        if len(fields) not in (2, 3):
+            report.fail(where, f"expected LETTER<TAB>WORD[<TAB>SPOKEN], found {len(fields)} fields")
             continue
-        letter, listed = fields
+        letter, word = fields[:2]
+        spoken = fields[2] if len(fields) == 3 else None
         if letter not in BASE_LETTERS or len(letter) != 1:
             report.fail(where, f"letter {letter!r} is not a capital A..Z")
             continue
-        if letter in per_letter:
-            report.fail(where, f"letter {letter} has a second line")
-            continue
-        line_words = listed.split(" ")
-        per_letter[letter] = line_words
-        if any(not w for w in line_words):
-            report.fail(where, "words must be separated by single spaces")
-        seen = set()
-        for word in line_words:
-            if not word:
-                continue
-            if not re.fullmatch(r"[A-Z]+", word):
-                report.fail(where, f"{word!r} must be upper-case A..Z only, without diacritics")
-            if len(word) > LETTER_MAX_LEN:
-                report.fail(where, f"{word!r} is longer than {LETTER_MAX_LEN} letters")
-            if letter not in word:
-                report.fail(where, f"{word!r} does not contain {letter}")
-            elif word.count(letter) > 1:
-                repeated += 1
-            if word in seen:
-                report.fail(where, f"{word!r} is listed twice for {letter}")
-            seen.add(word)
-            words.setdefault(word.lower(), letter)
-        count = len([w for w in line_words if w])
+        if letter != previous_letter and letter in per_letter:
+            report.fail(where, f"the words of {letter} must stand together")
+        previous_letter = letter
+        listed = per_letter.setdefault(letter, [])
+        if not re.fullmatch(r"[A-Z]+", word):
+            report.fail(where, f"{word!r} must be upper-case A..Z only, without diacritics")
+        if len(word) > LETTER_MAX_LEN:
+            report.fail(where, f"{word!r} is longer than {LETTER_MAX_LEN} letters")
+        if letter not in word:
+            report.fail(where, f"{word!r} does not contain {letter}")
+        elif letter in "CH" and "CH" in word:
+            report.fail(where, f"{word!r}: its CH is a letter of its own, not the {letter} looked for")
+        elif word.count(letter) > 1:
+            repeated += 1
+        if word in listed:
+            report.fail(where, f"{word!r} is listed twice for {letter}")
+        listed.append(word)
+        check_spoken(where, word, spoken, report)
+        clip = "word_" + word.lower()
+        said = (spoken or word).lower()
+        if clip in spoken_of and spoken_of[clip] != said:
+            report.fail(where, f"{word!r} is said {said!r} here but {spoken_of[clip]!r} elsewhere")
+        spoken_of.setdefault(clip, said)
+        words.setdefault(word.lower(), letter)
+
+    for letter, listed in per_letter.items():
+        count = len(listed)
         expected = LETTER_FIXED.get(letter)
         if expected is not None and count != expected:
-            report.fail(where, f"letter {letter} has {count} words, expected exactly {expected}")
+            report.fail(name, f"letter {letter} has {count} words, expected exactly {expected}")
         elif not LETTER_MIN_WORDS <= count <= LETTER_MAX_WORDS:
-            report.fail(where, f"letter {letter} has {count} words, outside "
-                               f"{LETTER_MIN_WORDS}..{LETTER_MAX_WORDS}")
+            report.fail(name, f"letter {letter} has {count} words, outside "
+                              f"{LETTER_MIN_WORDS}..{LETTER_MAX_WORDS}")
 
     for letter in BASE_LETTERS:
         if letter not in per_letter:
             report.fail(name, f"letter {letter} has no line")
-    total = sum(len([w for w in v if w]) for v in per_letter.values())
+    total = sum(len(v) for v in per_letter.values())
     if total != LETTER_TOTAL:
         report.fail(name, f"{total} words in all, expected {LETTER_TOTAL}")
     if repeated < MIN_REPEATED:
@@ -322,7 +377,7 @@ def check_letters(path, report):
     check_spelling(name, words, exceptions,
                    lambda w, _letter: any(c in w.upper() for c in LETTER_FOREIGN), report)
     return {"total": total, "repeated": repeated,
-            "letters": {c: len([w for w in per_letter.get(c, []) if w]) for c in BASE_LETTERS}}
+            "letters": {c: len(per_letter.get(c, [])) for c in BASE_LETTERS}}
 
 
 def main(argv):
@@ -330,7 +385,7 @@ def main(argv):
     letters = argv[2] if len(argv) > 2 else DEFAULT_LETTERS
     report = Report()
     pic = check_pictures(pictures, report)
-    let = check_letters(letters, report)
+    let = check_letters(letters, report, pic["said"] if pic else {})
 
     if pic:
         print(f"{os.path.basename(pictures)}: {pic['rows']} rows, {pic['accented']} accented, "

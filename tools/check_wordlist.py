@@ -27,6 +27,8 @@ MIN_SHORT = 300          # words of at most SHORT_LEN characters
 SHORT_LEN = 4
 MIN_PLAIN = 300          # words without any diacritics
 MIN_PER_LETTER = 20
+# The word exercises' levels draw words of at most this many letters.
+LEVELS = {1: 4, 2: 6, 3: 25}
 
 
 def base_letter(ch):
@@ -133,6 +135,11 @@ def check(path):
         f"{c}={per_letter[c]}" for c in REQUIRED_LETTERS))
     print("by length:           " + " ".join(
         f"{k}:{lengths[k]}" for k in sorted(lengths)))
+    for level, most in LEVELS.items():
+        fit = [w for w in words if len(w) <= most]
+        bare = sum(1 for w in fit if not any(c in DIACRITIC_LETTERS for c in w))
+        print(f"level {level} (<= {most:2}):     {len(fit)} words, {bare} without diacritics, "
+              f"{len(fit) - bare} with")
     if rejects is not None:
         print(f"hunspell rejects:    {len(rejects)}")
 

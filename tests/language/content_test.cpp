@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "engine/text_layout.h"
 #include "language/content_tables.h"
@@ -51,6 +52,7 @@ TEST(ContentTables, LetterWordsContainTheirLetter) {
       EXPECT_EQ(speller_check_dia(w), 0) << w;
       EXPECT_EQ(czech_upper(w), w) << w;
       EXPECT_LE(w.size(), 10u) << w;
+      EXPECT_GE(letter_word_clip(game.eng(), w), 0) << w;
     }
     total += words.size();
   }
@@ -114,12 +116,16 @@ TEST(WordList, HunspellAcceptsEveryWord) {
 }
 
 // The content checkers of tools/ also pass: the tables' rules, the spelling dictionary
-// (foreign-letter words listed as exceptions in the tables themselves), and every text
-// the game shows or speaks, so a misspelt caption fails here.
+// (foreign-letter words listed as exceptions in the tables themselves), every text the
+// game shows or speaks (so a misspelt caption fails here), and the built clips against
+// what the voice said (no eaten opening consonant, no clip that stops dead).
 TEST(ContentTables, TheToolsCheckersAccept) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   std::string root = VRINDLA_SOURCE_DIR;
-  for (const char* checker : {"check_tables.py", "check_wordlist.py", "check_texts.py"}) {
+  std::string assets = std::filesystem::absolute(Assets::default_dir()).string();
+  std::vector<std::string> checkers{"check_tables.py", "check_wordlist.py", "check_texts.py",
+                                    "check_speech.py --assets '" + assets + "'"};
+  for (const std::string& checker : checkers) {
     std::string command = "cd '" + root + "' && python3 tools/" + checker + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << checker;
   }

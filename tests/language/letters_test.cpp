@@ -78,6 +78,30 @@ TEST(Letters, ClipLookup) {
   EXPECT_EQ(synth_alphabet(game.eng(), "?!"), -1);
 }
 
+// Where a child reads, a letter says its sound and a syllable reads as a syllable: a
+// tapped B must not say "bé" before "ba". Uses the built clips, so a sound that the
+// build forgot fails here too.
+TEST(Letters, SoundLookupGivesLetterSoundsAndSyllables) {
+  test_support::GameWorld game;
+  Assets& assets = game.world.assets;
+  struct Case {
+    const char* input;
+    const char* clip;
+  } cases[] = {{"B", "hlaska_b"},         {"b", "hlaska_b"},       {"Ů", "hlaska_u_kolecko"}, {"ú", "hlaska_u_carka"},
+               {"Ě", "hlaska_e_hacek"},   {"ch", "hlaska_ch"},     {"CH", "hlaska_ch"},       {"Ř", "hlaska_r_hacek"},
+               {"a", "hlaska_a"},         {"BA", "ltr_ba"},        {"CHY", "ltr_chi"},        {"DY", "ltr_dy"}};
+  for (auto& c : cases) {
+    ASSERT_GE(assets.sound(c.clip), 0) << c.clip;
+    EXPECT_EQ(synth_hlaska(game.eng(), c.input), assets.sound(c.clip)) << c.input;
+  }
+  EXPECT_NE(synth_hlaska(game.eng(), "B"), synth_alphabet(game.eng(), "B"));
+  EXPECT_EQ(synth_hlaska(game.eng(), "?"), -1);
+  EXPECT_EQ(synth_hlaska(game.eng(), ""), -1);
+  for (int i = 0; i < 26; ++i) EXPECT_GE(synth_hlaska(game.eng(), syntetizator_char_rev(i)), 0) << i;
+  for (const char* accented : {"Á", "Č", "Ď", "É", "Ě", "Í", "Ň", "Ó", "Ř", "Š", "Ť", "Ú", "Ů", "Ý", "Ž"})
+    EXPECT_GE(synth_hlaska(game.eng(), accented), 0) << accented;
+}
+
 TEST(Letters, TheWordDisplayShowsAccentedLettersAsTheirBase) {
   EXPECT_EQ(letter_picture_frame(0), 0);
   EXPECT_EQ(letter_picture_frame(25), 25);
