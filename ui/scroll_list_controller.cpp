@@ -59,7 +59,7 @@ void scroll_list_controller::on_update() {
     if (pos <= 0 || pos >= list_length_ - view_extent()) drag_speed = 0;
     drag_speed -= drag_speed * smooth;
   }
-  if (drift_ && shift_enable) {
+  if (drift_ && shift_enable && drift_turns_back) {
     float far = list_length_ - 100 - static_cast<float>(engine().platform().window_size().h) - global().display_width / 2;
     if (shift_direction == 1 && pos < 100) shift_direction = 0;
     else if (shift_direction == 0 && pos > far) shift_direction = 1;
