@@ -41,6 +41,7 @@ void controller_achiever::poll() {
   }
   std::vector<int>& buffer = global().achiev_buffer;
   for (int index : buffer) {
+    if (index < 0 || index >= static_cast<int>(global().achiev.size())) continue;  // achiev_push logged it
     if (std::find(achiev_buffer_trust.begin(), achiev_buffer_trust.end(), index) != achiev_buffer_trust.end()) continue;
     achiev_buffer_trust.push_back(index);
     log_line("ACHIEV: add " + std::to_string(index));
