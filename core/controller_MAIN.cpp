@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/achiev_table.h"
+#include "achievements/controller_achiever.h"
 #include "core/global_state.h"
 #include "core/save_file.h"
 #include "core/shared_ops.h"
@@ -76,6 +78,7 @@ void controller_MAIN::on_create() {
   mouse_moove = mouse_moove_start = 0;
 
   animations_init();
+  engine().create<controller_achiever>(0, 0, controller_achiever::depth_toast);
   overlay_ = engine().assets().sprite("spr_overlay");
   set_timer(timer_first_load, 10);
   set_timer(timer_music_check, 100);
@@ -140,11 +143,14 @@ void controller_MAIN::on_update() {
   if (engine().back_pressed()) press_back_button();
 }
 
-// Escape and the Android Back key: a tap on the screen's Back button, if it has one
-// that is not locked.
+// Escape and the Android Back key: a tap on the screen's Back button that is not
+// locked (a parental gate locks the page's and brings its own).
 void controller_MAIN::press_back_button() {
-  if (auto* back = engine().first<button_zpet>())
-    if (!back->button_lock) back->fire();
+  for (auto* back : engine().each<button_zpet>())
+    if (!back->button_lock) {
+      back->fire();
+      return;
+    }
 }
 
 void controller_MAIN::on_late_update() {

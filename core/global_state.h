@@ -58,11 +58,9 @@ struct global_state {
   engine::ParticleType p_syste_particle_1;
   engine::ParticleType p_syste_particle_2;
   std::vector<std::pair<engine::SoundId, int>> sound_system_buffer;  // clip, lead-in frames
-  std::vector<int> achiev_buffer;
+  std::vector<int> achiev_buffer;  // earned, toast not yet shown: appended by achiev_push only
 };
 
 // The one global state of the run.
 global_state& global();
 
-// The achievement table with every earned flag 0.
-std::array<achiev_row, 15> achiev_table();

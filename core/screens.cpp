@@ -1,5 +1,7 @@
 #include "core/screens.h"
 
+#include "about/controller_plus.h"
+#include "achievements/controller_procvicovani_seznam_zakovska.h"
 #include "core/controller_MAIN.h"
 #include "core/crash_report.h"
 #include "exercises/controller_procvicovani_playroom.h"
@@ -21,14 +23,15 @@ void register_screens(Engine& e) {
   e.define_screen("procvicovani_nastaveni", [](Engine& en) { en.create<controller_procvicovani_nastaveni>(0, 0, 0); });
   e.define_screen("procvicovani_pismenkar", [](Engine& en) { en.create<controller_procvicovani_pismenkar>(0, 0, 0); });
   e.define_screen("procvicovani_playroom", [](Engine& en) { en.create<controller_procvicovani_playroom>(0, 0, 0); });
+  e.define_screen("procvicovani_seznam_zakovska",
+                  [](Engine& en) { en.create<controller_procvicovani_seznam_zakovska>(0, 0, 0); });
+  e.define_screen("plus", [](Engine& en) { en.create<controller_plus>(0, 0, 0); });
   const std::pair<const char*, const char*> coming[] = {
       {"procvicovani_seznam_pohadkar", "Knihovna pohádek"},
       {"procvicovani_ctenar", "Čtení pohádky"},
       {"procvicovani_seznam_fighter", "Písmenkový turnaj"},
       {"fighter_nastaveni", "Připrav se na turnaj"},
       {"fighter_fight", "Turnajový zápas"},
-      {"procvicovani_seznam_zakovska", "Žákovská knížka"},
-      {"plus", "O aplikaci"},
   };
   for (auto [name, title] : coming) {
     std::string screen = name, caption = title;

@@ -1,5 +1,6 @@
 #include "exercises/controller_procvicovani_playroom.h"
 
+#include "achievements/achiev_table.h"
 #include "core/controller_MAIN.h"
 #include "core/global_state.h"
 #include "core/save_file.h"
@@ -149,7 +150,7 @@ void controller_procvicovani_playroom::finish() {
   log_line("Dokonceno na: " + std::to_string(playroom_stars));
   sound(e, "winner_short");
   int achievement = exercise_achievement(g.exercise_select_id);
-  if (achievement >= 0) g.achiev_buffer.push_back(achievement);
+  if (achievement >= 0) achiev_push(e, achievement);
   save(e);
 }
 

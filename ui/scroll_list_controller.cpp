@@ -59,7 +59,7 @@ void scroll_list_controller::on_update() {
     if (pos <= 0 || pos >= list_length_ - view_extent()) drag_speed = 0;
     drag_speed -= drag_speed * smooth;
   }
-  if (drift_ && shift_enable) {
+  if (drift_ && shift_enable && drift_turns_back) {
     // Back once the view's far edge is 100 from the list's end, measured on the canvas:
     // the window's size in device pixels says nothing of how much of the list is seen.
     float far = list_length_ - view_extent() - 100;

@@ -35,6 +35,8 @@ class scroll_list_controller : public engine::Instance {
   // remembered: where the position is kept between visits (or nullptr); drift: whether
   // the list drifts by itself from frame 180.
   void setup_scroll(float length, bool horizontal, float start, float* remembered, bool drift);
+  // false: the drift runs forward to the end and stays there, never turning back.
+  bool drift_turns_back = true;
 
  private:
   float& along();            // the camera coordinate on the list's axis

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/temp_dir.h"
 
@@ -91,12 +92,17 @@ TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
 }
 
 // The recorded plays replayed by the binary: the same seed and the same gestures reach the
-// result panel with every star, and every screenshot the script asks for is saved.
+// result panel with every star, and every screenshot the script asks for is saved. The
+// achievement plays go on to the toast, the record book and a link behind the gate.
 TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
-  for (const char* name : {"learning", "writing", "balloons"}) {
+  const std::pair<const char*, const char*> plays[] = {
+      {"learning_16x9", "1920x1080"},     {"writing_16x9", "1920x1080"},     {"balloons_16x9", "1920x1080"},
+      {"achievements_16x9", "1920x1080"}, {"achievements_4x3", "1440x1080"}, {"achievements_2x1", "2160x1080"}};
+  for (auto [name, display] : plays) {
     test_support::TempDir dir;
-    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + "_16x9.script";
-    RunResult r = run_game("--seed 1 --display 1920x1080 --data-dir " + dir.path().string() + " --script " + script,
+    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + ".script";
+    RunResult r = run_game("--seed 1 --display " + std::string(display) + " --data-dir " + dir.path().string() +
+                               " --script " + script,
                            dir.path().string());
     EXPECT_EQ(r.code, 0) << name << "\n" << r.output;
     EXPECT_NE(r.output.find("Dokonceno na: 5"), std::string::npos) << name << "\n" << r.output;
@@ -110,6 +116,10 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
         EXPECT_TRUE(std::filesystem::exists(dir.path() / line.substr(5))) << name << ": " << line;
       }
     EXPECT_GE(shots, 8) << name;
+    if (std::string(name).rfind("achievements", 0) == 0) {
+      EXPECT_NE(r.output.find("ACHIEV: add 4"), std::string::npos) << name << "\n" << r.output;
+      EXPECT_NE(r.output.find("Link: https://"), std::string::npos) << name << "\n" << r.output;
+    }
   }
 }
 

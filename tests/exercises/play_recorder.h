@@ -24,6 +24,9 @@ namespace test_support {
 // Each gesture is played on the game world and written down as its script line.
 // Points are whole pixels, so the binary reads back exactly what was played here.
 struct Recorder {
+  Recorder() = default;
+  explicit Recorder(engine::Size display) : game(display) {}
+
   GameWorld game;
   std::string script;
   int waited = 0;
