@@ -5,6 +5,7 @@
 
 #include "core/global_state.h"
 #include "core/save_file.h"
+#include "core/save_guard.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "language/content_tables.h"
@@ -175,6 +176,7 @@ void controller_MAIN::on_timer(int timer) {
   switch (timer) {
     case timer_first_load:
       load(engine());
+      save_at_quit(engine());
       break;
     case timer_music_check:
       if (global().set_volume == 1 && !is_music_free_screen(engine().screen()) && !audio.is_playing(music)) {
