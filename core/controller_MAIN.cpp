@@ -142,10 +142,14 @@ void controller_MAIN::on_update() {
 }
 
 // Escape and the Android Back key: a tap on the screen's Back button, if it has one
-// that is not locked.
+// that is not locked. On the main menu, where Back leads nowhere, it is the way out
+// of full screen.
 void controller_MAIN::press_back_button() {
-  if (auto* back = engine().first<button_zpet>())
+  if (auto* back = engine().first<button_zpet>()) {
     if (!back->button_lock) back->fire();
+  } else if (engine().screen() == "menu") {
+    engine().platform().leave_fullscreen();
+  }
 }
 
 void controller_MAIN::on_late_update() {

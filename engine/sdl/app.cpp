@@ -337,7 +337,9 @@ int run_app(int argc, char** argv, const GameStart& start) {
   int code = 0;
   {
     Assets assets;
-    assets.load(find_asset_dir(options.asset_dir));
+    const std::string asset_dir = find_asset_dir(options.asset_dir);
+    log_line("Assets: " + asset_dir);
+    assets.load(asset_dir);
     std::optional<WindowState> kept = options.headless ? std::nullopt : load_window_state(data_dir);
     SdlBackend backend(assets, options.headless ? SdlBackend::Mode::offscreen : SdlBackend::Mode::window,
                        options.display, options.fullscreen || (kept && kept->fullscreen),

@@ -165,10 +165,13 @@ void SdlBackend::set_canvas_size(int w, int h) {
 void SdlBackend::set_window_icon() {
   const SpriteInfo* icon = assets_.sprite_info(assets_.sprite("spr_app_icon"));
   if (!icon) return;
-  if (SDL_Surface* picture = IMG_Load(assets_.path(icon->file).c_str())) {
-    SDL_SetWindowIcon(window_, picture);
-    SDL_FreeSurface(picture);
+  SDL_Surface* picture = IMG_Load(assets_.path(icon->file).c_str());
+  if (!picture) {
+    log_line("Window icon failed: " + assets_.path(icon->file) + ": " + IMG_GetError());
+    return;
   }
+  SDL_SetWindowIcon(window_, picture);
+  SDL_FreeSurface(picture);
 }
 
 bool SdlBackend::fullscreen() const {
