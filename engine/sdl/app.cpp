@@ -42,8 +42,8 @@ std::string find_asset_dir(const std::string& given) {
   if (!given.empty()) return given;
   if (char* base = SDL_GetBasePath()) {
     std::string beside = std::string(base) + "assets";
-    // An installed binary sits in PREFIX/bin, its assets in PREFIX/share/vrindla.
-    std::string installed = std::string(base) + "../share/vrindla/assets";
+    // An installed binary sits in PREFIX/bin, its assets in PREFIX/share/games/vrindla.
+    std::string installed = std::string(base) + "../share/games/vrindla/assets";
     SDL_free(base);
     for (const std::string& dir : {beside, installed})
       if (std::filesystem::exists(dir + "/manifest.txt")) return std::filesystem::path(dir).lexically_normal().string();
