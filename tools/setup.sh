@@ -14,7 +14,7 @@ packages=(
 )
 
 vrindla_setup() {
-  # One query for all of them: one dpkg-query a package costs most of a second.
+  # One query for all of them: a dpkg-query for each package cost a good part of every ./play.
   local installed missing=()
   installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "${packages[@]}" 2>/dev/null) "
   for p in "${packages[@]}"; do

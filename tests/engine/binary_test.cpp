@@ -58,7 +58,8 @@ TEST(Binary, AScriptSavesAScreenshotAndChecksTheScreen) {
 
 TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
   test_support::TempDir dir;
-  RunResult wrong_screen = run_game("--script " + write(dir, "a.script", "wait 1\nexpect-screen menu\n"));
+  const std::string data = "--data-dir " + dir.path().string() + " ";  // the user's own log stays as it is
+  RunResult wrong_screen = run_game(data + "--script " + write(dir, "a.script", "wait 1\nexpect-screen menu\n"));
   EXPECT_EQ(wrong_screen.code, 3);
   EXPECT_NE(wrong_screen.output.find("line 2"), std::string::npos) << wrong_screen.output;
 
@@ -66,7 +67,7 @@ TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
   EXPECT_EQ(malformed.code, 2);
   EXPECT_NE(malformed.output.find("line 2"), std::string::npos) << malformed.output;
 
-  EXPECT_EQ(run_game("--script " + write(dir, "c.script", "quit\nwait 100000000\n")).code, 0);
+  EXPECT_EQ(run_game(data + "--script " + write(dir, "c.script", "quit\nwait 100000000\n")).code, 0);
   EXPECT_EQ(run_game("--display 12by9").code, 2);
   EXPECT_EQ(run_game("--seed").code, 2);
 }
