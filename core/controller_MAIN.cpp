@@ -7,6 +7,7 @@
 #include "achievements/controller_achiever.h"
 #include "core/global_state.h"
 #include "core/save_file.h"
+#include "core/save_guard.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "language/content_tables.h"
@@ -144,13 +145,15 @@ void controller_MAIN::on_update() {
 }
 
 // Escape and the Android Back key: a tap on the screen's Back button that is not
-// locked (a parental gate locks the page's and brings its own).
+// locked (a parental gate locks the page's and brings its own). On the main menu, where
+// Back leads nowhere, it is the way out of full screen.
 void controller_MAIN::press_back_button() {
   for (auto* back : engine().each<button_zpet>())
     if (!back->button_lock) {
       back->fire();
       return;
     }
+  if (!engine().exists<button_zpet>() && engine().screen() == "menu") engine().platform().leave_fullscreen();
 }
 
 void controller_MAIN::on_late_update() {
@@ -181,6 +184,7 @@ void controller_MAIN::on_timer(int timer) {
   switch (timer) {
     case timer_first_load:
       load(engine());
+      save_at_quit(engine());
       break;
     case timer_music_check:
       if (global().set_volume == 1 && !is_music_free_screen(engine().screen()) && !audio.is_playing(music)) {

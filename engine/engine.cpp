@@ -66,6 +66,12 @@ void Engine::restart_screen() {
   screen_change_ = true;
 }
 
+void Engine::run_quit_handlers() {
+  std::vector<std::function<void()>> handlers;
+  handlers.swap(quit_handlers_);  // once: a second clean end finds nothing left to do
+  for (auto& handler : handlers) handler();
+}
+
 void Engine::start(const std::string& name) {
   pending_screen_ = name;
   change_screen();
@@ -179,11 +185,17 @@ void Engine::update_hover_and_hold() {
 void Engine::run_input() {
   pointer_.pressed = pointer_.released = false;
   back_pressed_ = false;
+  pointer_.wheel = 0;
   std::vector<InputEvent> events;
   events.swap(queued_input_);
   for (const InputEvent& e : events) {
     if (e.kind == InputKind::back) {
       back_pressed_ = true;
+      continue;
+    }
+    pointer_.mouse = e.mouse;
+    if (e.kind == InputKind::wheel) {
+      pointer_.wheel += e.y;
       continue;
     }
     pointer_.x = e.x, pointer_.y = e.y;

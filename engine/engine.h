@@ -151,6 +151,11 @@ class Engine {
   bool back_pressed() const { return back_pressed_; }
   bool quit_requested() const { return quit_; }
   void request_quit() { quit_ = true; }
+  // Work for a clean end of the run (the window closed, the system asked the program to
+  // quit, a script ended): the run calls run_quit_handlers once, in registration order.
+  // Not called after a failure, whose state is not to be trusted.
+  void at_quit(std::function<void()> handler) { quit_handlers_.push_back(std::move(handler)); }
+  void run_quit_handlers();
 
   // --- canvas and camera ---
   Camera& camera() { return camera_; }
@@ -220,6 +225,7 @@ class Engine {
   float travel_sq_ = 0;                 // squared furthest distance from the press
   bool back_pressed_ = false;
   bool quit_ = false;
+  std::vector<std::function<void()>> quit_handlers_;
 
   Camera camera_;
   float canvas_w_ = 1920, canvas_h_ = 1080;

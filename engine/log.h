@@ -9,6 +9,11 @@ namespace engine {
 // Writes one diagnostic line (a newline is added).
 void log_line(std::string_view text);
 
+// Also writes the lines to `path` from now on (nothing more when it cannot be opened).
+// The previous run's file is kept beside it as `previous`, so the last two runs stay.
+// An empty path stops the copy.
+void start_log_file(const std::string& path, const std::string& previous);
+
 // Benchmarks turn the printing off (the lines still reach a sink).
 void set_log_printing(bool on);
 

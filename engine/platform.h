@@ -22,6 +22,8 @@ class Platform {
   virtual Size display_size() const = 0;
   // Size of the window (the display itself on phones), in pixels.
   virtual Size window_size() const = 0;
+  // Leaves full screen for a window; nothing when already in a window or without one.
+  virtual void leave_fullscreen() {}
 };
 
 class Renderer {

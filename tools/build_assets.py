@@ -733,6 +733,37 @@ def parse_sounds(ctx: Context, sound_lines: list[Line], speech_lines: list[Line]
     return result
 
 
+class Progress:
+    """'progress: KIND N/M' lines for ./play, one a finished clip or picture."""
+
+    def __init__(self, todo: list[Job]) -> None:
+        self.totals = {kind: sum(1 for j in todo if self.kind(j) == kind) for kind in ("clips", "pictures")}
+        self.counts = {kind: 0 for kind in self.totals}
+
+    @staticmethod
+    def kind(job: Job) -> str:
+        return {"sounds": "clips", "pictures": "pictures"}.get(job.output.split("/")[0], "")
+
+    def done(self, job: Job) -> None:
+        kind = self.kind(job)
+        if kind:
+            self.counts[kind] += 1
+            print(f"progress: {kind} {self.counts[kind]}/{self.totals[kind]}", flush=True)
+
+
+def count_voices(scratch: Path, total: int, stop: threading.Event) -> None:
+    """Festival says every line in one run: its progress is the WAV files written so far."""
+    shown = -1
+    while True:
+        stopped = stop.wait(0.5)
+        said = sum(1 for _ in scratch.glob("*.wav"))
+        if said != shown:
+            print(f"progress: voices {said}/{total}", flush=True)
+            shown = said
+        if stopped:
+            return
+
+
 def speak_pending(jobs: list[Job], work: Path) -> list[str]:
     """Has festival say every speech line about to be made; the failures."""
     if not jobs:
@@ -741,6 +772,9 @@ def speak_pending(jobs: list[Job], work: Path) -> list[str]:
     for i, job in enumerate(jobs):
         assert job.speech is not None
         job.speech.wav = scratch / f"{i}.wav"
+    stop = threading.Event()
+    counter = threading.Thread(target=count_voices, args=(scratch, len(jobs), stop), daemon=True)
+    counter.start()
     try:
         festival_speech.check_voice(scratch)
         festival_speech.speak([j.speech for j in jobs if j.speech is not None], scratch)
@@ -749,6 +783,9 @@ def speak_pending(jobs: list[Job], work: Path) -> list[str]:
         if blamed is not None:
             return [f"error: {blamed.line.where}: cannot say '{blamed.speech.text}': {e}"]
         return [f"error: {jobs[0].line.table}: {e}"]
+    finally:
+        stop.set()
+        counter.join()
     return []
 
 
@@ -902,17 +939,19 @@ def main(argv: list[str]) -> int:
             if spoken:
                 failures += spoken
                 todo = [job for job in todo if job.speech is None]
+            progress = Progress(todo)
             with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
                 running = {pool.submit(build_one, job, out, work): job for job in todo}
                 for future in concurrent.futures.as_completed(running):
                     job = running[future]
+                    progress.done(job)
                     try:
                         job.meta = future.result()
                     except (BuildError, OSError) as e:
                         failures.append(f"error: {job.line.where}: cannot make {job.output}: {e}")
                         continue
                     cache[job.output] = {"key": job.key, "meta": job.meta}
-                    print(f"  made {job.output}")
+                    print(f"  made {job.output}", flush=True)
     # Kept even after a failure, so the next run redoes only what failed. Entries
     # of outputs that are no longer listed stay until a successful run removes
     # the files themselves.

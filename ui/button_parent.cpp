@@ -59,7 +59,16 @@ void button_parent::on_draw() {
   draw_caption();
 }
 
+// Only a real mouse hovers: a finger is never over a button without pressing it.
+bool button_parent::hovered() const {
+  const Pointer& p = engine().pointer();
+  return p.mouse && !p.held && !button_lock && world_shape().contains(p.room_x, p.room_y);
+}
+
 void button_parent::draw_picture() {
+  if (hovered())
+    engine().gfx().sprite(sprite, static_cast<int>(frame), x, y,
+                          SpriteStyle{scale_x * 1.05f, scale_y * 1.08f, angle, hover_glow, 0.45f * alpha});
   engine().gfx().sprite(sprite, static_cast<int>(frame), x, y,
                         SpriteStyle{scale_x * 1.01f, scale_y * 1.01f, angle, rgb(0x808080), 0.5f * alpha});
   draw_self();

@@ -11,6 +11,7 @@ class button_parent : public engine::Instance {
   static constexpr int timer_action = 0;
   static constexpr int action_delay = 50;
   static constexpr int depth_buttons = -100;
+  static constexpr engine::Colour hover_glow = engine::rgb(0xFFB703);  // tint of the mouse's glow
 
   std::string button_text;
   engine::Colour button_color = engine::rgb(0x001938);
@@ -45,4 +46,6 @@ class button_parent : public engine::Instance {
   // The two halves of on_draw, for kinds that draw between them.
   void draw_picture();
   void draw_caption();
+  // The mouse pointer rests on the button: a soft glow behind it says it can be clicked.
+  bool hovered() const;
 };

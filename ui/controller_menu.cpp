@@ -35,5 +35,5 @@ void controller_menu::on_draw() {
   version.valign = VAlign::middle;
   version.colour = rgb(0xFFA040);
   version.alpha = 0.8f;
-  gfx.text(left, g.display_height - 50, "verze 1.0.22", version);
+  gfx.text(left, g.display_height - 50, "verze " VRINDLA_VERSION, version);
 }

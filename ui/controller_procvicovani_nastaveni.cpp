@@ -1,6 +1,8 @@
 #include "ui/controller_procvicovani_nastaveni.h"
 
 #include "core/global_state.h"
+#include "core/save_file.h"
+#include "core/save_guard.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "ui/button_menu_start.h"
@@ -19,6 +21,7 @@ using namespace engine;
 
 void controller_procvicovani_nastaveni::on_create() {
   log_line("Controller: procvicovani_nastaveni");
+  entered_with = save_entries();
   const global_state& g = global();
   exercise_name = g.exercise_select_name;
   setup_buttons = g.exercise_select_setup_buttons;
@@ -34,6 +37,10 @@ void controller_procvicovani_nastaveni::on_create() {
   engine().create<button_zpet>(g.display_width / 2 - 500, g.display_height / 2 + 400, 0);
   set_timer(timer_options, 1);
 }
+
+// Back, the Back key, the letter picker, or the window closing: a setting the parent
+// changed here is kept whichever way the screen is left.
+void controller_procvicovani_nastaveni::on_destroy() { save_if_changed(engine(), entered_with); }
 
 void controller_procvicovani_nastaveni::on_timer(int timer) {
   if (timer != timer_options) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/storage.h"
 
 class controller_procvicovani_nastaveni : public engine::Instance {
  public:
@@ -14,8 +15,10 @@ class controller_procvicovani_nastaveni : public engine::Instance {
   std::vector<int> setup_buttons;
   float setup_buttons_start_y = 500;
   std::string setup_task;
+  engine::StoredEntries entered_with;  // the saved globals when the screen opened
 
   void on_create() override;
+  void on_destroy() override;
   void on_timer(int timer) override;
   void on_draw() override;
 };

@@ -53,6 +53,10 @@ void scroll_list_controller::on_update() {
   if (p.held) {
     drag_speed = (drag - pointer_along()) * speed_modifier;
     pos += drag_speed;
+  } else if (p.wheel != 0) {
+    drag_speed -= p.wheel * wheel_speed;  // towards the start for a wheel turned up
+    shift_enable = false;
+    if (drift_) set_timer(timer_drift_resume, drift_resume_after);
   }
   if (drag_speed != 0) {
     pos += drag_speed;

@@ -2,7 +2,7 @@
 // The scrolling list of the list screens: the camera follows a drag, glides on after
 // the release losing a share of its speed every frame, stops at both ends, and drifts
 // slowly by itself when left alone. A list screen's controller derives from it and
-// calls setup_scroll on create.
+// calls setup_scroll on create. A mouse wheel flicks it too, a notch at a time.
 #include "engine/engine.h"
 
 class scroll_list_controller : public engine::Instance {
@@ -12,6 +12,8 @@ class scroll_list_controller : public engine::Instance {
   static constexpr int drift_start = 180;
   static constexpr int drift_every = 3;
   static constexpr int drift_resume_after = 120;
+  // A wheel notch gives the list this speed, which then glides out like a flick.
+  static constexpr float wheel_speed = 14;
 
   int drag_horizontally = 1;
   float drag_speed = 0;

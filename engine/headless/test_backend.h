@@ -20,6 +20,7 @@ class TestBackend : public Platform, public Renderer {
   void open_url(const std::string& url) override;
   Size display_size() const override { return display; }
   Size window_size() const override { return display; }
+  void leave_fullscreen() override { ++fullscreen_leaves; }
 
   void set_canvas_size(int w, int h) override { canvas = Size{w, h}; }
   void render(const DrawList& list) override { (void)list; ++rendered_frames; }
@@ -32,6 +33,7 @@ class TestBackend : public Platform, public Renderer {
   std::vector<std::string> message_boxes;  // "title: text"
   std::vector<std::string> opened_urls;
   int review_prompts = 0;
+  int fullscreen_leaves = 0;
   int rendered_frames = 0;
 
  private:

@@ -17,6 +17,8 @@
 #include "engine/script.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_voices.h"
+#include "engine/sdl/usage.h"
+#include "engine/sdl/window_state.h"
 
 namespace engine {
 namespace {
@@ -42,8 +44,11 @@ std::string find_asset_dir(const std::string& given) {
   if (!given.empty()) return given;
   if (char* base = SDL_GetBasePath()) {
     std::string beside = std::string(base) + "assets";
+    // An installed binary sits in PREFIX/bin, its assets in PREFIX/share/games/vrindla.
+    std::string installed = std::string(base) + "../share/games/vrindla/assets";
     SDL_free(base);
-    if (std::filesystem::exists(beside + "/manifest.txt")) return beside;
+    for (const std::string& dir : {beside, installed})
+      if (std::filesystem::exists(dir + "/manifest.txt")) return std::filesystem::path(dir).lexically_normal().string();
   }
   return Assets::default_dir();
 }
@@ -62,6 +67,22 @@ std::string find_data_dir(const std::string& given) {
   }
   return ".";
 }
+
+// The caller's folder is where relative paths start, as every command-line program does.
+void make_paths_absolute(AppOptions& o) {
+  for (std::string* path : {&o.script, &o.data_dir, &o.asset_dir}) {
+    std::error_code ec;
+    if (!path->empty()) *path = std::filesystem::absolute(*path, ec).lexically_normal().string();
+  }
+}
+
+// A window backend with no screen behind it (SDL's fallbacks) is no display at all.
+bool have_display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+}
+
+constexpr const char* no_display_message = "vrindla: no display: use --headless, or run it in a desktop session\n";
 
 // One frame under the failure handler. False when the run must end.
 bool guarded_step(Engine& engine, double elapsed, int& exit_code) {
@@ -114,15 +135,24 @@ struct Loop {
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT) {
             Vec2 at = backend.window_to_canvas(e.button.x, e.button.y);
-            engine.push_input({e.type == SDL_MOUSEBUTTONDOWN ? InputKind::press : InputKind::release, at.x, at.y});
+            engine.push_input({e.type == SDL_MOUSEBUTTONDOWN ? InputKind::press : InputKind::release, at.x, at.y,
+                               e.button.which != SDL_TOUCH_MOUSEID});
           }
           break;
         case SDL_MOUSEMOTION: {
           Vec2 at = backend.window_to_canvas(e.motion.x, e.motion.y);
-          engine.push_input({InputKind::move, at.x, at.y});
+          engine.push_input({InputKind::move, at.x, at.y, e.motion.which != SDL_TOUCH_MOUSEID});
+          break;
+        }
+        case SDL_MOUSEWHEEL: {
+          // Notches towards the start of a list: the wheel turned up, or a sideways flick left.
+          float notches = static_cast<float>(e.wheel.y - e.wheel.x);
+          if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+          if (notches != 0) engine.push_input({InputKind::wheel, 0, notches, true});
           break;
         }
         case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) backend.note_resized();
           dirty = true;
           break;
         default:
@@ -154,6 +184,20 @@ struct Loop {
     return exit_code;
   }
 
+  // Relative to the caller's folder, like every other path of the command line.
+  bool save_shot(const ScriptOp& op) {
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(op.text, ec).lexically_normal().string();
+    if (auto parent = std::filesystem::path(path).parent_path(); !parent.empty())
+      std::filesystem::create_directories(parent, ec);
+    if (!backend.screenshot(path)) {
+      std::fprintf(stderr, "line %d: could not save %s\n", op.line, path.c_str());
+      return false;
+    }
+    log_line("Screenshot: " + path);
+    return true;
+  }
+
   int run_script(const Script& script) {
     for (const ScriptOp& op : script.ops) {
       switch (op.kind) {
@@ -169,15 +213,7 @@ struct Loop {
         case ScriptOp::Kind::shot:
           dirty = true;
           show();
-          if (auto parent = std::filesystem::path(op.text).parent_path(); !parent.empty()) {
-            std::error_code ignored;
-            std::filesystem::create_directories(parent, ignored);
-          }
-          if (!backend.screenshot(op.text)) {
-            std::fprintf(stderr, "line %d: could not save %s\n", op.line, op.text.c_str());
-            return 2;
-          }
-          log_line("Screenshot: " + op.text);
+          if (!save_shot(op)) return 2;
           break;
         case ScriptOp::Kind::expect_screen:
           if (engine.screen() != op.text) {
@@ -195,6 +231,37 @@ struct Loop {
   }
 };
 
+// This run's log beside the save, the one before it kept, for a parent to attach to a report.
+void start_run_log(const std::string& data_dir) {
+  auto dir = std::filesystem::path(data_dir);
+  start_log_file((dir / "vrindla.log").string(), (dir / "vrindla.previous.log").string());
+}
+
+// Without a sound device the game runs silently; the log says why, once.
+void start_sound(Engine& engine) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    auto voices = std::make_unique<SdlVoices>();
+    if (voices->ok()) {
+      engine.audio().set_voices(std::move(voices));
+      return;
+    }
+  } else {
+    log_line(std::string("No sound: ") + SDL_GetError());
+  }
+  log_line("Sound is off: no sound device was found");
+}
+
+// A clean end (window closed, the system asked to quit, a script ended): the game's
+// quit work, and the window's size for the next start.
+void end_cleanly(Engine& engine, SdlBackend& backend, const AppOptions& options, const std::string& data_dir) {
+  try {
+    engine.run_quit_handlers();
+  } catch (...) {
+    if (!report_failure(std::current_exception(), "quit")) throw;
+  }
+  if (!options.headless) save_window_state(data_dir, WindowState{backend.windowed_size(), backend.fullscreen()});
+}
+
 }  // namespace
 
 std::optional<AppOptions> parse_options(int argc, char** argv, std::string& error) {
@@ -207,7 +274,11 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
       return true;
     };
     std::string v;
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--trace-sound") {
       o.trace_sound = true;
@@ -237,10 +308,15 @@ int run_app(int argc, char** argv, const GameStart& start) {
   std::string error;
   auto parsed = parse_options(argc, argv, error);
   if (!parsed) {
-    std::fprintf(stderr, "vrindla: %s\n", error.c_str());
+    std::fprintf(stderr, "vrindla: %s\n\n%s", error.c_str(), usage_text().c_str());
     return 2;
   }
-  const AppOptions& options = *parsed;
+  AppOptions options = *parsed;
+  if (options.help || options.version) {
+    std::fputs(options.help ? usage_text().c_str() : version_text().c_str(), stdout);
+    return 0;
+  }
+  make_paths_absolute(options);
   Script script;
   if (!options.script.empty()) {
     script = load_script(options.script);
@@ -249,19 +325,22 @@ int run_app(int argc, char** argv, const GameStart& start) {
       return 2;
     }
   }
-
   const std::string data_dir = find_data_dir(options.data_dir);
   if (data_dir.empty()) {
     std::fprintf(stderr, "vrindla: no folder for the save file (HOME is not set); give one with --data-dir\n");
     return 2;
   }
+  start_run_log(data_dir);
 
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the mouse
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "vrindla: SDL failed: %s\n", SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!options.headless && !have_display())) {
+    if (options.headless) std::fprintf(stderr, "vrindla: SDL failed: %s\n", SDL_GetError());
+    else std::fputs(no_display_message, stderr);
+    SDL_Quit();
+    start_log_file("", "");
     return 1;
   }
   TTF_Init();
@@ -269,9 +348,13 @@ int run_app(int argc, char** argv, const GameStart& start) {
   int code = 0;
   {
     Assets assets;
-    assets.load(find_asset_dir(options.asset_dir));
+    const std::string asset_dir = find_asset_dir(options.asset_dir);
+    log_line("Assets: " + asset_dir);
+    assets.load(asset_dir);
+    std::optional<WindowState> kept = options.headless ? std::nullopt : load_window_state(data_dir);
     SdlBackend backend(assets, options.headless ? SdlBackend::Mode::offscreen : SdlBackend::Mode::window,
-                       options.display, options.fullscreen);
+                       options.display, options.fullscreen || (kept && kept->fullscreen),
+                       kept ? kept->size : Size{});
     if (!backend.ok()) {
       code = 1;
     } else {
@@ -280,14 +363,7 @@ int run_app(int argc, char** argv, const GameStart& start) {
       engine.set_data_dir(data_dir);
       install_crash_note(data_dir);
       engine.audio().set_trace(options.trace_sound);
-      if (!options.headless) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-          auto voices = std::make_unique<SdlVoices>();
-          if (voices->ok()) engine.audio().set_voices(std::move(voices));
-        } else {
-          log_line(std::string("No sound: ") + SDL_GetError());
-        }
-      }
+      if (!options.headless) start_sound(engine);
       try {
         start(engine);
       } catch (...) {
@@ -298,11 +374,13 @@ int run_app(int argc, char** argv, const GameStart& start) {
         Loop loop{engine, backend, options, {}, true, 0};
         code = script.ops.empty() && options.script.empty() ? loop.run_realtime() : loop.run_script(script);
       }
+      if (code != 1) end_cleanly(engine, backend, options, data_dir);
     }
   }
   IMG_Quit();
   TTF_Quit();
   SDL_Quit();
+  start_log_file("", "");
   return code;
 }
 

@@ -20,6 +20,8 @@ struct AppOptions {
   std::string asset_dir;  // empty: next to the binary, else the build's folder
   bool trace_sound = false;
   bool fullscreen = false;
+  bool help = false;     // --help, -h: print the options and exit
+  bool version = false;  // --version: print the version and exit
 };
 
 // Parses the options; on a bad one returns nullopt and sets `error`.
@@ -29,7 +31,8 @@ using GameStart = std::function<void(Engine&)>;
 
 // Runs the game to its end and returns the process exit code: 0 normally, 2 for a bad
 // command line or script line, 3 when a script's expect-screen failed, 1 after an
-// unhandled failure.
+// unhandled failure or when a window is asked for and there is no display. Relative
+// paths of the command line and of a script's shots start in the caller's folder.
 int run_app(int argc, char** argv, const GameStart& start);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/sdl/window_state.h"
 #include "engine/text_layout.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ std::vector<SDL_Rect> inked_tiles(SDL_Surface* s) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen)
+SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen, Size window)
     : assets_(assets), mode_(mode), display_(display) {
   if (mode == Mode::window) {
     if (display_.w <= 0 || display_.h <= 0) {
@@ -80,7 +81,14 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
     // this SDL would bring up a GL stack just to show the framebuffer.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (driver && std::string(driver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    int ww = display_.w * 2 / 3, wh = display_.h * 2 / 3;
+    SDL_Rect usable{0, 0, display_.w, display_.h};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    Size room{usable.w, usable.h};
+    if (window.w <= 0 || window.h <= 0) window = fit_wide_window(room);
+    // A remembered size from a larger screen is shrunk to this one.
+    window = Size{std::min(window.w, room.w), std::min(window.h, room.h)};
+    windowed_size_ = window;
+    int ww = window.w, wh = window.h;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Vrindla", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
@@ -88,6 +96,7 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
       log_line(std::string("Window failed: ") + SDL_GetError());
       return;
     }
+    set_window_icon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -151,6 +160,31 @@ void SdlBackend::set_canvas_size(int w, int h) {
   if (canvas_) SDL_DestroyTexture(canvas_);
   canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
+}
+
+void SdlBackend::set_window_icon() {
+  const SpriteInfo* icon = assets_.sprite_info(assets_.sprite("spr_app_icon"));
+  if (!icon) return;
+  SDL_Surface* picture = IMG_Load(assets_.path(icon->file).c_str());
+  if (!picture) {
+    log_line("Window icon failed: " + assets_.path(icon->file) + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, picture);
+  SDL_FreeSurface(picture);
+}
+
+bool SdlBackend::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::leave_fullscreen() {
+  if (fullscreen()) SDL_SetWindowFullscreen(window_, 0);
+}
+
+void SdlBackend::note_resized() {
+  if (!window_ || fullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
+  SDL_GetWindowSize(window_, &windowed_size_.w, &windowed_size_.h);
 }
 
 void SdlBackend::toggle_fullscreen() {

@@ -21,7 +21,8 @@ class SdlBackend : public Platform, public Renderer {
  public:
   enum class Mode { window, offscreen };
   // display: the display size to adapt to (0x0: the real display; offscreen: 1920x1080).
-  SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen);
+  // window: the window's size (0x0: the largest 16:9 that fits the desktop comfortably).
+  SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen, Size window = {});
   ~SdlBackend() override;
   bool ok() const { return renderer_ != nullptr; }
   bool software() const { return software_; }
@@ -41,6 +42,11 @@ class SdlBackend : public Platform, public Renderer {
   // Presents the last rendered frame (window mode); separate so an unchanged frame is skipped.
   void present();
   void toggle_fullscreen();
+  void leave_fullscreen() override;
+  bool fullscreen() const;
+  // The window's size when it is not full screen, kept up to date by note_resized.
+  Size windowed_size() const { return windowed_size_; }
+  void note_resized();
   // A window position (mouse or finger) in canvas units.
   Vec2 window_to_canvas(int x, int y) const;
   // Frames rendered and skipped as unchanged (for benchmarks and the idle-CPU figure).
@@ -55,6 +61,7 @@ class SdlBackend : public Platform, public Renderer {
     // Large, mostly clear pictures (the overlay): only the parts with any ink are drawn.
     std::vector<SDL_Rect> inked;
   };
+  void set_window_icon();
   TTF_Font* font_at(FontId font, int pixel_size);
   // The picture's size (and texture, when need_texture); nullptr when it cannot be drawn.
   Cached* sprite_texture(int sprite, bool need_texture);
@@ -81,6 +88,7 @@ class SdlBackend : public Platform, public Renderer {
   Mode mode_;
   Size display_;
   SDL_Window* window_ = nullptr;
+  Size windowed_size_{};
   SDL_Surface* surface_ = nullptr;  // offscreen target
   SDL_Renderer* renderer_ = nullptr;
   // Every frame is drawn one to one into the canvas, then shown scaled to the output in

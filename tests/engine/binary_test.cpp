@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/storage.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -16,8 +17,7 @@ struct RunResult {
   std::string output;
 };
 
-RunResult run_game(const std::string& args, const std::string& cwd = ".") {
-  std::string command = "cd '" + cwd + "' && " + std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args + " 2>&1";
+RunResult run_command(const std::string& command) {
   RunResult r{-1, {}};
   if (FILE* p = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -26,6 +26,18 @@ RunResult run_game(const std::string& args, const std::string& cwd = ".") {
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   return r;
+}
+
+RunResult run_game(const std::string& args, const std::string& cwd = ".") {
+  return run_command("cd '" + cwd + "' && " + std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args + " 2>&1");
+}
+
+// Runs the game on a script until the script's `shot` has made `marker`, then asks it to
+// quit the way the system does (SIGTERM, as at a logout or a closed window's Alt+F4).
+RunResult run_game_then_terminate(const std::string& args, const std::filesystem::path& marker) {
+  std::string game = std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args;
+  return run_command("sh -c '" + game + " & p=$!; for i in $(seq 600); do [ -f " + marker.string() +
+                     " ] && break; sleep 0.05; done; kill -TERM $p; wait $p; echo exit=$?' 2>&1");
 }
 
 std::string write(const test_support::TempDir& dir, const std::string& name, const std::string& text) {
@@ -47,7 +59,8 @@ TEST(Binary, AScriptSavesAScreenshotAndChecksTheScreen) {
 
 TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
   test_support::TempDir dir;
-  RunResult wrong_screen = run_game("--script " + write(dir, "a.script", "wait 1\nexpect-screen menu\n"));
+  const std::string data = "--data-dir " + dir.path().string() + " ";  // the user's own log stays as it is
+  RunResult wrong_screen = run_game(data + "--script " + write(dir, "a.script", "wait 1\nexpect-screen menu\n"));
   EXPECT_EQ(wrong_screen.code, 3);
   EXPECT_NE(wrong_screen.output.find("line 2"), std::string::npos) << wrong_screen.output;
 
@@ -55,16 +68,110 @@ TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
   EXPECT_EQ(malformed.code, 2);
   EXPECT_NE(malformed.output.find("line 2"), std::string::npos) << malformed.output;
 
-  EXPECT_EQ(run_game("--script " + write(dir, "c.script", "quit\nwait 100000000\n")).code, 0);
-  RunResult folder = run_game("--script " + dir.path().string());
+  EXPECT_EQ(run_game(data + "--script " + write(dir, "c.script", "quit\nwait 100000000\n")).code, 0);
+  RunResult folder = run_game(data + "--script " + dir.path().string());
   EXPECT_EQ(folder.code, 2);
   EXPECT_NE(folder.output.find("not a regular file"), std::string::npos) << folder.output;
   RunResult no_dir = run_game("--data-dir '' --script " + write(dir, "d.script", "quit\n"));
   EXPECT_EQ(no_dir.code, 2);
   EXPECT_NE(no_dir.output.find("--data-dir needs a folder"), std::string::npos) << no_dir.output;
-  EXPECT_EQ(run_game("--script " + write(dir, "e.script", "wait 1000000001\n")).code, 2);
+  EXPECT_EQ(run_game(data + "--script " + write(dir, "e.script", "wait 1000000001\n")).code, 2);
   EXPECT_EQ(run_game("--display 12by9").code, 2);
   EXPECT_EQ(run_game("--seed").code, 2);
+}
+
+// The settings screen of "Psaní písmenek" (exercise 5) from the main menu, with its
+// "Ukázka psaní písmenka" box unticked.
+const char* untick_writing_hint =
+    "wait 220\ntap 1410 400\nwait 110\ntap 1410 190\nwait 110\ntap 1600 540\nwait 110\n"
+    "expect-screen procvicovani_nastaveni\ntap 700 600\nwait 10\n";
+
+double stored_number(const std::filesystem::path& dir, const std::string& key) {
+  engine::StorageLoad file = engine::ProtectedStorage(dir.string()).load("vrindla.dll");
+  const engine::StoredValue* v = engine::find_entry(file.entries, key);
+  const double* d = v ? std::get_if<double>(v) : nullptr;
+  return d ? *d : -1;
+}
+
+// A setting the parent saw applied survives the program being closed: while still on the
+// settings screen, and after leaving it with Back (which is no save point of its own).
+TEST(Binary, ASettingChangedThenClosedIsKeptAtTheNextStart) {
+  for (const char* after : {"", "tap 460 940\nwait 110\nexpect-screen procvicovani_seznam\n"}) {
+    test_support::TempDir dir;
+    auto marker = dir.path() / "changed.png";
+    std::string script = std::string(untick_writing_hint) + after + "shot " + marker.string() + "\nwait 100000\n";
+    RunResult r = run_game_then_terminate("--data-dir " + dir.path().string() + " --script " + write(dir, "s.script", script),
+                                          marker);
+    EXPECT_NE(r.output.find("exit=0"), std::string::npos) << after << "\n" << r.output;
+    EXPECT_NE(r.output.find("SAVE"), std::string::npos) << after << "\n" << r.output;
+    EXPECT_EQ(stored_number(dir.path(), "param_hnt"), 0) << after;
+
+    // The next start loads it.
+    RunResult next = run_game("--data-dir " + dir.path().string() + " --script " + write(dir, "n.script", "wait 30\n"));
+    EXPECT_NE(next.output.find("LOAD"), std::string::npos) << next.output;
+    EXPECT_EQ(next.output.find("PRVNI SPUSTENI"), std::string::npos) << next.output;
+    EXPECT_EQ(stored_number(dir.path(), "param_hnt"), 0) << after;
+  }
+}
+
+// Nothing is saved when nothing changed, and nothing before the save file was read: a
+// quit during the intro must not overwrite the file with the start values.
+TEST(Binary, AQuitWithNothingChangedWritesNothing) {
+  test_support::TempDir dir;
+  RunResult early = run_game("--data-dir " + dir.path().string() + " --script " + write(dir, "a.script", "wait 5\n"));
+  EXPECT_EQ(early.output.find("SAVE"), std::string::npos) << early.output;
+  RunResult later = run_game("--data-dir " + dir.path().string() + " --script " + write(dir, "b.script", "wait 300\n"));
+  EXPECT_EQ(later.output.find("SAVE"), std::string::npos) << later.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "vrindla.dll"));
+}
+
+// Relative paths on the command line and in a script start where the caller stands.
+TEST(Binary, RelativePathsStartInTheCallersFolder) {
+  test_support::TempDir dir;
+  write(dir, "my.script", "wait 5\nshot here.png\nshot sub/there.png\n");
+  RunResult r = run_game("--script my.script --data-dir mydata", dir.path().string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "here.png")) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "sub" / "there.png")) << r.output;
+  EXPECT_NE(r.output.find("Screenshot: " + (dir.path() / "here.png").string()), std::string::npos) << r.output;
+  // The run's log lands in the data folder too; the run before it is kept beside it.
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "mydata" / "vrindla.log"));
+  run_game("--script my.script --data-dir mydata", dir.path().string());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "mydata" / "vrindla.previous.log"));
+  std::ifstream log(dir.path() / "mydata" / "vrindla.log");
+  std::string first;
+  std::getline(log, first);
+  EXPECT_FALSE(first.empty());
+
+  RunResult missing = run_game("--script nothing.script", dir.path().string());
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.output.find("cannot read script " + (dir.path() / "nothing.script").string()), std::string::npos)
+      << missing.output;
+}
+
+TEST(Binary, WithoutADisplayAWindowedRunStopsAndSaysWhy) {
+  test_support::TempDir dir;
+  std::string quit = write(dir, "q.script", "quit\n");
+  RunResult r = run_command("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(VRINDLA_BINARY) +
+                            " --data-dir " + dir.path().string() + " --script " + quit + " 2>&1");
+  EXPECT_NE(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("no display: use --headless, or run it in a desktop session"), std::string::npos) << r.output;
+}
+
+TEST(Binary, HelpAndVersionPrintAndSucceed) {
+  for (const char* option : {"--help", "-h"}) {
+    RunResult help = run_command(std::string(VRINDLA_BINARY) + " " + option + " 2>&1");
+    EXPECT_EQ(help.code, 0) << option;
+    for (const char* line : {"Usage: vrindla", "--data-dir DIR", "--script FILE", "--version"})
+      EXPECT_NE(help.output.find(line), std::string::npos) << option << ": " << line;
+  }
+  RunResult version = run_command(std::string(VRINDLA_BINARY) + " --version 2>&1");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.output, std::string("vrindla ") + VRINDLA_VERSION + "\n");
+  RunResult unknown = run_game("--colour blue");
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.output.find("unknown option --colour"), std::string::npos) << unknown.output;
+  EXPECT_NE(unknown.output.find("Usage: vrindla"), std::string::npos) << unknown.output;
 }
 
 // The menus walked end to end, at three display shapes, as tests/scripts/ describes.

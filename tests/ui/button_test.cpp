@@ -163,4 +163,30 @@ TEST(SoundSwitch, ActsOnThePressStopsTheMusicSavesAndShowsTheStoredSetting) {
   EXPECT_EQ(sw->frame, 0);
 }
 
+// A mouse resting on a button lights a glow behind it; a finger at the same place, a
+// held mouse and a mouse elsewhere do not.
+TEST_F(ButtonTest, OnlyAHoveringMouseLightsTheGlow) {
+  auto glows = [&] {
+    int n = 0;
+    for (const DrawCmd& c : game.eng().last_frame())
+      if (c.kind == DrawKind::sprite && c.colour == button_parent::hover_glow) ++n;
+    return n;
+  };
+  auto pointer_at = [&](float x, float y, bool mouse) {
+    game.eng().push_input({InputKind::move, x, y, mouse});
+    game.world.step();
+  };
+  pointer_at(400, 500, false);
+  EXPECT_EQ(glows(), 0);
+  pointer_at(400, 500, true);
+  EXPECT_EQ(glows(), 1);
+  pointer_at(600, 500, true);  // between the two
+  EXPECT_EQ(glows(), 0);
+  pointer_at(800, 500, true);
+  EXPECT_EQ(glows(), 1);
+  game.eng().push_input({InputKind::press, 800, 500, true});
+  game.world.step();
+  EXPECT_EQ(glows(), 0);
+}
+
 }  // namespace

@@ -72,6 +72,26 @@ TEST_F(ListTest, AFlickGlidesOnLosingEightPercentAFrame) {
   EXPECT_EQ(cam(), std::round(cam()));
 }
 
+// A mouse wheel flicks the list a notch at a time: turned down it moves on, turned up it
+// comes back and stops at the start, and like a touch it holds the drift off.
+TEST_F(ListTest, TheMouseWheelScrollsTheListAndPausesTheDrift) {
+  auto turn = [&](float notches) {
+    game.eng().push_input({InputKind::wheel, 0, notches, true});
+    game.world.step(60);
+  };
+  turn(-1);
+  float one = cam();
+  EXPECT_GT(one, 100);
+  EXPECT_FALSE(list->shift_enable);
+  turn(-2);
+  EXPECT_GT(cam(), one + 100);
+  for (int k = 0; k < 10; ++k) turn(3);
+  EXPECT_EQ(cam(), 0);
+  EXPECT_EQ(list->drag_speed, 0);
+  game.world.step(120);
+  EXPECT_TRUE(list->shift_enable);
+}
+
 TEST_F(ListTest, TheDriftStartsAt180TurnsBackNearTheFarEndAndForwardBelow100) {
   game.world.step(178);
   EXPECT_EQ(cam(), 0);

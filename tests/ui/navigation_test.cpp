@@ -107,10 +107,12 @@ TEST(BackMap, TheKeyTapsTheBackButtonUnlessItIsLocked) {
   game.world.back();
   game.world.step(50);
   EXPECT_EQ(game.eng().screen(), "menu");
+  EXPECT_EQ(game.world.backend.fullscreen_leaves, 0);
   game.settle();
-  game.world.back();  // the main menu has no Back button: nothing happens
+  game.world.back();  // the main menu has no Back button: the key leaves full screen instead
   game.world.step(60);
   EXPECT_EQ(game.eng().screen(), "menu");
+  EXPECT_EQ(game.world.backend.fullscreen_leaves, 1);
 }
 
 TEST(BackMap, StopsTheTournamentMusicAndTheWinnerJingle) {
