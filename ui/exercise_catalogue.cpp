@@ -57,7 +57,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
       {.id = 4,
        .kind = "procvicovani_pismenkova_opona",
        .name = "Písmenková opona",
-       .level = "Úroveň: pokročilý",
+       .level = "Úroveň: Pokročilý",
        .tint = rgb(0xA1D6B2),
        .picture = "spr_ex_4",
        .options = {10},
