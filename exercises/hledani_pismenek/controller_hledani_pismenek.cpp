@@ -20,7 +20,13 @@ constexpr float panel_margin = 40;  // between the panel and the canvas's edge
 constexpr float tile_inset = 40;    // between the panel's edge and the outer tiles
 }  // namespace
 
-float search_progress_step(int right_tiles) { return 100.0f / static_cast<float>(std::max(1, right_tiles)) + 1; }
+float search_progress_step(int right_tiles) {
+  const float k = static_cast<float>(std::max(1, right_tiles));
+  // 100/k + 1 while that holds (up to ten right tiles, more than the table ever gives);
+  // beyond, one fewer tile would already pass 100, so the surplus shrinks.
+  const float surplus = right_tiles <= 1 ? 1.0f : std::min(1.0f, 90.0f / (k * (k - 1)));
+  return 100.0f / k + surplus;
+}
 
 float controller_hledani_pismenek::panel_left() { return global().display_width / 2; }
 
