@@ -39,7 +39,8 @@ void pismenko::on_release_anywhere() {
   depth = depth_resting;
   if (!exercise_hodl || reported_) return;
   pismenko_commander* c = judge();
-  if (!c) {
+  // Let go while the screen fades (the task is being left or skipped): it fills nothing.
+  if (!c || fader_locked(engine())) {
     return_home();
     return;
   }

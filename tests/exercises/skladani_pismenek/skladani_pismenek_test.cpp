@@ -14,14 +14,9 @@
 
 using namespace engine;
 using test_support::GameWorld;
+using test_support::plays;
 
 namespace {
-
-int plays(Engine& e, const std::string& name) {
-  int n = 0;
-  for (auto& p : e.audio().started()) n += p.name == name;
-  return n;
-}
 
 struct ComposingTest : ::testing::Test {
   GameWorld game;
@@ -133,6 +128,20 @@ TEST_F(ComposingTest, NoLetterIsPickedUpWhileTheScreenFades) {
   game.world.step(1);
   EXPECT_FALSE(p->exercise_hodl);
   EXPECT_EQ(ex->exercise_text_fill_ar[0], "");
+}
+
+TEST_F(ComposingTest, ALetterLetGoWhileTheScreenFadesFillsNothing) {
+  open({"pes"});
+  pismenko* p = letter("P");
+  game.world.press(p->x, p->y);
+  ASSERT_TRUE(p->exercise_hodl);
+  start_fade(game.eng());  // the Back key, say, while the finger holds it
+  game.world.step(2);
+  game.world.release(900, 300);
+  game.world.step(1);
+  EXPECT_EQ(ex->exercise_text_fill_ar[0], "");
+  EXPECT_EQ(p->x, p->start_x);
+  EXPECT_FALSE(p->exercise_hodl);
 }
 
 TEST_F(ComposingTest, SkippingLocksTheLettersAndTheLastTaskLeavesNothingOnTheResultPanel) {
