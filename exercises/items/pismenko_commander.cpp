@@ -32,8 +32,11 @@ void pismenko_commander::set_word(const std::string& word) {
   exercise_text_ar = utf8_chars(word);
   exercise_text_length = static_cast<int>(exercise_text_ar.size());
   exercise_text_fill_ar.assign(exercise_text_ar.size(), "");
-  for (std::size_t i = 0; i < exercise_text_ar.size(); ++i)
+  exercise_text_ar_shuffle.clear();
+  for (std::size_t i = 0; i < exercise_text_ar.size(); ++i) {
     if (exercise_text_ar[i] == " ") exercise_text_fill_ar[i] = exercise_text_ar[i];
+    else exercise_text_ar_shuffle.push_back(exercise_text_ar[i]);
+  }
 }
 
 bool pismenko_commander::word_complete() const {

@@ -45,8 +45,9 @@ class pismenko_commander : public engine::Instance {
   bool word_complete() const;
 
  protected:
-  // Splits the word into its characters with every position empty. A space is no letter
-  // to drag: it counts as filled from the start.
+  // Splits the word into its characters with every position empty, and puts the letters
+  // to drag, in the word's order, into exercise_text_ar_shuffle for the caller to shuffle.
+  // A space is no letter to drag: it counts as filled from the start.
   void set_word(const std::string& word);
   // Which position the dropped character fills, or -1 to send the letter back.
   virtual int fill_position(const std::string& ch) const;

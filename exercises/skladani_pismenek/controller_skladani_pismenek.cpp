@@ -9,9 +9,8 @@ void controller_skladani_pismenek::on_create() {
   Engine& e = engine();
   y -= 80;  // the word's panel stands above the centre, the letters below it
   set_word(case_rule(choose_word(e)));
-  exercise_text_ar_shuffle = exercise_text_ar;
   e.random().shuffle(exercise_text_ar_shuffle);
-  const int n = exercise_text_length;
+  const int n = static_cast<int>(exercise_text_ar_shuffle.size());
   // An empty word (no word fits the settings) gives no task: nothing to drag, nothing
   // reported, and the skip button is the way on.
   if (n == 0) return;

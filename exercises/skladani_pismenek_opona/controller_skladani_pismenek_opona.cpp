@@ -33,8 +33,6 @@ void controller_skladani_pismenek_opona::on_create() {
   exercise_sprite = pick->picture;
   // The space of a two-word name is no letter to drag: it stands filled from the start.
   set_word(case_rule(word));
-  for (std::size_t k = 0; k < exercise_text_ar.size(); ++k)
-    if (exercise_text_fill_ar[k].empty()) exercise_text_ar_shuffle.push_back(exercise_text_ar[k]);
   e.random().shuffle(exercise_text_ar_shuffle);
   exercise_complete = false;
   curtain_alpha = 0;

@@ -14,8 +14,7 @@ void controller_zatoulana_pismenka::on_create() {
   y -= 100;  // the word's panel above the centre, the letters below it
   set_word(case_rule(choose_word(e)));
   // An empty word gives no task: no letters, no report; the skip button is the way on.
-  if (exercise_text_length == 0) return;
-  exercise_text_ar_shuffle = exercise_text_ar;
+  if (exercise_text_ar_shuffle.empty()) return;
   e.random().shuffle(exercise_text_ar_shuffle);
   for (int k = stray_count(e.random()); k > 0; --k)
     exercise_text_ar_shuffle.push_back(

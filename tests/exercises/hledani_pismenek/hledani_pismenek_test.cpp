@@ -49,19 +49,30 @@ TEST(SearchStep, TheKthRightTilePassesAHundredAndOneFewerNeverDoes) {
 }
 
 TEST_F(SearchTest, EveryRightTileMustBeFoundAWordWithTheLetterTwiceNeedingBothAndWrongTapsCountNothing) {
-  open("A");  // the A words hold it twice now and then: BANAN, ...
-  EXPECT_EQ(ex->exercise_text, "A");
+  // A task where one word holds the letter twice (BANAN, KAKAO, ...).
   std::vector<usp_interactiver_p*> right, wrong;
-  for (auto* t : game.eng().each<usp_interactiver_p>()) (t->int_true ? right : wrong).push_back(t);
+  usp_interactiver_p* twin = nullptr;  // the second right tile of such a word
+  for (std::uint64_t seed = 1; seed < 200 && !twin; ++seed) {
+    game.eng().fix_seed(seed);
+    open("A");
+    right.clear();
+    wrong.clear();
+    for (auto* t : game.eng().each<usp_interactiver_p>()) {
+      if (t->int_true && !right.empty() && right.back()->y == t->y) twin = t;
+      (t->int_true ? right : wrong).push_back(t);
+    }
+  }
+  ASSERT_NE(twin, nullptr);
   ASSERT_EQ(static_cast<int>(right.size()), ex->right_tiles);
   EXPECT_EQ(next->button_progress, search_progress_step(ex->right_tiles));
   for (auto* t : wrong) game.world.tap(t->x, t->y);
   game.world.step(60);
   EXPECT_EQ(next->button_timeline, 0);
-  for (std::size_t k = 0; k + 1 < right.size(); ++k) game.world.tap(right[k]->x, right[k]->y);
+  for (auto* t : right)
+    if (t != twin) game.world.tap(t->x, t->y);
   game.world.step(120);
-  EXPECT_TRUE(next->button_lock);
-  game.world.tap(right.back()->x, right.back()->y);
+  EXPECT_TRUE(next->button_lock);  // the word's first A is not enough
+  game.world.tap(twin->x, twin->y);
   game.world.step(120);
   EXPECT_FALSE(next->button_lock);
 }

@@ -93,6 +93,16 @@ TEST_F(ComposingTest, TheCompleteWordIsReportedOnceAndTheHostsStarFollows) {
   EXPECT_EQ(global().stars, (std::vector<int>{1, 0, 0, 0, 0}));  // once
 }
 
+TEST_F(ComposingTest, ASpaceInsideAWordIsNoLetterToFindAndTheWordCanBeFinished) {
+  open({"hot dog"});
+  EXPECT_EQ(game.eng().count<pismenko>(), 6);
+  EXPECT_EQ(letter(" "), nullptr);
+  for (const char* ch : {"H", "O", "T", "D", "O", "G"}) drop(letter(ch));
+  game.world.step(5);
+  EXPECT_TRUE(ex->word_complete());
+  EXPECT_EQ(game.eng().count<pismenko>(), 0);
+}
+
 TEST_F(ComposingTest, AnEmptyWordGivesNoLettersNoStarAndLeavesTheSkipButton) {
   open({});
   EXPECT_EQ(game.eng().count<pismenko>(), 0);
