@@ -1,6 +1,7 @@
 #include "exercises/button_preskocit.h"
 
 #include "exercises/controller_procvicovani_playroom.h"
+#include "exercises/items/pismenko.h"
 
 void button_preskocit::on_create() {
   button_parent::on_create();
@@ -14,6 +15,7 @@ void button_preskocit::on_late_update() { x = home_x_ + engine().camera().x; }
 
 void button_preskocit::action() {
   button_lock = true;
+  for (auto* letter : engine().each<pismenko>()) letter->lock = true;  // the task is over
   if (auto* host = engine().first<controller_procvicovani_playroom>())
     host->set_timer(controller_procvicovani_playroom::timer_task_skipped, 1);
 }

@@ -4,9 +4,13 @@
 #include <map>
 
 #include "engine/log.h"
+#include "exercises/hledani_pismenek/controller_hledani_pismenek.h"
 #include "exercises/piseme_pismenka/controller_piseme_pismenka.h"
 #include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
+#include "exercises/skladani_pismenek/controller_skladani_pismenek.h"
+#include "exercises/skladani_pismenek_opona/controller_skladani_pismenek_opona.h"
 #include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
+#include "exercises/zatoulana_pismenka/controller_zatoulana_pismenka.h"
 
 namespace {
 
@@ -20,9 +24,13 @@ maker make() {
 // One line per exercise: its id and its controller's kind.
 const std::map<int, maker>& factory() {
   static const std::map<int, maker> makers = {
+      {1, make<controller_skladani_pismenek>()},
       {3, make<controller_ucime_se_pismenka>()},
+      {4, make<controller_skladani_pismenek_opona>()},
       {5, make<controller_piseme_pismenka>()},
       {6, make<controller_pismenkove_balonky>()},
+      {7, make<controller_hledani_pismenek>()},
+      {11, make<controller_zatoulana_pismenka>()},
   };
   return makers;
 }

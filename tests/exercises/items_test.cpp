@@ -13,14 +13,9 @@
 
 using namespace engine;
 using test_support::GameWorld;
+using test_support::plays;
 
 namespace {
-
-int plays(Engine& e, const std::string& name) {
-  int n = 0;
-  for (auto& p : e.audio().started()) n += p.name == name;
-  return n;
-}
 
 struct ItemsTest : ::testing::Test {
   GameWorld game;

@@ -17,6 +17,13 @@ struct ExerciseStart {
   int frames = 121;
 };
 
+// How often a clip was started since the world began.
+inline int plays(engine::Engine& e, const std::string& clip) {
+  int n = 0;
+  for (const auto& p : e.audio().started()) n += p.name == clip;
+  return n;
+}
+
 struct GameWorld {
   explicit GameWorld(engine::Size display = {1920, 1080}, bool start = true) {
     global() = global_state{};

@@ -1,0 +1,74 @@
+#include "exercises/hledani_pismenek/controller_hledani_pismenek.h"
+
+#include <algorithm>
+
+#include "core/global_state.h"
+#include "exercises/button_preskocit_dalsi.h"
+#include "exercises/exercise_items.h"
+#include "exercises/items/fresh_pick.h"
+#include "exercises/items/letter_illustration.h"
+#include "exercises/items/letter_tile_row.h"
+#include "exercises/items/usp_interactiver_p.h"
+#include "language/content_tables.h"
+#include "language/letters.h"
+#include "ui/exercise_catalogue.h"
+
+using namespace engine;
+
+namespace {
+constexpr float panel_margin = 40;  // between the panel and the canvas's edge
+constexpr float tile_inset = 40;    // between the panel's edge and the outer tiles
+}  // namespace
+
+float search_progress_step(int right_tiles) {
+  const float k = static_cast<float>(std::max(1, right_tiles));
+  // 100/k + 1 while that holds (up to ten right tiles, more than the table ever gives);
+  // beyond, one fewer tile would already pass 100, so the surplus shrinks.
+  const float surplus = right_tiles <= 1 ? 1.0f : std::min(1.0f, 90.0f / (k * (k - 1)));
+  return 100.0f / k + surplus;
+}
+
+float controller_hledani_pismenek::panel_left() { return global().display_width / 2; }
+
+float controller_hledani_pismenek::panel_right() {
+  return std::min(panel_left() + 1000, global().display_width - panel_margin);
+}
+
+void controller_hledani_pismenek::on_create() {
+  Engine& e = engine();
+  const global_state& g = global();
+  const exercise_entry* row = selected_exercise();
+  const letter_set_kind set = row ? row->letter_set : letter_set_kind::letters;
+  exercise_text = fresh_pick([&] { return draw_letter(e, set); });
+  sprite_sub = std::clamp(syntetizator_char(exercise_text), 0, 25);
+  exercise_text_special_2 = exercise_text;
+  std::vector<std::string> words = tables().letter_words[static_cast<std::size_t>(sprite_sub)];
+  e.random().shuffle(words);
+  right_tiles = 0;
+  const float cy = g.display_height / 2;
+  for (std::size_t r = 0; r < std::min<std::size_t>(3, words.size()); ++r)
+    for (auto* tile : lay_letter_tile_row(e, utf8_chars(words[r]), panel_left() + tile_inset,
+                                          panel_right() - tile_inset, cy - 150 + 230 * static_cast<float>(r))) {
+      tile->int_true = tile->int_text_main == exercise_text;
+      right_tiles += tile->int_true;
+    }
+  if (auto* next = e.first<button_preskocit_dalsi>()) next->button_progress = search_progress_step(right_tiles);
+}
+
+void controller_hledani_pismenek::on_draw() {
+  Engine& e = engine();
+  if (result_panel_shown(e)) return;
+  const global_state& g = global();
+  Gfx& gfx = e.gfx();
+  const float cx = g.display_width / 2, cy = g.display_height / 2;
+  gfx.round_rect(panel_left(), cy - 250, panel_right() - panel_left(), 700, 40, c_white);
+  TextStyle caption;
+  caption.font = e.assets().font("H2");
+  caption.halign = HAlign::center;
+  caption.valign = VAlign::middle;
+  caption.colour = c_black;
+  gfx.text(cx - 590, cy - 150, exercise_text_special, caption);
+  caption.font = e.assets().font("H0");
+  gfx.text(cx - 170, cy - 165, exercise_text_special_2, caption);
+  draw_letter_illustration(e, sprite_sub, cx - 500, cy + 200);
+}

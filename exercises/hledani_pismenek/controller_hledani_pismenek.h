@@ -1,0 +1,27 @@
+#pragma once
+// Exercise 7, "Hledání písmenek": one letter is named and three words stand spelt out
+// as rows of letter tiles; every tile that holds the letter must be found before the
+// continue button frees itself.
+#include <string>
+
+#include "engine/engine.h"
+
+class controller_hledani_pismenek : public engine::Instance {
+ public:
+  std::string exercise_text;  // the letter sought, A..Z
+  int sprite_sub = 0;         // its index, the illustration's frame
+  std::string exercise_text_special = "Najdi každé písmenko";
+  std::string exercise_text_special_2;
+  int right_tiles = 0;  // k: tiles that hold the letter
+
+  void on_create() override;
+  void on_draw() override;
+
+  // The panel the words stand in: from the centre to the canvas's right edge less a
+  // margin, at most 1000 wide.
+  static float panel_left();
+  static float panel_right();
+};
+
+// The continue button's step for k right tiles: the k-th passes 100, one fewer never does.
+float search_progress_step(int right_tiles);
