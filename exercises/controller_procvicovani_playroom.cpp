@@ -12,6 +12,7 @@
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/exercise_factory.h"
 #include "exercises/exercise_items.h"
+#include "exercises/items/task_prompt.h"
 #include "ui/button_restart.h"
 #include "ui/button_zpet.h"
 #include "ui/exercise_catalogue.h"
@@ -54,6 +55,7 @@ void controller_procvicovani_playroom::on_create() {
   if (const exercise_entry* exercise = catalogue_entry(g.exercise_select_id)) {
     create_extra_button(exercise->extra);
     create_exercise_controller(e, exercise->id, g.display_width / 2, g.display_height / 2);
+    if (exercise_playable(exercise->id)) set_timer(timer_task_prompt, task_prompt_wait);
   }
 }
 
@@ -78,8 +80,17 @@ void controller_procvicovani_playroom::on_timer(int timer) {
     case timer_finish: finish(); break;
     case timer_star_burst: star_burst(); break;
     case timer_offer_skip: offer_skip(); break;
+    case timer_task_prompt: prompt_if_silent(); break;
     default: break;
   }
+}
+
+// Every task says what to do; one whose exercise has no caption to say says its
+// exercise's task sentence.
+void controller_procvicovani_playroom::prompt_if_silent() {
+  const exercise_entry* exercise = catalogue_entry(global().exercise_select_id);
+  if (!exercise || playroom_win || engine().exists<task_prompt>()) return;
+  prompt_task(engine(), exercise_task_clip(*exercise), "");
 }
 
 void controller_procvicovani_playroom::task_solved() {

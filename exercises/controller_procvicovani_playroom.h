@@ -20,6 +20,8 @@ class controller_procvicovani_playroom : public engine::Instance {
   static constexpr int timer_offer_skip = 4;     // playroom_offer_skip
   static constexpr int timer_star_burst = 8;     // playroom_star_burst
   static constexpr int timer_task_skipped = 10;  // playroom_task_skipped
+  static constexpr int timer_task_prompt = 3;    // a task without a prompt of its own gets its exercise's
+  static constexpr int task_prompt_wait = 3;     // frames: the exercise sets its task up in its first ones
 
   std::string exercise_name;
   bool playroom_win = false;
@@ -32,6 +34,7 @@ class controller_procvicovani_playroom : public engine::Instance {
 
  private:
   void create_extra_button(const extra_button& extra);
+  void prompt_if_silent();
   void task_solved();
   void task_skipped();
   void star_burst();

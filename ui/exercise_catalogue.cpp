@@ -180,6 +180,8 @@ bool demonstration_wanted(const exercise_entry* entry) {
   }
 }
 
+std::string exercise_task_clip(const exercise_entry& entry) { return "ukol_" + std::to_string(entry.id); }
+
 std::string task_text(int id) {
   if (const exercise_entry* entry = catalogue_entry(id)) return entry->task;
   if (id > 100 && id < 150) return "Stisknutím písmenka se písmenko přečte.\nZáložky vlevo podtrhnou řádek pro lehčí orientaci.";

@@ -57,5 +57,8 @@ std::string exercise_picture(int id);
 // Whether an exercise's writing shows the demonstration now (the settings may decide).
 bool demonstration_wanted(const exercise_entry* entry);
 
+// The clip that says an exercise's task sentence (its settings screen's task text).
+std::string exercise_task_clip(const exercise_entry& entry);
+
 // The settings screen's task text for a selection: an exercise's row, or the stories' one.
 std::string task_text(int id);

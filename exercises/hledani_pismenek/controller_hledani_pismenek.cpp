@@ -6,6 +6,7 @@
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/exercise_items.h"
 #include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "exercises/items/letter_illustration.h"
 #include "exercises/items/letter_tile_row.h"
 #include "exercises/items/usp_interactiver_p.h"
@@ -53,6 +54,8 @@ void controller_hledani_pismenek::on_create() {
       right_tiles += tile->int_true;
     }
   if (auto* next = e.first<button_preskocit_dalsi>()) next->button_progress = search_progress_step(right_tiles);
+  const float cx = g.display_width / 2;
+  prompt_task(e, "najdi_kazde_pismenko", named_letter_clip(exercise_text), cx - 940, cy - 240, cx - 60, cy - 70);
 }
 
 void controller_hledani_pismenek::on_draw() {

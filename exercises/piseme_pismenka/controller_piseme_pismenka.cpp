@@ -3,6 +3,7 @@
 #include "core/global_state.h"
 #include "exercises/exercise_items.h"
 #include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "exercises/writing_kit/ai_painter.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
@@ -28,6 +29,8 @@ void controller_piseme_pismenka::on_create() {
   judge->ai_demonstrate = demonstration_wanted(selected_exercise());
   judge->ai_start_x = g.display_width / 2 - 430;
   judge->ai_start_y = g.display_height / 2 - 280;
+  // No caption here: the model shows the letter; the sentence and the letter are said.
+  prompt_task(e, "ukol_5", named_letter_clip(exercise_text));
 }
 
 void controller_piseme_pismenka::on_draw() {

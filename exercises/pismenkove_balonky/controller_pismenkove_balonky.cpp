@@ -4,6 +4,7 @@
 #include "exercises/exercise_items.h"
 #include "exercises/items/fresh_pick.h"
 #include "exercises/items/letter_illustration.h"
+#include "exercises/items/task_prompt.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "language/letters.h"
 #include "ui/letter_sets.h"
@@ -19,6 +20,9 @@ void controller_pismenkove_balonky::on_create() {
   exercise_text_special_2 = letter;
   exercise_interactive = true;
   set_timer(timer_launch, 1);
+  const global_state& g = global();
+  float cx = g.display_width / 2, cy = g.display_height / 2;
+  prompt_task(e, "hledej_pismenko", named_letter_clip(letter), cx - 920, cy - 240, cx - 60, cy - 70);
 }
 
 void controller_pismenkove_balonky::on_timer(int timer) {

@@ -9,6 +9,7 @@
 #include "exercises/exercise_items.h"
 #include "exercises/items/letter_illustration.h"
 #include "exercises/items/letter_row.h"
+#include "exercises/items/task_prompt.h"
 #include "exercises/items/usp_interactiver.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "exercises/items/usp_interactiver_p.h"
@@ -49,8 +50,10 @@ void controller_ucime_se_pismenka::on_create() {
 }
 
 void controller_ucime_se_pismenka::prompt(const char* clip) {
-  speak(engine(), clip, 30);
-  speak(engine(), "ltr_" + v2ss(exercise_letter), 1);
+  // The caption and its letter, left of the centre: a tap there says them again.
+  const global_state& g = global();
+  float cx = g.display_width / 2, cy = g.display_height / 2;
+  prompt_task(engine(), clip, named_letter_clip(exercise_letter), cx - 920, cy - 240, cx - 60, cy - 70);
 }
 
 void controller_ucime_se_pismenka::on_timer(int timer) {

@@ -130,6 +130,7 @@ void ai_painter::passed() {
   sound(e, "true");
   ai_lock = true;
   if (auto* controller = e.first<writing_feedback>()) {
+    silence_speech(e);  // the verdict cuts a prompt still being said
     speak(e, "vyborne", 1);
     controller->exercise_text_special = "Výborně!";
     controller->exercise_text_special_colour = rgb(0x808000);
@@ -147,6 +148,7 @@ void ai_painter::failed() {
     ai_fail = skip_offered;
   }
   if (auto* controller = e.first<writing_feedback>()) {
+    silence_speech(e);
     speak(e, "zkus_to_jeste_jednou", 1);
     controller->exercise_text_special = "Zkus to ještě jednou";
     controller->exercise_text_special_colour = rgb(0x800000);

@@ -237,6 +237,7 @@ TEST_F(TaskEnd, TheWritingDemonstrationGoesWithTheLastTaskWhenItEndsMidWay) {
 
 TEST_F(TaskEnd, SpeechStillQueuedOrSpokenIsNotHeardOverTheResultPanel) {
   game.open_exercise(5, {.stars = {1, 1, 1, 1, 0}});
+  silence_speech(game.eng());  // the task's own prompt aside
   speak(game.eng(), "zkus_to_jeste_jednou", 1);
   speak(game.eng(), "vyborne", 40);
   game.world.step(12);  // the first is spoken, the second waits

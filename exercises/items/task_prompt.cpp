@@ -1,0 +1,37 @@
+#include "exercises/items/task_prompt.h"
+
+#include "core/global_state.h"
+#include "language/letters.h"
+#include "language/sound_system.h"
+
+using namespace engine;
+
+void task_prompt::on_create() {
+  visible = false;  // the caption is drawn by its exercise
+  shape = Shape{};
+}
+
+void task_prompt::on_tap() {
+  if (!task_over(engine())) say();
+}
+
+void task_prompt::say() {
+  Engine& e = engine();
+  silence_speech(e);
+  if (global().set_volume <= 0) return;
+  if (!e.exists<sound_system>()) e.create<sound_system>(0, 0, 0);
+  speak(e, prompt_clip, prompt_lead_in);
+  if (!named_clip.empty()) speak(e, named_clip, named_lead_in);
+}
+
+task_prompt* prompt_task(Engine& e, std::string prompt_clip, std::string named_clip, float left, float top,
+                         float right, float bottom) {
+  auto* prompt = e.create<task_prompt>(0, 0, 0);
+  prompt->prompt_clip = std::move(prompt_clip);
+  prompt->named_clip = std::move(named_clip);
+  if (right > left && bottom > top) prompt->shape = Shape::rect(left, top, right, bottom);
+  prompt->say();
+  return prompt;
+}
+
+std::string named_letter_clip(const std::string& letter) { return "ltr_" + v2ss(letter); }

@@ -1,0 +1,87 @@
+// Every task says what to do, for a child who cannot read yet: its sentence and the letter
+// it names, at its start and again when its caption is tapped; never with the sound off,
+// and a tap on the caption is no answer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "exercises/controller_procvicovani_playroom.h"
+#include "exercises/items/task_prompt.h"
+#include "tests/support/game_world.h"
+
+using namespace engine;
+using test_support::GameWorld;
+
+namespace {
+
+struct EveryTaskSpeaks : ::testing::TestWithParam<int> {
+  GameWorld game;
+  int started_since(std::int64_t frame, const std::string& name) {
+    int n = 0;
+    for (const auto& p : game.eng().audio().started()) n += p.frame >= frame && p.name == name;
+    return n;
+  }
+};
+
+TEST_P(EveryTaskSpeaks, ItsSentenceAndItsLetterAtTheStartAndAgainWhenTheCaptionIsTapped) {
+  game.open_exercise(GetParam(), {.frames = 1});
+  const std::int64_t start = game.eng().frame();
+  game.world.step(controller_procvicovani_playroom::task_prompt_wait + 1);
+  ASSERT_EQ(game.eng().count<task_prompt>(), 1);
+  const task_prompt& prompt = *game.eng().first<task_prompt>();
+  EXPECT_GE(game.eng().assets().sound(prompt.prompt_clip), 0) << prompt.prompt_clip;
+  if (!prompt.named_clip.empty()) {
+    EXPECT_GE(game.eng().assets().sound(prompt.named_clip), 0) << prompt.named_clip;
+  }
+  game.world.step(400);
+  EXPECT_EQ(started_since(start, prompt.prompt_clip), 1);
+  if (!prompt.named_clip.empty()) {
+    EXPECT_EQ(started_since(start, prompt.named_clip), 1);
+  }
+
+  WorldShape area = prompt.world_shape();
+  if (area.kind == ShapeKind::none) return;  // no caption to tap
+  const std::int64_t tapped = game.eng().frame();
+  game.world.tap((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2);
+  game.world.step(400);
+  EXPECT_EQ(started_since(tapped, prompt.prompt_clip), 1);
+  for (const char* answer : {"true", "false", "star"}) EXPECT_EQ(started_since(tapped, answer), 0) << answer;
+  EXPECT_EQ(global().stars, (std::vector<int>(5, 0)));
+}
+
+TEST_P(EveryTaskSpeaks, NothingWithTheSoundOff) {
+  global().set_volume = 0;
+  game.open_exercise(GetParam(), {.frames = 1});
+  const std::int64_t start = game.eng().frame();
+  game.world.step(400);
+  ASSERT_EQ(game.eng().count<task_prompt>(), 1);
+  const task_prompt& prompt = *game.eng().first<task_prompt>();
+  EXPECT_EQ(started_since(start, prompt.prompt_clip), 0);
+  if (!prompt.named_clip.empty()) {
+    EXPECT_EQ(started_since(start, prompt.named_clip), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Playable, EveryTaskSpeaks, ::testing::ValuesIn(test_support::playable_exercises()),
+                         [](const auto& info) { return test_support::exercise_label(info.param); });
+
+// The spoken task sentences are the settings screen's, word for word.
+TEST(TaskSentences, AreSaidAsTheSettingsScreenShowsThem) {
+  std::ifstream speech(std::string(VRINDLA_SOURCE_DIR) + "/assets/speech.txt");
+  std::map<std::string, std::string> said;
+  for (std::string line; std::getline(speech, line);) {
+    auto tab = line.find('\t');
+    if (!line.empty() && line[0] != '#' && tab != std::string::npos) said[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  for (const exercise_entry& e : exercise_catalogue()) {
+    std::string shown = e.task;
+    for (auto& c : shown)
+      if (c == '\n') c = ' ';
+    if (shown.back() != '.') shown += '.';
+    EXPECT_EQ(said[exercise_task_clip(e)], shown) << e.id;
+  }
+}
+
+}  // namespace
