@@ -11,6 +11,13 @@ float letter_tile_step(int n, float left, float right) {
   return std::min(100.0f, (right - left) / static_cast<float>(n));
 }
 
+tile_row_fit fit_tile_row(std::size_t letters, float left, float right, float step) {
+  if (letters < 2) return {left, step, 1};
+  float room = std::max(0.0f, right - left) / static_cast<float>(letters - 1);
+  float fitted = std::min(step, room);
+  return {left, fitted, fitted / step};
+}
+
 std::vector<usp_interactiver_p*> lay_letter_tile_row(Engine& e, const std::vector<std::string>& word, float left,
                                                      float right, float y) {
   std::vector<usp_interactiver_p*> tiles;

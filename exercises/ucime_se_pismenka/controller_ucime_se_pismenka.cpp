@@ -8,7 +8,7 @@
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/exercise_items.h"
 #include "exercises/items/letter_illustration.h"
-#include "exercises/items/letter_row.h"
+#include "exercises/items/letter_tile_row.h"
 #include "exercises/items/task_prompt.h"
 #include "exercises/items/usp_interactiver.h"
 #include "exercises/items/usp_interactiver_b.h"
@@ -132,7 +132,7 @@ void controller_ucime_se_pismenka::setup_stage() {
       for (std::size_t row = 0; row < rows; ++row) longest = std::max(longest, utf8_chars(words[row]).size());
       // Rows start where they always did; a long word draws its letters closer so its last
       // one stays inside the panel.
-      const letter_row fit = fit_letter_row(longest, cx + 100, panel_right() - 95, 100);
+      const tile_row_fit fit = fit_tile_row(longest, cx + 100, panel_right() - 95, 100);
       for (std::size_t row = 0; row < rows; ++row) {
         auto chars = utf8_chars(words[row]);
         for (std::size_t k = 0; k < chars.size(); ++k) {
