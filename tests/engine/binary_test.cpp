@@ -93,7 +93,7 @@ TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
 // The recorded plays replayed by the binary: the same seed and the same gestures reach the
 // result panel with every star, and every screenshot the script asks for is saved.
 TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
-  for (const char* name : {"learning", "writing", "balloons"}) {
+  for (const char* name : {"learning", "writing", "writing_strict", "balloons"}) {
     test_support::TempDir dir;
     std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + "_16x9.script";
     RunResult r = run_game("--seed 1 --display 1920x1080 --data-dir " + dir.path().string() + " --script " + script,
