@@ -21,11 +21,12 @@ class ai_ghost : public exercise_item {
   static constexpr engine::Colour glyph_colour = engine::rgb(0x023047);
   static constexpr engine::Colour paper_colour = engine::rgb(0xF8EDE3);
   // After a failed tracing the stroke to write again blinks, warm against the blue ink,
-  // lit and dark for blink_frames each, for highlight_frames in all.
+  // lit and dark for blink_frames each, for highlight_frames in all: while both the
+  // "try again" and the hint after it are said.
   static constexpr engine::Colour highlight_colour = engine::rgb(0xFB8500);
   static constexpr float highlight_alpha = 0.6f;
   static constexpr int blink_frames = 15;
-  static constexpr int highlight_frames = 180;
+  static constexpr int highlight_frames = 300;
   static constexpr int no_highlight = -1;
   static constexpr int highlight_whole = -2;  // every stroke: the whole letter to keep to
 

@@ -202,7 +202,7 @@ TEST(Playthrough, WritingLettersWithTheStricterCheckFailsOnceWithItsReasonThenPa
       r.shot("writing_strict/failed_stroke_blinks");
       r.wait(ai_ghost::blink_frames);
       r.shot("writing_strict/failed_stroke_dark");
-      ASSERT_TRUE(r.wait_until([&] { return ghost.highlighted() == ai_ghost::no_highlight; }, 300));
+      ASSERT_TRUE(r.wait_until([&] { return ghost.highlighted() == ai_ghost::no_highlight; }, ai_ghost::highlight_frames));
     }
     trace_model(r, writing_test::Hand{6, 4, 2});
     r.wait(20);
