@@ -25,14 +25,6 @@ struct StrokeWorld : WritingWorld {
     global().param_prisna_kontrola = strict ? 1 : 0;
     open(letter_of(letter));
   }
-  Vec2 origin() { return {ghost().x - ai_ghost::path_half_box, ghost().y - ai_ghost::path_half_box}; }
-  void draw(const std::vector<std::vector<Vec2>>& strokes) {
-    for (const auto& samples : strokes) {
-      game.world.press(samples.front().x, samples.front().y);
-      for (std::size_t k = 1; k < samples.size(); ++k) game.world.move(samples[k].x, samples[k].y);
-      game.world.release(samples.back().x, samples.back().y);
-    }
-  }
   // Colouring in the square the capitals stand in, row by row.
   void fill_box() {
     std::vector<Vec2> zigzag;
@@ -148,13 +140,14 @@ TEST(StrokeReadingCases, SOverBPassesTheGridButNotTheStricterCheck) {
   StrokeWorld w;
   w.open_checked(1, false);
   w.trace(18, Hand{8, 6, 3, {0, 0}});
-  double rate = w.check();
-  EXPECT_EQ(w.passed(), rate >= ai_painter::pass_rate);
+  EXPECT_GE(w.check(), ai_painter::pass_rate);
+  EXPECT_TRUE(w.passed());
   StrokeWorld strict;
   strict.open_checked(1, true);
   strict.trace(18, Hand{8, 6, 3, {0, 0}});
   strict.check();
   EXPECT_FALSE(strict.passed());
+  EXPECT_EQ(strict.painter().ai_reading.reason(), stroke_reading::reason_kind::stroke_missing);
 }
 
 // The blinking: lit and dark in turns, for a while, then the faint model alone; a pass
@@ -223,6 +216,33 @@ TEST(StrokeReadingCases, TheOptionReachesTheWritingExercisesJudgeOnly) {
   EXPECT_FALSE(strict_check_wanted(nullptr));
   global().param_prisna_kontrola = 0;
   EXPECT_FALSE(strict_check_wanted(catalogue_entry(5)));
+}
+
+// The reading on its own, on small fixtures: the ends of its range.
+TEST(StrokeReadingFixtures, NoInkNoStrokeAndALoneDot) {
+  const std::vector<std::vector<Vec2>> bar_and_dot = {{{0, 0}, {100, 0}}, {{300, 0}}};
+  stroke_reading none = read_strokes(bar_and_dot, {});
+  EXPECT_EQ(none.covered, (std::vector<float>{0, 0}));
+  EXPECT_FLOAT_EQ(none.off_share(), 0);
+  EXPECT_EQ(none.least_covered(), 0);  // nothing written: start with the first
+  EXPECT_EQ(none.reason(), stroke_reading::reason_kind::stroke_missing);
+  EXPECT_FALSE(none.strict_pass());
+
+  // One dot by the bar's start, which reaches about half its samples; one on the lone
+  // point; one far off: the bar is what is missing.
+  stroke_reading half = read_strokes(bar_and_dot, {{10, 5}, {301, 30}, {150, 300}});
+  EXPECT_GT(half.covered[0], 0.4f);
+  EXPECT_LT(half.covered[0], 0.7f);
+  EXPECT_FLOAT_EQ(half.covered[1], 1);
+  EXPECT_EQ(half.ink_off, 1);
+  EXPECT_EQ(half.least_covered(), 0);
+  EXPECT_EQ(half.reason(), stroke_reading::reason_kind::off_the_letter);  // a third of the ink is off
+
+  // No strokes at all: nothing to pass, every dot off.
+  stroke_reading empty = read_strokes({}, {{0, 0}});
+  EXPECT_EQ(empty.least_covered(), -1);
+  EXPECT_EQ(empty.ink_off, 1);
+  EXPECT_FALSE(empty.strict_pass());
 }
 
 }  // namespace
