@@ -59,6 +59,7 @@ void controller_MAIN::on_create() {
   g.param_vp_nv = 1;
   g.param_ltr = 0;
   g.param_hnt = 1;
+  g.param_prisna_kontrola = 0;
   g.exercise_select_id = -1;
   g.exercise_select_id_fight = 0;
   g.exercise_select_name.clear();

@@ -43,6 +43,7 @@ struct global_state {
   int param_vp_nv = 1;
   int param_ltr = 0;
   int param_hnt = 1;
+  int param_prisna_kontrola = 0;  // 1: the writing judge also wants every stroke written
   int exercise_select_id = -1;
   int exercise_select_id_fight = 0;
   std::string exercise_select_name;

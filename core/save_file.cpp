@@ -72,6 +72,7 @@ void apply_save_entries(const StoredEntries& m) {
   g.param_ltr = read_number(m, "param_ltr", 0, 0, 25);
   g.app_is_review = read_number(m, "app_is_review", 0, 0, 1) == 1;
   g.param_hnt = read_number(m, "param_hnt", 1, 0, 1);
+  g.param_prisna_kontrola = read_number(m, "param_prisna_kontrola", 0, 0, 1);
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
     g.fighter_progress[i] = read_number(m, "fighter_progress_" + std::to_string(i), -2, -2, 9);
   if (g.fighter_progress[0] == -2) g.fighter_progress[0] = -1;  // the first tournament is always open
@@ -109,6 +110,7 @@ StoredEntries save_entries() {
       {"app_is_review", g.app_is_review ? 1.0 : 0.0},
       {"param_hnt", double(g.param_hnt)},
       {"param_vp_nv", double(g.param_vp_nv)},
+      {"param_prisna_kontrola", double(g.param_prisna_kontrola)},
   };
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
     m.emplace_back("fighter_progress_" + std::to_string(i), double(g.fighter_progress[i]));

@@ -10,6 +10,7 @@
 #include "ui/button_nastaveni_hnt.h"
 #include "ui/button_nastaveni_ltr.h"
 #include "ui/button_nastaveni_lvl.h"
+#include "ui/button_nastaveni_prisna_kontrola.h"
 #include "ui/button_nastaveni_pvp.h"
 #include "ui/button_nastaveni_text.h"
 #include "ui/button_nastaveni_vp.h"
@@ -59,6 +60,7 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
       case 5: e.create<button_nastaveni_ltr>(middle, y, 0); break;
       case 6: e.create<button_nastaveni_vp_nv>(middle, y, 0); break;
       case 7: e.create<button_nastaveni_hnt>(middle, y, 0); break;
+      case 8: e.create<button_nastaveni_prisna_kontrola>(middle, y, 0); break;
       case 10: e.create<button_nastaveni_text>(middle, y, 0)->button_text = "Toto cvičení používá\nvšechna písmena"; break;
       default: log_line("Settings: unknown option " + std::to_string(option)); break;
     }

@@ -70,13 +70,14 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .level = "Úroveň: Začátečník",
        .tint = rgb(0xA2D2DF),
        .picture = "spr_ex_5",
-       .options = {6, 7},
+       .options = {6, 7, 8},
        .task = "Napiš písmenko přesně podle předlohy.",
        .place = 2,
        .letter_set = letter_set_kind::letters,
        .extra = {.kind = extra_button::next, .caption = "Zkontrolovat", .judging = true},
        .achievement = 1,
-       .demonstration = demonstration_kind::by_setting},
+       .demonstration = demonstration_kind::by_setting,
+       .strict_check = strict_check_kind::by_setting},
       {.id = 6,
        .kind = "procvicovani_pismenkove_balonky",
        .name = "Písmenkové balónky",
@@ -178,6 +179,10 @@ bool demonstration_wanted(const exercise_entry* entry) {
     case demonstration_kind::by_setting: return global().param_hnt == 1;
     default: return false;
   }
+}
+
+bool strict_check_wanted(const exercise_entry* entry) {
+  return entry && entry->strict_check == strict_check_kind::by_setting && global().param_prisna_kontrola == 1;
 }
 
 std::string exercise_task_clip(const exercise_entry& entry) { return "ukol_" + std::to_string(entry.id); }

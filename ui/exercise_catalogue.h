@@ -16,6 +16,9 @@ enum class letter_set_kind { words, letters };
 // The writing demonstration: shown at every letter, or only when the settings ask for it.
 enum class demonstration_kind { none, always, by_setting };
 
+// The writing judge's stricter check of the strokes: never, or when the settings ask for it.
+enum class strict_check_kind { never, by_setting };
+
 // The button at the top right of the exercise screen.
 struct extra_button {
   enum kind_t { skip, next } kind = next;
@@ -42,6 +45,7 @@ struct exercise_entry {
   int achievement = -1;          // earned by finishing it, whatever the stars
   bool review_on_leave = false;  // leaving it asks once for the store review
   demonstration_kind demonstration = demonstration_kind::none;
+  strict_check_kind strict_check = strict_check_kind::never;
 };
 
 // By id: catalogue_entry(3) is "Učíme se písmenka"; nullptr for an unknown id.
@@ -56,6 +60,8 @@ const exercise_entry* selected_exercise();
 std::string exercise_picture(int id);
 // Whether an exercise's writing shows the demonstration now (the settings may decide).
 bool demonstration_wanted(const exercise_entry* entry);
+// Whether an exercise's writing is judged with the stricter check now.
+bool strict_check_wanted(const exercise_entry* entry);
 
 // The clip that says an exercise's task sentence (its settings screen's task text).
 std::string exercise_task_clip(const exercise_entry& entry);

@@ -27,6 +27,7 @@ void controller_piseme_pismenka::on_create() {
   auto* judge = e.create<ai_painter>(g.display_width / 2 + 100, g.display_height / 2 + 50, depth);
   judge->actor_correct = syntetizator_char(exercise_text);
   judge->ai_demonstrate = demonstration_wanted(selected_exercise());
+  judge->ai_strict = strict_check_wanted(selected_exercise());
   judge->ai_start_x = g.display_width / 2 - 430;
   judge->ai_start_y = g.display_height / 2 - 280;
   // No caption here: the model shows the letter; the sentence and the letter are said.

@@ -39,14 +39,41 @@ bool ai_ghost::ai_covers(float px, float py) const {
   return false;
 }
 
+void ai_ghost::ai_highlight(int stroke) {
+  bool known = stroke == highlight_whole || (stroke >= 0 && stroke < static_cast<int>(strokes_.size()));
+  if (!known) return ai_highlight_off();
+  highlight_ = stroke;
+  highlight_left_ = highlight_frames;
+}
+
+void ai_ghost::ai_highlight_off() {
+  highlight_ = no_highlight;
+  highlight_left_ = 0;
+}
+
+bool ai_ghost::highlight_lit() const {
+  if (highlighted() == no_highlight) return false;
+  return (highlight_frames - highlight_left_) / blink_frames % 2 == 0;
+}
+
+void ai_ghost::on_update() {
+  if (highlight_left_ > 0) --highlight_left_;
+}
+
+void ai_ghost::draw_stroke(const std::vector<Vec2>& stroke, Colour colour) const {
+  Gfx& gfx = engine().gfx();
+  for (std::size_t k = 1; k < stroke.size(); ++k)
+    gfx.line(stroke[k - 1].x, stroke[k - 1].y, stroke[k].x, stroke[k].y, 2 * pen_radius, colour);
+  for (Vec2 p : stroke) gfx.circle(p.x, p.y, pen_radius, colour);
+}
+
 void ai_ghost::on_draw() {
   // Drawn opaque in the colour the veil gives over the paper: translucent pieces would
   // darken wherever two of them overlap, beading every joint of the curves.
   Colour colour = mix(paper_colour, glyph_colour, alpha);
-  Gfx& gfx = engine().gfx();
-  for (const auto& stroke : strokes_) {
-    for (std::size_t k = 1; k < stroke.size(); ++k)
-      gfx.line(stroke[k - 1].x, stroke[k - 1].y, stroke[k].x, stroke[k].y, 2 * pen_radius, colour);
-    for (Vec2 p : stroke) gfx.circle(p.x, p.y, pen_radius, colour);
-  }
+  for (const auto& stroke : strokes_) draw_stroke(stroke, colour);
+  if (!highlight_lit()) return;
+  Colour lit = mix(paper_colour, highlight_colour, highlight_alpha);
+  for (int k = 0; k < static_cast<int>(strokes_.size()); ++k)
+    if (highlight_ == highlight_whole || highlight_ == k) draw_stroke(strokes_[k], lit);
 }

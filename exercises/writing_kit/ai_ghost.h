@@ -20,11 +20,31 @@ class ai_ghost : public exercise_item {
   // The glyph ink of the letter pictures, veiled over the paper of the exercise screen.
   static constexpr engine::Colour glyph_colour = engine::rgb(0x023047);
   static constexpr engine::Colour paper_colour = engine::rgb(0xF8EDE3);
+  // After a failed tracing the stroke to write again blinks, warm against the blue ink,
+  // lit and dark for blink_frames each, for highlight_frames in all: while both the
+  // "try again" and the hint after it are said.
+  static constexpr engine::Colour highlight_colour = engine::rgb(0xFB8500);
+  static constexpr float highlight_alpha = 0.6f;
+  static constexpr int blink_frames = 15;
+  static constexpr int highlight_frames = 300;
+  static constexpr int no_highlight = -1;
+  static constexpr int highlight_whole = -2;  // every stroke: the whole letter to keep to
 
   explicit ai_ghost(int letter = 0) : letter_(letter) {}
 
   void on_create() override;
+  void on_update() override;
   void on_draw() override;
+
+  // Blinks one stroke (its index in the letter's stroke order), or the whole letter.
+  void ai_highlight(int stroke);
+  void ai_highlight_off();
+  // The stroke blinking now (no_highlight once the blinking is over), and whether it is
+  // in its lit half.
+  int highlighted() const { return highlight_left_ > 0 ? highlight_ : no_highlight; }
+  bool highlight_lit() const;
+  // The letter's strokes as placed on the screen.
+  const std::vector<std::vector<engine::Vec2>>& strokes() const { return strokes_; }
 
   // Does the model cover this room point?
   bool ai_covers(float px, float py) const;
@@ -34,7 +54,10 @@ class ai_ghost : public exercise_item {
   struct Segment {
     engine::Vec2 a, b;
   };
+  void draw_stroke(const std::vector<engine::Vec2>& stroke, engine::Colour colour) const;
   int letter_ = 0;
+  int highlight_ = no_highlight;
+  int highlight_left_ = 0;  // frames of blinking left
   std::vector<std::vector<engine::Vec2>> strokes_;  // room coordinates
   std::vector<Segment> segments_;                   // every stroke's pieces, a lone point as a piece of length 0
   float left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;

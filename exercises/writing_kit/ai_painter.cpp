@@ -21,6 +21,8 @@ using namespace engine;
 namespace {
 // The ink index's cells: a dot (radius 29) spans at most three a side.
 constexpr float ink_cell = 32;
+// Ink off the letter is ink outside the model's band.
+static_assert(stroke_reading::off_distance == ai_ghost::pen_radius);
 
 std::string rate_text(double rate) {
   char buffer[64];
@@ -115,7 +117,13 @@ void ai_painter::judge() {
   // A model that covers no grid point cannot be traced: it scores nothing.
   ai_rate = model_count > 0 ? 100.0 * std::max(hits - strays, 0) / model_count : 0;
   log_line(rate_text(ai_rate));
-  if (ai_rate >= pass_rate) passed();
+
+  std::vector<Vec2> dots;
+  for (const ai_pen* dot : e.each<ai_pen>()) dots.push_back({dot->x, dot->y});
+  ai_reading = read_strokes(model ? model->strokes() : std::vector<std::vector<Vec2>>{}, dots);
+  bool strict_ok = !ai_strict || ai_reading.strict_pass();
+  if (ai_strict) log_line(std::string("Strokes: ") + (strict_ok ? "all written" : "not yet"));
+  if (ai_rate >= pass_rate && strict_ok) passed();
   else failed();
 }
 
@@ -129,6 +137,7 @@ void ai_painter::passed() {
   }
   sound(e, "true");
   ai_lock = true;
+  if (auto* model = dynamic_cast<ai_ghost*>(e.find(model_))) model->ai_highlight_off();
   if (auto* controller = e.first<writing_feedback>()) {
     silence_speech(e);  // the verdict cuts a prompt still being said
     speak(e, "vyborne", 1);
@@ -152,5 +161,19 @@ void ai_painter::failed() {
     speak(e, "zkus_to_jeste_jednou", 1);
     controller->exercise_text_special = "Zkus to ještě jednou";
     controller->exercise_text_special_colour = rgb(0x800000);
+  }
+  show_reason();
+}
+
+void ai_painter::show_reason() {
+  Engine& e = engine();
+  auto* model = dynamic_cast<ai_ghost*>(e.find(model_));
+  if (!model) return;
+  if (ai_reading.reason() == stroke_reading::reason_kind::off_the_letter) {
+    model->ai_highlight(ai_ghost::highlight_whole);
+    speak(e, clip_off_the_letter, hint_lead_in);
+  } else {
+    model->ai_highlight(ai_reading.least_covered());
+    speak(e, clip_stroke_missing, hint_lead_in);
   }
 }

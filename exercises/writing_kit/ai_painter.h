@@ -5,11 +5,16 @@
 // child, ink off the model against, and the score is their difference over the model's
 // share of the grid. 40 % passes and freezes the tracing; a failure wipes the ink for a
 // fresh try, and the third failure of a task has the host offer the skip button.
+// Beside the grid it reads the tracing stroke by stroke (stroke_reading): a failure then
+// blinks the stroke to write again and says what to do, and the stricter check, where the
+// creator asks for it, also wants every stroke written and little ink off the letter.
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
 #include "exercises/exercise_items.h"
 #include "exercises/writing_kit/ai_pen.h"
+#include "exercises/writing_kit/stroke_reading.h"
 
 class ai_painter : public writing_judge {
  public:
@@ -34,7 +39,13 @@ class ai_painter : public writing_judge {
   static constexpr int depth_ink = 40;
   static constexpr int depth_demonstration = -1100;  // in front of everything, the particles (-1000) too
 
+  // The spoken hints after a failure: a stroke left unwritten, or ink off the letter.
+  static constexpr std::string_view clip_stroke_missing = "dokresli_tuhle_caru";
+  static constexpr std::string_view clip_off_the_letter = "drz_se_sede_cary";
+  static constexpr int hint_lead_in = 15;  // a breath after "Zkus to ještě jednou"
+
   bool ai_demonstrate = false;  // the creator's say: a pen first shows how the letter is written
+  bool ai_strict = false;       // the creator's say: the stricter check of the strokes
   float ai_start_x = 0, ai_start_y = 0;
   int ai_jumps = 55;
   int ai_distance = 15;
@@ -44,6 +55,7 @@ class ai_painter : public writing_judge {
   bool ai_lock = false;
   int ai_fail = 0;
   engine::Vec2 ai_last_ink{no_ink, no_ink};  // the last dot laid
+  stroke_reading ai_reading;                  // the last judgement's stroke by stroke
 
   void on_create() override;
   void on_timer(int timer) override;
@@ -60,5 +72,6 @@ class ai_painter : public writing_judge {
   void judge();
   void passed();
   void failed();
+  void show_reason();
   engine::InstanceId model_ = 0;
 };

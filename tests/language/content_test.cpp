@@ -95,7 +95,7 @@ TEST(Clips, EveryClipNamedInTheCodeIsBuilt) {
   for (const auto& name : names) EXPECT_GE(game.world.assets.sound(name), 0) << name;
   for (const char* prompt : {"toto_je_pismenko", "nakresli_pismenko", "najdi_pismenko", "hledej_pismenko",
                              "najdi_vsechna_pismenka", "vyborne", "zkus_to_jeste_jednou", "dopln_spravne_pismenko",
-                             "pup", "true", "false", "star", "ding_s", "achiev", "winner_short", "waiting", "start",
+                             "dokresli_tuhle_caru", "drz_se_sede_cary", "pup", "true", "false", "star", "ding_s", "achiev", "winner_short", "waiting", "start",
                              "nextr", "s_c"})
     EXPECT_GE(game.world.assets.sound(prompt), 0) << prompt;
 }

@@ -6,6 +6,7 @@
 #include "ui/button_nastaveni_ltr.h"
 #include "ui/button_nastaveni_lvl.h"
 #include "ui/button_nastaveni_parent.h"
+#include "ui/button_nastaveni_prisna_kontrola.h"
 #include "ui/button_nastaveni_text.h"
 #include "ui/button_nastaveni_vp.h"
 #include "ui/exercise_catalogue.h"
@@ -46,7 +47,7 @@ TEST_F(SettingsTest, TheOptionColumnStartsHigherTheMoreOptionsThereAre) {
   EXPECT_EQ(option_rows(), (std::vector<float>{500}));
   EXPECT_NE(game.world.text("Toto cvičení používá\nvšechna písmena"), nullptr);
   open(5);
-  EXPECT_EQ(option_rows(), (std::vector<float>{450, 600}));
+  EXPECT_EQ(option_rows(), (std::vector<float>{370, 520, 670}));
   open(11);
   EXPECT_EQ(option_rows(), (std::vector<float>{370, 520, 670}));
 }
@@ -109,6 +110,29 @@ TEST_F(SettingsTest, UntickingAllLettersOpensThePickerAfterTheFadeAndLocks) {
   EXPECT_EQ(global().param_vp_nv, 0);
   game.world.step(50);
   EXPECT_EQ(game.eng().screen(), "procvicovani_pismenkar");
+}
+
+// The writing exercise's third option, the stricter check: off at first, a tap ticks it
+// and the next unticks it; no other exercise shows it.
+TEST_F(SettingsTest, TheStricterCheckIsTheWritingExercisesThirdOptionAndAToggle) {
+  open(5);
+  auto* strict = game.eng().first<button_nastaveni_prisna_kontrola>();
+  ASSERT_NE(strict, nullptr);
+  EXPECT_FLOAT_EQ(strict->y, 670);
+  EXPECT_FLOAT_EQ(strict->x, 960 - 500);
+  EXPECT_EQ(strict->button_text, "Přísnější kontrola");
+  EXPECT_EQ(global().param_prisna_kontrola, 0);
+  game.world.tap(strict->x + 100, strict->y);
+  EXPECT_EQ(global().param_prisna_kontrola, 1);
+  game.world.step(1);
+  const DrawCmd* caption = game.world.text("Přísnější kontrola");
+  ASSERT_NE(caption, nullptr);
+  // Clear of the start and Back buttons below it.
+  EXPECT_LT(caption->y + 60, game.eng().first<button_menu_start>()->y - 60);
+  game.world.tap(strict->x + 100, strict->y);
+  EXPECT_EQ(global().param_prisna_kontrola, 0);
+  open(6);
+  EXPECT_FALSE(game.eng().exists<button_nastaveni_prisna_kontrola>());
 }
 
 struct WheelTest : SettingsTest {

@@ -70,9 +70,13 @@ struct WritingWorld {
 
   // Traces every stroke of a letter: a press at its start, a move each frame, a release
   // at its end.
-  void trace(int letter, const Hand& hand) {
-    engine::Vec2 origin{ghost().x - ai_ghost::path_half_box, ghost().y - ai_ghost::path_half_box};
-    for (const auto& samples : finger_path(letter, origin, hand)) {
+  void trace(int letter, const Hand& hand) { draw(finger_path(letter, origin(), hand)); }
+  // The model's path box in room coordinates starts here.
+  engine::Vec2 origin() { return {ghost().x - ai_ghost::path_half_box, ghost().y - ai_ghost::path_half_box}; }
+  // Draws lists of points, one a stroke: a press at its first, a move each frame, a
+  // release at its last.
+  void draw(const std::vector<std::vector<engine::Vec2>>& strokes) {
+    for (const auto& samples : strokes) {
       game.world.press(samples.front().x, samples.front().y);
       for (std::size_t k = 1; k < samples.size(); ++k) game.world.move(samples[k].x, samples[k].y);
       game.world.release(samples.back().x, samples.back().y);
