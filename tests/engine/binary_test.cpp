@@ -84,7 +84,7 @@ TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
 // "Ukázka psaní písmenka" box unticked.
 const char* untick_writing_hint =
     "wait 220\ntap 1410 400\nwait 110\ntap 1410 190\nwait 110\ntap 1600 540\nwait 110\n"
-    "expect-screen procvicovani_nastaveni\ntap 700 600\nwait 10\n";
+    "expect-screen procvicovani_nastaveni\ntap 700 520\nwait 10\n";
 
 double stored_number(const std::filesystem::path& dir, const std::string& key) {
   engine::StorageLoad file = engine::ProtectedStorage(dir.string()).load("vrindla.dll");
