@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/shared_ops.h"
 #include "exercises/items/pismenko_cteni.h"
 #include "stories/button_pohadka_dalsi.h"
 #include "stories/button_pohadka_predchozi.h"
@@ -121,6 +122,13 @@ TEST_F(ReaderTest, PageTurnsAreLockedForTheirFiftyFramesAndThePreviousButtonRest
   game.world.step(60);
   EXPECT_EQ(reader.pohadka_cast, 0);
   std::string first_page = texts();
+  start_fade(game.eng());  // while the screen fader runs, the page buttons stay still
+  game.world.step(2);
+  game.world.tap(next->x, next->y);
+  game.world.step(60);
+  EXPECT_EQ(reader.pohadka_cast, 0);
+  EXPECT_FALSE(next->button_lock);
+  game.settle();
 
   game.world.tap(next->x, next->y);
   EXPECT_TRUE(next->button_lock);
