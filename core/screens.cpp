@@ -5,6 +5,8 @@
 #include "core/controller_MAIN.h"
 #include "core/crash_report.h"
 #include "exercises/controller_procvicovani_playroom.h"
+#include "stories/controller_procvicovani_ctenar.h"
+#include "stories/controller_procvicovani_seznam_pohadkar.h"
 #include "ui/controller_intro.h"
 #include "ui/controller_menu.h"
 #include "ui/controller_placeholder.h"
@@ -26,9 +28,10 @@ void register_screens(Engine& e) {
   e.define_screen("procvicovani_seznam_zakovska",
                   [](Engine& en) { en.create<controller_procvicovani_seznam_zakovska>(0, 0, 0); });
   e.define_screen("plus", [](Engine& en) { en.create<controller_plus>(0, 0, 0); });
+  e.define_screen("procvicovani_seznam_pohadkar",
+                  [](Engine& en) { en.create<controller_procvicovani_seznam_pohadkar>(0, 0, 0); });
+  e.define_screen("procvicovani_ctenar", [](Engine& en) { en.create<controller_procvicovani_ctenar>(0, 0, 0); });
   const std::pair<const char*, const char*> coming[] = {
-      {"procvicovani_seznam_pohadkar", "Knihovna pohádek"},
-      {"procvicovani_ctenar", "Čtení pohádky"},
       {"procvicovani_seznam_fighter", "Písmenkový turnaj"},
       {"fighter_nastaveni", "Připrav se na turnaj"},
       {"fighter_fight", "Turnajový zápas"},

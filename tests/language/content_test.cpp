@@ -117,13 +117,13 @@ TEST(WordList, HunspellAcceptsEveryWord) {
 
 // The content checkers of tools/ also pass: the tables' rules, the spelling dictionary
 // (foreign-letter words listed as exceptions in the tables themselves), every text the
-// game shows or speaks (so a misspelt caption fails here), and the built clips against
-// what the voice said (no eaten opening consonant, no clip that stops dead).
+// game shows or speaks (so a misspelt caption fails here), the stories' format and words,
+// and the built clips against what the voice said (no eaten opening consonant, no clip that stops dead).
 TEST(ContentTables, TheToolsCheckersAccept) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   std::string root = VRINDLA_SOURCE_DIR;
   std::string assets = std::filesystem::absolute(Assets::default_dir()).string();
-  std::vector<std::string> checkers{"check_tables.py", "check_wordlist.py", "check_texts.py",
+  std::vector<std::string> checkers{"check_tables.py", "check_wordlist.py", "check_texts.py", "check_stories.py",
                                     "check_speech.py --assets '" + assets + "'"};
   for (const std::string& checker : checkers) {
     std::string command = "cd '" + root + "' && python3 tools/" + checker + " >/dev/null 2>&1";

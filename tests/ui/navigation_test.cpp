@@ -71,7 +71,8 @@ TEST(BackMap, EveryScreenLeadsWhereTheMapSays) {
     global().exercise_select_id = c.select_id;
     auto* back = game.eng().first<button_zpet>();
     ASSERT_NE(back, nullptr) << c.from;
-    EXPECT_EQ(back->button_text, c.from == "procvicovani_playroom" ? "Ukončit" : "Zpět");
+    bool reading = c.from == "procvicovani_playroom" || c.from == "procvicovani_ctenar";
+    EXPECT_EQ(back->button_text, reading ? "Ukončit" : "Zpět");
     game.world.tap(back->x, back->y);
     game.world.step(50);
     EXPECT_EQ(game.eng().screen(), c.to) << "Back from " << c.from;
@@ -180,8 +181,11 @@ TEST(Screens, EveryScreenCanBeEnteredRestartedAndLeft) {
     test_support::LogCapture log;
     game.go(name);
     EXPECT_EQ(game.eng().screen(), name);
-    // The picker's line has always read "procvicovani_pismenka"; logs are compared by it.
-    std::string logged = name == "procvicovani_pismenkar" ? "procvicovani_pismenka" : name;
+    // The picker's line has always read "procvicovani_pismenka", and the story library's
+    // the exercise list's; logs are compared by them.
+    std::string logged = name == "procvicovani_pismenkar"         ? "procvicovani_pismenka"
+                         : name == "procvicovani_seznam_pohadkar" ? "procvicovani_seznam"
+                                                                  : name;
     if (name != "intro") {
       EXPECT_EQ(log.count_containing({"Controller: " + logged}), 1u) << name;
     }
