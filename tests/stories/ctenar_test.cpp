@@ -232,7 +232,7 @@ TEST_F(ReaderTest, TheEndStepRunsOnceAndNothingOfThePageOutlivesIt) {
   game.world.step(60);
   EXPECT_TRUE(reader.playroom_win);
   EXPECT_EQ(reader.pohadka_cast, 7);
-  EXPECT_EQ(global().achiev_buffer, std::vector<int>{11});
+  EXPECT_EQ(global().achiev[11].earned, 1);  // earned and saved at the end step
   EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "vrindla.dll"));
   int stars = 0, letters = 0;
   for (auto& p : game.eng().audio().started()) {
@@ -246,7 +246,7 @@ TEST_F(ReaderTest, TheEndStepRunsOnceAndNothingOfThePageOutlivesIt) {
   EXPECT_EQ(game.eng().count<button_pohadka>(), 0);
   game.world.step(200);
   EXPECT_EQ(game.eng().count<pismenko_cteni>(), 0);
-  EXPECT_EQ(global().achiev_buffer, std::vector<int>{11});
+  EXPECT_EQ(global().achiev[11].earned, 1);  // earned and saved at the end step
   EXPECT_NE(game.world.text("KONEC POHÁDKY"), nullptr);
   EXPECT_NE(game.world.text("Králíček Čumáček"), nullptr);
   auto* back = game.eng().first<button_zpet>();

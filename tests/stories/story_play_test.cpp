@@ -72,7 +72,7 @@ TEST(StoryPlay, AStoryReadFromTheMenuToItsEndScreenAndBackToTheLibrary) {
   r.wait(100);
   EXPECT_TRUE(reader->playroom_win);
   EXPECT_NE(r.game.world.text("KONEC POHÁDKY"), nullptr);
-  EXPECT_EQ(global().achiev_buffer, std::vector<int>{11});
+  EXPECT_EQ(global().achiev[11].earned, 1);  // earned and saved at the end step
   ASSERT_TRUE(r.wait_until([&] { return !fader_locked(r.eng()); }, 300));
   r.wait(20);
   r.shot("story/end");
