@@ -3,6 +3,9 @@
 #include "core/controller_MAIN.h"
 #include "core/crash_report.h"
 #include "exercises/controller_procvicovani_playroom.h"
+#include "tournament/controller_fighter_fight.h"
+#include "tournament/controller_fighter_nastaveni.h"
+#include "tournament/controller_procvicovani_seznam_fighter.h"
 #include "ui/controller_intro.h"
 #include "ui/controller_menu.h"
 #include "ui/controller_placeholder.h"
@@ -21,12 +24,12 @@ void register_screens(Engine& e) {
   e.define_screen("procvicovani_nastaveni", [](Engine& en) { en.create<controller_procvicovani_nastaveni>(0, 0, 0); });
   e.define_screen("procvicovani_pismenkar", [](Engine& en) { en.create<controller_procvicovani_pismenkar>(0, 0, 0); });
   e.define_screen("procvicovani_playroom", [](Engine& en) { en.create<controller_procvicovani_playroom>(0, 0, 0); });
+  e.define_screen("procvicovani_seznam_fighter", [](Engine& en) { en.create<controller_procvicovani_seznam_fighter>(0, 0, 0); });
+  e.define_screen("fighter_nastaveni", [](Engine& en) { en.create<controller_fighter_nastaveni>(0, 0, 0); });
+  e.define_screen("fighter_fight", [](Engine& en) { en.create<controller_fighter_fight>(0, 0, 0); });
   const std::pair<const char*, const char*> coming[] = {
       {"procvicovani_seznam_pohadkar", "Knihovna pohádek"},
       {"procvicovani_ctenar", "Čtení pohádky"},
-      {"procvicovani_seznam_fighter", "Písmenkový turnaj"},
-      {"fighter_nastaveni", "Připrav se na turnaj"},
-      {"fighter_fight", "Turnajový zápas"},
       {"procvicovani_seznam_zakovska", "Žákovská knížka"},
       {"plus", "O aplikaci"},
   };
