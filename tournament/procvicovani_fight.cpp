@@ -55,7 +55,8 @@ void procvicovani_fight::on_draw() {
   caption.font = button_font;
   caption.halign = HAlign::center;
   caption.valign = VAlign::middle;
-  caption.colour = rgb(0x001938);
+  // On the dark grey of a locked tile the dark blue would not be read: a light grey there.
+  caption.colour = tint == locked_tint ? rgb(0xD0D0D0) : rgb(0x001938);
   caption.alpha = alpha;
   gfx.text(x, y + 260, category_diff, caption);
   int value = categoty_state;

@@ -113,4 +113,24 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
   }
 }
 
+// The recorded tournament: the binary plays it through the three rounds to the final arc
+// with the same stars, and saves every screenshot.
+TEST(Binary, TheRecordedTournamentReachesTheFinalArcWithEveryShot) {
+  test_support::TempDir dir;
+  std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/tournament_16x9.script";
+  RunResult r = run_game("--seed 1 --display 1920x1080 --data-dir " + dir.path().string() + " --script " + script,
+                         dir.path().string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("Ziskano hvezdicek: 8"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("Missing "), std::string::npos) << r.output;
+  std::ifstream lines(script);
+  int shots = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("shot ", 0) == 0) {
+      ++shots;
+      EXPECT_TRUE(std::filesystem::exists(dir.path() / line.substr(5))) << line;
+    }
+  EXPECT_GE(shots, 8);
+}
+
 }  // namespace
