@@ -37,7 +37,7 @@ int first_empty_slot() {
   return -1;
 }
 
-bool back_pending(Engine& e) {
+bool back_pending(const Engine& e) {
   for (auto* back : e.each<button_zpet>())
     if (back->button_select) return true;
   return false;
@@ -128,6 +128,7 @@ void controller_fighter_fight::round_start() {
 
 bool controller_fighter_fight::takes_results() const {
   if (playroom_win || round_ending_ || round_->first_slot < 0) return false;
+  if (back_pending(engine())) return false;  // the child is leaving: nothing more counts
   int filled = 0;
   for (int i = round_->first_slot; i < round_->first_slot + round_slots; ++i)
     if (slot(i) != 0) ++filled;

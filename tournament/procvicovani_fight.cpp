@@ -58,7 +58,12 @@ void procvicovani_fight::on_draw() {
   // On the dark grey of a locked tile the dark blue would not be read: a light grey there.
   caption.colour = tint == locked_tint ? rgb(0xD0D0D0) : rgb(0x001938);
   caption.alpha = alpha;
-  gfx.text(x, y + 260, category_diff, caption);
+  // The caption's last line stands 260 below the centre, so the bonus tile's two lines
+  // (after the empty first one) stay on the tile like the others' single line.
+  float line = e.line_height(button_font);
+  caption.valign = VAlign::bottom;
+  caption.line_sep = 0.85f * line;
+  gfx.text(x, y + 260 + line / 2, category_diff, caption);
   int value = categoty_state;
   if (category_id == fighter_bonus_id) {
     if (bonus_open_) gfx.sprite(e.assets().sprite("spr_repeat"), 0, x, y, SpriteStyle{1, 1, 0, c_white, alpha});
@@ -67,6 +72,8 @@ void procvicovani_fight::on_draw() {
   if (value < 0) {
     TextStyle mark = caption;
     mark.font = e.assets().font("H0");
+    mark.valign = VAlign::middle;
+    mark.line_sep = -1;
     gfx.text(x, y, "?", mark);
     return;
   }

@@ -186,6 +186,17 @@ TEST_F(MatchTest, APendingBackWinsOverTheRoundEnd) {
   EXPECT_EQ(global().fighter_progress[0], -1);  // a match left early records nothing
 }
 
+TEST_F(MatchTest, OnceBackIsTappedNoAnswerCountsAnyMore) {
+  start(0);
+  game.world.step(game_at);
+  auto* back = game.eng().first<button_zpet>();
+  game.world.tap(back->x, back->y);
+  EXPECT_FALSE(match()->takes_results());
+  match()->report(1);
+  game.world.step(2);
+  EXPECT_EQ(row(), std::vector<int>(9, 0));
+}
+
 TEST_F(MatchTest, AtTheRoundEndNothingOfTheRoundAnswersOrSpeaks) {
   start(0);
   game.world.step(game_at + 40);
