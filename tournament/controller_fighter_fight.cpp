@@ -12,9 +12,6 @@
 #include "tournament/fight_game_factory.h"
 #include "tournament/fight_piece.h"
 #include "tournament/fighter_progress.h"
-#include "tournament/fight_dopln/pismenko_fg.h"
-#include "tournament/fight_lode/fight_lode.h"
-#include "tournament/fight_lode/usp_interactiver_lod.h"
 #include "tournament/tournament_rounds.h"
 #include "ui/button_zpet.h"
 
@@ -41,10 +38,6 @@ bool back_pending(const Engine& e) {
   for (auto* back : e.each<button_zpet>())
     if (back->button_select) return true;
   return false;
-}
-
-void lock_letters(Engine& e) {
-  for (auto* letter : e.each<pismenko_fg>()) letter->lock = true;
 }
 
 }  // namespace
@@ -147,21 +140,19 @@ void controller_fighter_fight::result_step() {
   std::vector<int> reports;
   reports.swap(pending_);
   for (int result : reports) {
-    if (slot(4) != 0) {
-      for (auto* boat : e.each<usp_interactiver_lod>()) boat->bl_lock = true;
-      for (auto* boats : e.each<fight_lode>()) boats->stop_boats();
-    }
     int i = first_empty_slot();
     if (i < 0) return;
     star_donate = result;
     slot(i) = result;
     bool round_done = (i == 2 || i == 5 || i == 8);
-    if (round_done) set_timer(timer_round_end, round_end_after);
+    if (round_done) {
+      lock_fight_pieces(e);  // the boats stop and lock, the letters lock
+      set_timer(timer_round_end, round_end_after);
+    }
     if (result == 1) {
       burst(row_star(i));
       e.audio().play("star", 20);  // heard whatever the sound switch says
     }
-    if (i == 8) lock_letters(e);
   }
 }
 
@@ -171,7 +162,7 @@ void controller_fighter_fight::round_end() {
   if (back_pending(e)) return;
   round_ending_ = true;
   e.destroy_all<button_zpet>();
-  lock_letters(e);
+  lock_fight_pieces(e);
   silence_speech(e);
   e.audio().play("nextr", 20);  // heard whatever the sound switch says
   if (auto* main = e.first<controller_MAIN>()) {

@@ -4,7 +4,15 @@
 // they ask it before reacting, so nothing of a finished round answers or speaks.
 #include "engine/engine.h"
 
-class fight_piece : public engine::Instance {};
+class fight_piece : public engine::Instance {
+ public:
+  // The round has its three results (and again when it ends): a piece that could still
+  // be answered locks itself, a game stops sending new ones.
+  virtual void round_results_in() {}
+};
+
+// Tells every piece of the round that its results are in.
+void lock_fight_pieces(engine::Engine& e);
 
 // Removes every piece of the round still on the screen.
 void remove_fight_pieces(engine::Engine& e);

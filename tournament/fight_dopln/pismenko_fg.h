@@ -21,6 +21,7 @@ class pismenko_fg : public fight_piece {
   void on_update() override;
   void on_release_anywhere() override;
   void on_draw() override;
+  void round_results_in() override { lock = true; }
 
   // Back to where it was created, no longer held.
   void go_home();

@@ -7,7 +7,7 @@
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "tournament/fight_lode/usp_interactiver_lod.h"
-#include "tournament/fight_strelnice/fight_strelnice.h"
+#include "tournament/letter_to_find.h"
 
 using namespace engine;
 

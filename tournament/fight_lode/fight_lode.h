@@ -26,6 +26,7 @@ class fight_lode : public fight_piece {
 
   // The match has the round's three results: no more boats.
   void stop_boats();
+  void round_results_in() override { stop_boats(); }
 
  private:
   void send_boat();

@@ -23,4 +23,6 @@ class usp_interactiver_lod : public fight_piece {
   void on_timer(int timer) override;
   void on_press() override;
   void on_draw() override;
+  // Those on the water sail on, locked, until the screen restarts.
+  void round_results_in() override { bl_lock = true; }
 };

@@ -5,19 +5,9 @@
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "tournament/fight_strelnice/fight_target.h"
+#include "tournament/letter_to_find.h"
 
 using namespace engine;
-
-void draw_letter_to_find(Engine& e, const std::string& letter) {
-  TextStyle style;
-  style.halign = HAlign::center;
-  style.valign = VAlign::top;
-  style.font = e.assets().font("H3");
-  float cx = global().display_width / 2;
-  e.gfx().text(cx, 235, "Najdi písmenko", style);
-  style.font = e.assets().font("H0");
-  e.gfx().text(cx, 300, letter, style);
-}
 
 void fight_strelnice::on_create() {
   const global_state& g = global();

@@ -33,6 +33,3 @@ class fight_strelnice : public fight_piece {
   void volley();
   engine::SpriteId meadow_ = -1;
 };
-
-// The letter to find and its heading, as the range and the boats draw them.
-void draw_letter_to_find(engine::Engine& e, const std::string& letter);
