@@ -7,9 +7,11 @@
 #include "exercises/controller_procvicovani_playroom.h"
 #include "stories/controller_procvicovani_ctenar.h"
 #include "stories/controller_procvicovani_seznam_pohadkar.h"
+#include "tournament/controller_fighter_fight.h"
+#include "tournament/controller_fighter_nastaveni.h"
+#include "tournament/controller_procvicovani_seznam_fighter.h"
 #include "ui/controller_intro.h"
 #include "ui/controller_menu.h"
-#include "ui/controller_placeholder.h"
 #include "ui/controller_procvicovani_nastaveni.h"
 #include "ui/controller_procvicovani_pismenkar.h"
 #include "ui/controller_procvicovani_seznam.h"
@@ -31,15 +33,9 @@ void register_screens(Engine& e) {
   e.define_screen("procvicovani_seznam_pohadkar",
                   [](Engine& en) { en.create<controller_procvicovani_seznam_pohadkar>(0, 0, 0); });
   e.define_screen("procvicovani_ctenar", [](Engine& en) { en.create<controller_procvicovani_ctenar>(0, 0, 0); });
-  const std::pair<const char*, const char*> coming[] = {
-      {"procvicovani_seznam_fighter", "Písmenkový turnaj"},
-      {"fighter_nastaveni", "Připrav se na turnaj"},
-      {"fighter_fight", "Turnajový zápas"},
-  };
-  for (auto [name, title] : coming) {
-    std::string screen = name, caption = title;
-    e.define_screen(screen, [screen, caption](Engine& en) { en.create<controller_placeholder>(0, 0, 0, screen, caption); });
-  }
+  e.define_screen("procvicovani_seznam_fighter", [](Engine& en) { en.create<controller_procvicovani_seznam_fighter>(0, 0, 0); });
+  e.define_screen("fighter_nastaveni", [](Engine& en) { en.create<controller_fighter_nastaveni>(0, 0, 0); });
+  e.define_screen("fighter_fight", [](Engine& en) { en.create<controller_fighter_fight>(0, 0, 0); });
 }
 
 void start_game(Engine& e) {

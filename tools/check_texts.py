@@ -22,6 +22,7 @@ GAME_DIRS = ["core", "language", "ui", "exercises", "tournament", "stories", "ac
 # Words the game shows on purpose that the dictionary does not know.
 ACCEPTED = {
     "Vrindla",  # the game's name
+    "VRINDLA",  # the same, in the ladder's last motto
 }
 
 # Clips whose text is a letter's name or sound, or a syllable, spelled as it is said.

@@ -232,24 +232,29 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
   }
 }
 
-// The recorded story replayed by the binary: it reaches the end screen, where the story's
-// achievement is saved, with every screenshot the script asks for.
-TEST(Binary, TheRecordedStoryReachesItsEndScreenWithEveryShot) {
-  test_support::TempDir dir;
-  std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/story_16x9.script";
-  RunResult r = run_game("--seed 1 --display 1920x1080 --data-dir " + dir.path().string() + " --script " + script,
-                         dir.path().string());
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.output.find("Missing "), std::string::npos) << r.output;
-  std::ifstream lines(script);
-  int shots = 0;
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("shot ", 0) == 0) {
-      ++shots;
-      EXPECT_TRUE(std::filesystem::exists(dir.path() / line.substr(5))) << line;
-    }
-  EXPECT_GE(shots, 8);
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "vrindla.dll"));
+// A recorded story or tournament replayed by the binary: it reaches its end (the story's
+// end screen, where its achievement is saved; the tournament's final arc with the same
+// stars), with every screenshot the script asks for.
+TEST(Binary, TheRecordedStoryAndTournamentReachTheirEndWithEveryShot) {
+  const std::pair<const char*, const char*> plays[] = {{"story_16x9", "SAVE"}, {"tournament_16x9", "Ziskano hvezdicek: 8"}};
+  for (auto [name, end_line] : plays) {
+    test_support::TempDir dir;
+    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + ".script";
+    RunResult r = run_game("--seed 1 --display 1920x1080 --data-dir " + dir.path().string() + " --script " + script,
+                           dir.path().string());
+    EXPECT_EQ(r.code, 0) << name << "\n" << r.output;
+    EXPECT_NE(r.output.find(end_line), std::string::npos) << name << "\n" << r.output;
+    EXPECT_EQ(r.output.find("Missing "), std::string::npos) << name << "\n" << r.output;
+    std::ifstream lines(script);
+    int shots = 0;
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("shot ", 0) == 0) {
+        ++shots;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / line.substr(5))) << name << ": " << line;
+      }
+    EXPECT_GE(shots, 8) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "vrindla.dll")) << name;
+  }
 }
 
 }  // namespace

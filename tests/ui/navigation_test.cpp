@@ -13,6 +13,10 @@ using test_support::GameWorld;
 
 namespace {
 
+// The match shows its Back button only once its countdown is over (360 frames from its
+// start); go() has already run 121 of them.
+constexpr int match_back_after = 360 - 121 + 1;
+
 TEST(Intro, OpensTheMenuAfter150FramesUnderAFullCover) {
   test_support::LogCapture log;
   GameWorld game;
@@ -68,10 +72,12 @@ TEST(BackMap, EveryScreenLeadsWhereTheMapSays) {
     GameWorld game;
     global().app_is_review = true;
     game.go(c.from);
+    bool match = c.from == "fighter_fight";
+    if (match) game.world.step(match_back_after);
     global().exercise_select_id = c.select_id;
     auto* back = game.eng().first<button_zpet>();
     ASSERT_NE(back, nullptr) << c.from;
-    bool reading = c.from == "procvicovani_playroom" || c.from == "procvicovani_ctenar";
+    bool reading = c.from == "procvicovani_playroom" || c.from == "procvicovani_ctenar" || match;
     EXPECT_EQ(back->button_text, reading ? "Ukončit" : "Zpět");
     game.world.tap(back->x, back->y);
     game.world.step(50);
@@ -149,11 +155,13 @@ TEST(ReviewPrompt, IsAskedOnceInTheProgramsLifeAndSaved) {
   other.world.step(51);
   global().exercise_select_id_fight = 4;
   other.go("fighter_fight");
+  other.world.step(match_back_after);
   other.eng().first<button_zpet>()->fire();
   other.world.step(51);
   EXPECT_EQ(other.world.backend.review_prompts, 0);
   global().exercise_select_id_fight = 0;
   other.go("fighter_fight");
+  other.world.step(match_back_after);
   other.eng().first<button_zpet>()->fire();
   other.world.step(51);
   EXPECT_EQ(other.world.backend.review_prompts, 1);

@@ -1,0 +1,29 @@
+#pragma once
+// The three rounds of a match and its final screen, one row each, keyed by
+// exercise_select_id (1000..1003). Everything that differs from round to round is a
+// field of its row; the match and the game factory read the row.
+#include <vector>
+
+// The game a round plays.
+enum class fight_game { none, strelnice, lode, dopln };
+
+struct tournament_round {
+  int id;
+  const char* title;  // shown over the countdown; nullptr on the final screen
+  fight_game game;
+  int first_slot;  // its three slots of stars_f start here; -1 on the final screen
+};
+
+inline constexpr int round_first_id = 1000;
+inline constexpr int round_final_id = 1003;
+inline constexpr int round_slots = 3;
+inline constexpr int match_slots = 9;
+inline constexpr int stars_f_size = 11;
+
+// Every row, in play order.
+const std::vector<tournament_round>& tournament_rounds();
+// By id; nullptr for an id that is no round.
+const tournament_round* round_entry(int id);
+// The round whose slots hold the first empty slot of the star row (the final screen's
+// row once all nine are filled).
+const tournament_round& round_of_star_row(const std::vector<int>& stars_f);
