@@ -109,7 +109,7 @@ TEST_F(MatchTest, AZeroStarMatchStillFinishesTheTournamentAndShowsUkoncitAt21Fra
   EXPECT_TRUE(match()->playroom_win);
   EXPECT_EQ(global().fighter_progress[0], 0);
   EXPECT_EQ(global().fighter_progress[1], -1);
-  EXPECT_EQ(global().achiev_buffer, (std::vector<int>{12}));
+  EXPECT_EQ(global().achiev[12].earned, 1);  // earned and saved when pushed
   EXPECT_TRUE(std::filesystem::exists(game.dir.path() / "vrindla.dll"));
   game.world.step(19);
   EXPECT_FALSE(game.eng().exists<button_zpet>());
@@ -131,7 +131,7 @@ TEST_F(MatchTest, APerfectMatchIsGoldRevealsAtRisingPitchAndSparkles) {
   game.world.step(1);
   EXPECT_EQ(global().fighter_progress[3], 9);
   EXPECT_EQ(global().fighter_progress[4], -1);
-  EXPECT_EQ(global().achiev_buffer, (std::vector<int>{12}));
+  EXPECT_EQ(global().achiev[12].earned, 1);  // earned and saved when pushed
   std::vector<float> pitches;
   for (int k = 0; k < 9 * 20; ++k) {
     game.world.step(1);
@@ -143,7 +143,7 @@ TEST_F(MatchTest, APerfectMatchIsGoldRevealsAtRisingPitchAndSparkles) {
   EXPECT_NEAR(pitches.front(), 0.3f, 1e-4);
   EXPECT_NEAR(pitches.back(), 1.1f, 1e-4);
   game.world.step(20);
-  EXPECT_EQ(global().achiev_buffer, (std::vector<int>{12, 13}));
+  EXPECT_TRUE(global().achiev[12].earned == 1 && global().achiev[13].earned == 1);
   EXPECT_GT(match()->timer_left(controller_fighter_fight::timer_sparkle), 0);
 }
 
@@ -156,7 +156,8 @@ TEST_F(MatchTest, FinishingTournamentTwentyPushesAllMedalsInThatMatchAndTheBonus
   game.world.step(1);
   EXPECT_EQ(global().fighter_progress[19], 6);
   EXPECT_EQ(global().fighter_progress[20], -1);
-  EXPECT_EQ(global().achiev_buffer, (std::vector<int>{12, 14}));
+  EXPECT_TRUE(global().achiev[12].earned == 1 && global().achiev[14].earned == 1);
+  EXPECT_EQ(global().achiev[13].earned, 0);
 
   auto before = global().fighter_progress;
   global().achiev_buffer.clear();
@@ -164,7 +165,8 @@ TEST_F(MatchTest, FinishingTournamentTwentyPushesAllMedalsInThatMatchAndTheBonus
   for (int r = 0; r < 3; ++r) play_round(1, 1, 1);
   game.world.step(1);
   EXPECT_EQ(global().fighter_progress, before);
-  EXPECT_EQ(global().achiev_buffer, (std::vector<int>{12, 14}));
+  EXPECT_TRUE(global().achiev_buffer.empty());  // both already earned: nothing to announce again
+  EXPECT_EQ(global().achiev[13].earned, 0);
 }
 
 TEST_F(MatchTest, APendingBackWinsOverTheRoundEnd) {
