@@ -26,6 +26,7 @@ void task_prompt::say() {
 
 task_prompt* prompt_task(Engine& e, std::string prompt_clip, std::string named_clip, float left, float top,
                          float right, float bottom) {
+  e.destroy_all<task_prompt>();  // a task has one prompt: a new one replaces it
   auto* prompt = e.create<task_prompt>(0, 0, 0);
   prompt->prompt_clip = std::move(prompt_clip);
   prompt->named_clip = std::move(named_clip);

@@ -21,7 +21,7 @@ class task_prompt : public exercise_item {
   void say();
 };
 
-// The task's prompt, said at once. `area` (room coordinates of its corners) is where a
+// The task's prompt, said at once, in place of any earlier one. `area` (room coordinates of its corners) is where a
 // tap says it again; an empty area when the task has no caption to tap.
 task_prompt* prompt_task(engine::Engine& e, std::string prompt_clip, std::string named_clip,
                          float left = 0, float top = 0, float right = 0, float bottom = 0);

@@ -12,6 +12,7 @@
 #include "tournament/fight_lode/fight_lode.h"
 #include "tournament/fight_piece.h"
 #include "tournament/fight_strelnice/fight_strelnice.h"
+#include "exercises/items/task_prompt.h"
 #include "ui/button_zpet.h"
 
 using namespace engine;
@@ -214,6 +215,33 @@ TEST_F(MatchTest, AtTheRoundEndNothingOfTheRoundAnswersOrSpeaks) {
   game.world.step(controller_fighter_fight::fade_frames);
   EXPECT_FALSE(game.eng().exists<fight_piece>());
   EXPECT_EQ(row(), (std::vector<int>{1, 2, 1, 0, 0, 0, 0, 0, 0}));
+}
+
+
+// Every round says what to do when its game starts: the range and the boats the letter to
+// find, the missing letter its task; never with the sound off.
+TEST_F(MatchTest, EveryRoundSaysItsTaskWhenItsGameStarts) {
+  const std::pair<int, const char*> rounds[] = {{1000, "najdi_pismenko"}, {1001, "najdi_pismenko"}, {1002, "dopln_spravne_pismenko"}};
+  for (int volume : {1, 0}) {
+    for (auto [round, clip] : rounds) {
+      SCOPED_TRACE(testing::Message() << round << " sound " << volume);
+      global().set_volume = volume;
+      start(0);
+      global().exercise_select_id = round;
+      global().stars_f.assign(11, 0);
+      for (int k = 0; k < 3 * (round - 1000); ++k) global().stars_f[static_cast<std::size_t>(k)] = 1;
+      game.eng().restart_screen();
+      game.world.step(1);
+      const std::int64_t from = game.eng().frame();
+      game.world.step(game_at + 120);
+      ASSERT_GE(game.eng().count<task_prompt>(), 1);
+      const task_prompt& prompt = *game.eng().first<task_prompt>();
+      EXPECT_EQ(prompt.prompt_clip, clip);
+      int said = 0;
+      for (const auto& p : game.eng().audio().started()) said += p.frame >= from && p.name == clip;
+      EXPECT_EQ(said > 0, volume == 1);
+    }
+  }
 }
 
 }  // namespace

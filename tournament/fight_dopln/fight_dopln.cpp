@@ -10,6 +10,7 @@
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "tournament/fight_dopln/pismenko_fg.h"
+#include "exercises/items/task_prompt.h"
 
 using namespace engine;
 
@@ -74,7 +75,8 @@ void fight_dopln::on_create() {
   exercise_text_ar = exercise_text_ar_bk;
   exercise_text_ar.at(gap) = std::string(1, '_');
   exercise_text = joined(exercise_text_ar);
-  speak(e, "dopln_spravne_pismenko", 1);
+  const float cx = global().display_width / 2;
+  prompt_task(e, "dopln_spravne_pismenko", "", cx - 420, 250, cx + 420, 335);
 
   exe_select = {exercise_replace};
   while (exe_select.size() < 5) {

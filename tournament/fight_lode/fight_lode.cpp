@@ -8,6 +8,7 @@
 #include "language/sound_system.h"
 #include "tournament/fight_lode/usp_interactiver_lod.h"
 #include "tournament/letter_to_find.h"
+#include "exercises/items/task_prompt.h"
 
 using namespace engine;
 
@@ -22,8 +23,7 @@ void fight_lode::on_create() {
   exercise_text = fresh_pick([&e] { return syntetizator_char_rev(e.random().range(0, 25)); });
   taget_select = exercise_text;
   exercise_interactive = true;
-  speak(e, "najdi_pismenko", 1);
-  speak(e.audio().find("ltr_" + v2ss(exercise_text)), 1);  // then the letter's name
+  prompt_task(e, "najdi_pismenko", named_letter_clip(exercise_text), x - 260, 225, x + 260, 430);
   set_timer(timer_boat, 1);
 }
 

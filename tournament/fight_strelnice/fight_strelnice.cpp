@@ -6,6 +6,7 @@
 #include "language/sound_system.h"
 #include "tournament/fight_strelnice/fight_target.h"
 #include "tournament/letter_to_find.h"
+#include "exercises/items/task_prompt.h"
 
 using namespace engine;
 
@@ -38,9 +39,9 @@ void fight_strelnice::volley() {
   shoot_select.assign(letters.begin(), letters.begin() + 3);
   taget_select = shoot_select[static_cast<std::size_t>(e.random().range(0, 2))];
   volley_answered = false;
-  speak(e, "najdi_pismenko", 1);
-  speak(e.audio().find("ltr_" + v2ss(taget_select)), 1);  // then the letter's name
   const global_state& g = global();
+  const float cx = g.display_width / 2;
+  prompt_task(e, "najdi_pismenko", named_letter_clip(taget_select), cx - 260, 225, cx + 260, 430);
   const int delays[3] = {5, 15, 25};
   for (int k = 0; k < 3; ++k) {
     auto* target = e.create<fight_target>(g.display_width / 2 - 400 + 400 * static_cast<float>(k), g.display_height - 400, -15);
