@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "exercises/hledani_pismenek/controller_hledani_pismenek.h"
 #include "exercises/piseme_pismenka/controller_piseme_pismenka.h"
+#include "exercises/pismenkove_kosticky/controller_pismenkove_kosticky.h"
 #include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
 #include "exercises/skladani_pismenek/controller_skladani_pismenek.h"
 #include "exercises/skladani_pismenek_opona/controller_skladani_pismenek_opona.h"
@@ -30,6 +31,7 @@ const std::map<int, maker>& factory() {
       {5, make<controller_piseme_pismenka>()},
       {6, make<controller_pismenkove_balonky>()},
       {7, make<controller_hledani_pismenek>()},
+      {8, make<controller_pismenkove_kosticky>()},
       {11, make<controller_zatoulana_pismenka>()},
   };
   return makers;
