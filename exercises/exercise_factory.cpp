@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "exercises/hledani_pismenek/controller_hledani_pismenek.h"
+#include "exercises/pexeco/controller_pexeco.h"
 #include "exercises/piseme_pismenka/controller_piseme_pismenka.h"
 #include "exercises/pismenkove_kosticky/controller_pismenkove_kosticky.h"
 #include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
@@ -32,6 +33,7 @@ const std::map<int, maker>& factory() {
       {6, make<controller_pismenkove_balonky>()},
       {7, make<controller_hledani_pismenek>()},
       {8, make<controller_pismenkove_kosticky>()},
+      {10, make<controller_pexeco>()},
       {11, make<controller_zatoulana_pismenka>()},
   };
   return makers;
