@@ -28,7 +28,7 @@ void pexeso::on_press() {
   if (pexeso_lock || task_over(e) || fader_locked(e)) return;
   pexeso_lock = true;
   pexeso_activated = true;
-  speak(e, "ltr_" + v2ss(pexeso_id), speak_lead_in);
+  speak(synth_alphabet(e, pexeso_id), speak_lead_in);  // its name, as letters are named
   if (auto* table = e.first<controller_pexeco>()) table->card_turned();
 }
 
