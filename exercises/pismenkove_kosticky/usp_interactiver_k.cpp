@@ -5,6 +5,7 @@ using namespace engine;
 namespace {
 constexpr Colour dark_blue = rgb(0x001938);
 constexpr float corner = 35;
+constexpr float letter_scale = 0.8f;  // a small letter's tail (g, p, y) stays inside the cube
 }  // namespace
 
 void usp_interactiver_k::on_create() {
@@ -20,5 +21,6 @@ void usp_interactiver_k::on_draw() {
   letter.halign = HAlign::center;
   letter.valign = VAlign::middle;
   letter.colour = dark_blue;
+  letter.scale_x = letter.scale_y = letter_scale;
   gfx.text(x, y, int_cube_text, letter);
 }
