@@ -38,8 +38,6 @@ void controller_cteni_pismenek_a_slov::on_create() {
   // other row, and around where the one row would stand.
   const float distance = std::max(row_distance, e.line_height(font) + row_gap);
   const float top = n <= longest_row ? g.display_height / 2 : g.display_height / 2 - distance / 2;
-  // "ch" stands as its two glyphs would in writing, one whole glyph apart.
-  const float ch_jump = (e.text_width(font, "c") + e.text_width(font, "h")) / 2;
   for (int k = 0; k < n; ++k) {
     const std::string& letter = exercise_letters[static_cast<std::size_t>(k)];
     if (letter == " ") continue;  // the gap of a two-word name: nothing to read
@@ -48,10 +46,13 @@ void controller_cteni_pismenek_a_slov::on_create() {
     const int column = row == 0 ? k : k - upper;
     // Each letter centred in its cell, the cells centred on the canvas.
     const float centre = g.display_width / 2 + cell * (static_cast<float>(column) - static_cast<float>(in_row - 1) / 2);
-    auto* tile = e.create<pismenko_cteni>(centre - e.text_width(font, letter) / 2, top + distance * static_cast<float>(row), 0);
+    const float left = centre - e.text_width(font, letter) / 2;
+    auto* tile = e.create<pismenko_cteni>(left, top + distance * static_cast<float>(row), 0);
     tile->exercise_text = letter;
     tile->exercise_font = font;
-    tile->ch_jump = ch_jump;
+    // "ch" stands as its two glyphs would in writing, side by side.
+    if (pismenko_cteni::is_digraph(letter))
+      tile->ch_jump = (e.text_width(font, letter.substr(0, 1)) + e.text_width(font, letter.substr(1, 1))) / 2;
   }
 }
 

@@ -23,7 +23,8 @@ void controller_slabiky::on_create() {
   x = cx;
   y = cy - 100;
   const auto& table = syllable_table();
-  exercise_syllable = fresh_pick([&] { return table[static_cast<std::size_t>(e.random().range(0, static_cast<int>(table.size()) - 1))]; });
+  const int last = static_cast<int>(table.size()) - 1;
+  exercise_syllable = fresh_pick([&] { return table[static_cast<std::size_t>(e.random().range(0, last))]; });
   std::tie(exercise_consonant, exercise_vowel) = split_syllable(exercise_syllable);
 
   // Each tile centred where the layout wants it: the parts on the panel, a letter's
