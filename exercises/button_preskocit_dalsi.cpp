@@ -7,6 +7,7 @@
 #include "engine/sequence.h"
 #include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/exercise_items.h"
+#include "exercises/items/pismenko_cteni.h"
 
 using namespace engine;
 
@@ -60,6 +61,7 @@ void button_preskocit_dalsi::on_press() {
 void button_preskocit_dalsi::on_release() {
   if (button_lock || fader_locked(engine())) return;
   alpha = button_text == "Zkontrolovat" ? 1 : 0.5f;
+  for (auto* tile : engine().each<pismenko_cteni>()) tile->lock = true;  // the task is read: no tile speaks over its star
   if (button_special_stage == 0) {
     if (auto* host = engine().first<controller_procvicovani_playroom>())
       host->set_timer(controller_procvicovani_playroom::timer_task_solved, 1);

@@ -4,9 +4,13 @@
 #include <map>
 
 #include "engine/log.h"
+#include "exercises/cteni_pismenek_a_slov/controller_cteni_pismenek_a_slov.h"
 #include "exercises/hledani_pismenek/controller_hledani_pismenek.h"
+#include "exercises/pexeco/controller_pexeco.h"
 #include "exercises/piseme_pismenka/controller_piseme_pismenka.h"
+#include "exercises/pismenkove_kosticky/controller_pismenkove_kosticky.h"
 #include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
+#include "exercises/slabiky/controller_slabiky.h"
 #include "exercises/skladani_pismenek/controller_skladani_pismenek.h"
 #include "exercises/skladani_pismenek_opona/controller_skladani_pismenek_opona.h"
 #include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
@@ -25,11 +29,15 @@ maker make() {
 const std::map<int, maker>& factory() {
   static const std::map<int, maker> makers = {
       {1, make<controller_skladani_pismenek>()},
+      {2, make<controller_cteni_pismenek_a_slov>()},
       {3, make<controller_ucime_se_pismenka>()},
       {4, make<controller_skladani_pismenek_opona>()},
       {5, make<controller_piseme_pismenka>()},
       {6, make<controller_pismenkove_balonky>()},
       {7, make<controller_hledani_pismenek>()},
+      {8, make<controller_pismenkove_kosticky>()},
+      {9, make<controller_slabiky>()},
+      {10, make<controller_pexeco>()},
       {11, make<controller_zatoulana_pismenka>()},
   };
   return makers;

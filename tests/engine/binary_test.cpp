@@ -205,7 +205,9 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
   const std::pair<const char*, const char*> plays[] = {
       {"learning_16x9", "1920x1080"},     {"writing_16x9", "1920x1080"},     {"writing_strict_16x9", "1920x1080"},
       {"balloons_16x9", "1920x1080"},     {"composing_16x9", "1920x1080"},    {"curtain_16x9", "1920x1080"},
-      {"stray_16x9", "1920x1080"},        {"search_16x9", "1920x1080"},       {"achievements_16x9", "1920x1080"},
+      {"stray_16x9", "1920x1080"},        {"search_16x9", "1920x1080"},       {"reading_16x9", "1920x1080"},
+      {"cubes_16x9", "1920x1080"},        {"syllables_16x9", "1920x1080"},    {"memory_16x9", "1920x1080"},
+      {"achievements_16x9", "1920x1080"},
       {"achievements_4x3", "1440x1080"},  {"achievements_2x1", "2160x1080"}};
   for (auto [name, display] : plays) {
     test_support::TempDir dir;

@@ -13,41 +13,12 @@
 #include "exercises/skladani_pismenek_opona/controller_skladani_pismenek_opona.h"
 #include "exercises/zatoulana_pismenka/controller_zatoulana_pismenka.h"
 #include "tests/exercises/play_recorder.h"
-#include "ui/button_menu_start.h"
-#include "ui/procvicovani_parent.h"
 
 using namespace engine;
 
 namespace {
 
 using test_support::Recorder;
-
-// From the list, drags the strip until the exercise's tile is in full view and taps it.
-void open_tile(Recorder& r, int id) {
-  Engine& e = r.eng();
-  auto tile = [&]() -> procvicovani_parent* {
-    for (auto* t : e.each<procvicovani_parent>())
-      if (t->category_id == id) return t;
-    return nullptr;
-  };
-  ASSERT_NE(tile(), nullptr);
-  for (int k = 0; k < 10; ++k) {
-    const float sx = tile()->x - e.camera().x;
-    if (sx > 450 && sx < global().display_width - 450) break;
-    if (sx >= global().display_width - 450) r.drag({1700, 200}, {1000, 200}, 10);
-    else r.drag({300, 200}, {1000, 200}, 10);
-    r.wait(120);
-  }
-  r.tap({tile()->x - e.camera().x, tile()->y - e.camera().y});
-  r.wait(110);
-  r.shot("words/settings_" + std::to_string(id));
-  r.expect_screen("procvicovani_nastaveni");
-  auto* start = e.first<button_menu_start>();
-  ASSERT_NE(start, nullptr);
-  r.tap({start->x, start->y});
-  r.wait(110);
-  r.expect_screen("procvicovani_playroom");
-}
 
 template <class Controller>
 Controller* task(Recorder& r) {
@@ -131,7 +102,7 @@ const char* const run_line = "# Run: ./play --headless --display 1920x1080 --see
 TEST(Playthrough, ComposingLettersFromTheMenuThroughFiveWordsToTheResultPanel) {
   Recorder r;
   r.open_exercise_list();
-  open_tile(r, 1);
+  r.open_tile(1);
   compose_in_order<controller_skladani_pismenek>(r, "composing", 10);
   r.leave_result_panel("composing/panel");
   r.write_or_compare("composing_16x9.script",
@@ -144,7 +115,7 @@ TEST(Playthrough, ComposingLettersFromTheMenuThroughFiveWordsToTheResultPanel) {
 TEST(Playthrough, TheLetterCurtainFromTheMenuThroughFivePicturesToTheResultPanel) {
   Recorder r;
   r.open_exercise_list();
-  open_tile(r, 4);
+  r.open_tile(4);
   compose_in_order<controller_skladani_pismenek_opona>(r, "curtain", 40);  // the curtain open, the picture in
   r.leave_result_panel("curtain/panel");
   r.write_or_compare("curtain_16x9.script",
@@ -157,7 +128,7 @@ TEST(Playthrough, TheLetterCurtainFromTheMenuThroughFivePicturesToTheResultPanel
 TEST(Playthrough, StrayLettersFromTheMenuThroughFiveWordsToTheResultPanel) {
   Recorder r;
   r.open_exercise_list();
-  open_tile(r, 11);
+  r.open_tile(11);
   InstanceId previous = 0;
   for (int t = 0; t < 5; ++t) {
     await_letters<controller_zatoulana_pismenka>(r, previous);
@@ -195,7 +166,7 @@ TEST(Playthrough, StrayLettersFromTheMenuThroughFiveWordsToTheResultPanel) {
 TEST(Playthrough, LetterSearchFromTheMenuThroughFiveLettersToTheResultPanel) {
   Recorder r;
   r.open_exercise_list();
-  open_tile(r, 7);
+  r.open_tile(7);
   Engine& e = r.eng();
   InstanceId previous = 0;
   for (int t = 0; t < 5; ++t) {

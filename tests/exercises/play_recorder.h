@@ -17,7 +17,9 @@
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/controller_procvicovani_playroom.h"
 #include "tests/support/game_world.h"
+#include "ui/button_menu_start.h"
 #include "ui/button_zpet.h"
+#include "ui/procvicovani_parent.h"
 
 namespace test_support {
 
@@ -62,6 +64,22 @@ struct Recorder {
     line("drag " + at(a) + " " + at(b) + " " + std::to_string(steps));
     game.world.drag(a.x, a.y, b.x, b.y, steps);
   }
+  // The three parts of a drag, for a look at the screen while the finger is down.
+  void press(engine::Vec2 p) {
+    p = whole(p);
+    line("press " + at(p));
+    game.world.press(p.x, p.y);
+  }
+  void move(engine::Vec2 p) {
+    p = whole(p);
+    line("move " + at(p));
+    game.world.move(p.x, p.y);
+  }
+  void release(engine::Vec2 p) {
+    p = whole(p);
+    line("release " + at(p));
+    game.world.release(p.x, p.y);
+  }
   void trace(const std::vector<engine::Vec2>& points) {
     engine::Vec2 first = whole(points.front());
     line("press " + at(first));
@@ -94,6 +112,36 @@ struct Recorder {
   void start_exercise() {
     expect_screen("procvicovani_nastaveni");
     tap({1460, 940});
+    wait(110);
+    expect_screen("procvicovani_playroom");
+  }
+
+  // From the list, drags the strip until the exercise's tile is in full view, taps it,
+  // looks at its settings screen, changes what `settle` changes there and starts the
+  // exercise.
+  void open_tile(int id, const std::function<void()>& settle = {}) {
+    engine::Engine& e = eng();
+    auto tile = [&]() -> procvicovani_parent* {
+      for (auto* t : e.each<procvicovani_parent>())
+        if (t->category_id == id) return t;
+      return nullptr;
+    };
+    ASSERT_NE(tile(), nullptr);
+    for (int k = 0; k < 10; ++k) {
+      const float sx = tile()->x - e.camera().x;
+      if (sx > 450 && sx < global().display_width - 450) break;
+      if (sx >= global().display_width - 450) drag({1700, 200}, {1000, 200}, 10);
+      else drag({300, 200}, {1000, 200}, 10);
+      wait(120);
+    }
+    tap({tile()->x - e.camera().x, tile()->y - e.camera().y});
+    wait(110);
+    shot("words/settings_" + std::to_string(id));
+    expect_screen("procvicovani_nastaveni");
+    if (settle) settle();
+    auto* start = e.first<button_menu_start>();
+    ASSERT_NE(start, nullptr);
+    tap({start->x, start->y});
     wait(110);
     expect_screen("procvicovani_playroom");
   }
