@@ -16,6 +16,10 @@ class task_prompt : public exercise_item {
   std::string named_clip;   // the letter the task names; empty when it names none
 
   void on_create() override;
+  // The child's finger comes first: a press anywhere cuts the prompt, so what the child
+  // does (a card turned, a letter tapped) is heard at once; a tap on the caption says it
+  // again after that.
+  void on_press_anywhere() override;
   void on_tap() override;
   // Says it: a new prompt cuts whatever is being said; with the sound off, nothing.
   void say();

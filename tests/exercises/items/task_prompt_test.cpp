@@ -84,4 +84,20 @@ TEST(TaskSentences, AreSaidAsTheSettingsScreenShowsThem) {
   }
 }
 
+
+// What the child does is heard at once: a press anywhere cuts the task's prompt.
+TEST(TaskPrompt, APressAnywhereCutsThePromptSoTheChildsOwnActionIsHeard) {
+  GameWorld game;
+  game.open_exercise(6, {.frames = 1});  // balloons: "Hledej písmenko" and the letter
+  game.world.step(45);                   // the sentence is being said
+  const task_prompt& prompt = *game.eng().first<task_prompt>();
+  ASSERT_TRUE(game.eng().audio().is_playing(prompt.prompt_clip));
+  game.world.press(1000, 1000);
+  EXPECT_FALSE(game.eng().audio().is_playing(prompt.prompt_clip));
+  game.world.release(1000, 1000);
+  const std::int64_t after = game.eng().frame();
+  game.world.step(200);
+  for (const auto& p : game.eng().audio().started()) EXPECT_FALSE(p.frame >= after && p.name == prompt.named_clip);
+}
+
 }  // namespace
