@@ -224,6 +224,10 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
       if (!value(o.data_dir) || o.data_dir.empty()) return error = "--data-dir needs a folder", std::nullopt;
     } else if (arg == "--script") {
       if (!value(o.script) || o.script.empty()) return error = "--script needs a file", std::nullopt;
+    } else if (arg == "--renderer") {
+      auto pick = value(v) ? parse_renderer_pick(v) : std::nullopt;
+      if (!pick) return error = "--renderer needs auto, software or accelerated", std::nullopt;
+      o.renderer = *pick;
     } else if (arg == "--assets") {
       if (!value(o.asset_dir)) return error = "--assets needs a folder", std::nullopt;
     } else {
@@ -271,7 +275,7 @@ int run_app(int argc, char** argv, const GameStart& start) {
     Assets assets;
     assets.load(find_asset_dir(options.asset_dir));
     SdlBackend backend(assets, options.headless ? SdlBackend::Mode::offscreen : SdlBackend::Mode::window,
-                       options.display, options.fullscreen);
+                       options.display, options.fullscreen, options.renderer);
     if (!backend.ok()) {
       code = 1;
     } else {

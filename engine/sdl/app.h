@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/sdl/renderer_choice.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ struct AppOptions {
   std::string asset_dir;  // empty: next to the binary, else the build's folder
   bool trace_sound = false;
   bool fullscreen = false;
+  RendererPick renderer = RendererPick::automatic;  // the window's; VRINDLA_RENDERER when automatic
 };
 
 // Parses the options; on a bad one returns nullopt and sets `error`.

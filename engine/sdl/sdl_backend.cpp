@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "engine/draw_list.h"
@@ -66,9 +67,20 @@ std::vector<SDL_Rect> inked_tiles(SDL_Surface* s) {
   return inked;
 }
 
+// The OpenGL renderer string of the current context (the accelerated renderer's), or
+// empty when the renderer is not OpenGL.
+std::string gl_renderer_name() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int gl_renderer = 0x1F01;
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get || !SDL_GL_GetCurrentContext()) return "";
+  const unsigned char* text = get(gl_renderer);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 }  // namespace
 
-SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen)
+SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen, RendererPick pick)
     : assets_(assets), mode_(mode), display_(display) {
   if (mode == Mode::window) {
     if (display_.w <= 0 || display_.h <= 0) {
@@ -76,10 +88,13 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
       if (SDL_GetDesktopDisplayMode(0, &dm) == 0) display_ = Size{dm.w, dm.h};
       else display_ = Size{1920, 1080};
     }
-    // With the software renderer asked for, the window's own surface is enough: without
-    // this SDL would bring up a GL stack just to show the framebuffer.
+    const char* env = std::getenv("VRINDLA_RENDERER");
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (driver && std::string(driver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    bool forced_software = choose_renderer(pick, env, "accelerated", "").software ||
+                           (driver && std::string(driver) == "software");
+    // With the software renderer, the window's own surface is enough: without this SDL
+    // would bring up a GL stack just to show the framebuffer.
+    if (forced_software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = display_.w * 2 / 3, wh = display_.h * 2 / 3;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -88,11 +103,23 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
       log_line(std::string("Window failed: ") + SDL_GetError());
       return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    RendererChoice choice{true, forced_software ? "asked for" : ""};
+    if (!forced_software) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      SDL_RendererInfo info{};
+      std::string name = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)
+                             ? info.name : "";
+      choice = choose_renderer(pick, env, name, name.empty() ? "" : gl_renderer_name());
+      if (choice.software && renderer_) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+      }
+    }
     if (!renderer_) {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    log_line(std::string("Renderer: ") + (choice.software ? "software" : "accelerated") + " (" + choice.reason + ")");
   } else {
     if (display_.w <= 0 || display_.h <= 0) display_ = Size{1920, 1080};
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, display_.w, display_.h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -14,6 +14,7 @@
 
 #include "engine/assets.h"
 #include "engine/platform.h"
+#include "engine/sdl/renderer_choice.h"
 
 namespace engine {
 
@@ -21,7 +22,9 @@ class SdlBackend : public Platform, public Renderer {
  public:
   enum class Mode { window, offscreen };
   // display: the display size to adapt to (0x0: the real display; offscreen: 1920x1080).
-  SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen);
+  // pick: the window's renderer (see renderer_choice.h); offscreen is always software.
+  SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen,
+             RendererPick pick = RendererPick::automatic);
   ~SdlBackend() override;
   bool ok() const { return renderer_ != nullptr; }
   bool software() const { return software_; }
