@@ -84,6 +84,12 @@ struct Loop {
   DrawList shown;
   bool dirty = true;
   int exit_code = 0;
+  // Headless scripts draw only for their screenshots; VRINDLA_RENDER_EVERY=N draws every
+  // Nth frame too, as a window would, so a test sees frames drawn on top of frames.
+  long render_every = [] {
+    const char* every = std::getenv("VRINDLA_RENDER_EVERY");
+    return every ? std::strtol(every, nullptr, 10) : 0L;
+  }();
 
   void show() {
     if (!dirty && engine.last_frame() == shown) return;  // nothing moved: nothing to draw
@@ -124,6 +130,7 @@ struct Loop {
         }
         case SDL_WINDOWEVENT:
           dirty = true;
+          backend.redraw_all();
           break;
         default:
           break;
@@ -162,7 +169,7 @@ struct Loop {
             if (!pump()) return 0;
             if (auto event = op.event_at(k)) engine.push_input(*event);
             if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
-            if (!options.headless) show();
+            if (!options.headless || (render_every > 0 && engine.frame() % render_every == 0)) show();
             if (engine.quit_requested()) return exit_code;
           }
           break;

@@ -17,6 +17,9 @@ namespace {
 constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 canvas units
 constexpr int builtin_pixels = 64;
 constexpr long evict_after_frames = 300;
+// Pixels of the software renderer's ready-made variants (4 bytes each): the full-view
+// overlay and a screen's pictures fit, a scaling animation's sizes do not pile up.
+constexpr long variant_pixel_budget = 6L * 1024 * 1024;
 
 Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
 
@@ -132,6 +135,7 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (const char* damage = std::getenv("VRINDLA_DAMAGE"); damage && std::string(damage) == "0") damage_tracking_ = false;
   int w = canvas_w_, h = canvas_h_;
   canvas_w_ = 0;
   set_canvas_size(w, h);
@@ -307,11 +311,6 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
     found->second.used = frame_;
     return found->second.texture ? &found->second : nullptr;
   }
-  auto& streak = variant_streaks_[key];
-  streak.second = streak.first == frame_ - 1 ? streak.second + 1 : 1;
-  streak.first = frame_;
-  if (variant_streaks_.size() > 4096) variant_streaks_.clear();
-  if (streak.second < 3) return nullptr;
   Cached c;
   c.used = frame_;
   auto source = sprite_pixels_.find(sprite);
@@ -347,16 +346,29 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
       SDL_FreeSurface(out);
     }
   }
+  // A picture whose size changes every frame (a growing title) makes a variant a frame:
+  // the least recently drawn go once the variants hold more pixels than the budget.
+  variant_pixels_ += static_cast<long>(c.w) * c.h;
+  while (variant_pixels_ > variant_pixel_budget && !variants_.empty()) {
+    auto oldest = std::min_element(variants_.begin(), variants_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+    variant_pixels_ -= static_cast<long>(oldest->second.w) * oldest->second.h;
+    SDL_DestroyTexture(oldest->second.texture);
+    variants_.erase(oldest);
+  }
   auto& slot = variants_[key] = c;
   return slot.texture ? &slot : nullptr;
 }
 
-void SdlBackend::draw_sprite(const DrawCmd& c) {
+SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
+  SpritePlace p;
   Cached* t = sprite_texture(c.sprite, false);
-  if (!t) return;
-  SDL_FRect dst;
-  SDL_Rect src;
-  float ox = 0, oy = 0;
+  if (!t) return p;
+  p.t = t;
+  SDL_FRect& dst = p.dst;
+  SDL_Rect& src = p.src;
+  float& ox = p.ox;
+  float& oy = p.oy;
   if (c.sprite < 0) {
     float size = builtin_units * c.scale_x;
     src = SDL_Rect{0, 0, t->w, t->h};
@@ -381,12 +393,26 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
       ox = -left, oy = -top;
     }
   }
-  int flip = (c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
+  p.flip = (c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
   bool plain = c.scale_x == 1 && c.scale_y == 1 && c.colour == c_white && c.alpha >= 1;  // the texture as it is
   // A part that is the whole frame (a stretched picture) is a variant like any other.
   bool whole = c.part_w < 0 || (c.part_x == 0 && c.part_y == 0 && src.w == t->w / std::max(1, assets_.sprite_info(c.sprite)->frames) &&
                                 src.h == t->h);
-  if (software_ && c.sprite >= 0 && c.angle == 0 && whole && !plain) {
+  p.variant = software_ && c.sprite >= 0 && c.angle == 0 && whole && !plain;
+  p.unscaled = c.angle == 0 && p.flip == 0 && std::fabs(dst.w - static_cast<float>(src.w)) < 0.01f &&
+               std::fabs(dst.h - static_cast<float>(src.h)) < 0.01f;
+  return p;
+}
+
+void SdlBackend::draw_sprite(const DrawCmd& c) {
+  SpritePlace p = place_sprite(c);
+  if (!p.t) return;
+  Cached* t = p.t;
+  const SDL_FRect& dst = p.dst;
+  const SDL_Rect& src = p.src;
+  const float ox = p.ox, oy = p.oy;
+  const int flip = p.flip;
+  if (p.variant) {
     // Software blits are fastest unscaled and unmodulated: draw a ready-made variant.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     const SpriteInfo* info = assets_.sprite_info(c.sprite);
@@ -417,13 +443,14 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
   }
 }
 
-void SdlBackend::draw_text(const DrawCmd& c) {
+const std::vector<SdlBackend::TextLine>& SdlBackend::text_lines(const DrawCmd& c) {
+  text_lines_.clear();
   const FontInfo* info = assets_.font_info(c.font);
-  if (!info) return;
+  if (!info) return text_lines_;
   TTF_Font* base = font_at(c.font, info->pixel_size);
-  if (!base) return;
+  if (!base) return text_lines_;
   float scale = std::max(std::fabs(c.scale_x), std::fabs(c.scale_y));
-  if (scale <= 0) return;
+  if (scale <= 0) return text_lines_;
   int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(info->pixel_size) * scale)));
   if (scale != 1) px = (px + 1) / 2 * 2;  // a text being scaled in steps does not open a font for every size
   float stretch_x = std::fabs(c.scale_x) / scale * (static_cast<float>(info->pixel_size) * scale / static_cast<float>(px));
@@ -441,12 +468,18 @@ void SdlBackend::draw_text(const DrawCmd& c) {
         float x = c.x;
         if (c.halign == HAlign::center) x -= w / 2;
         if (c.halign == HAlign::right) x -= w;
-        modulate(t->texture, c.colour, c.alpha);
-        SDL_FRect dst{std::round(x), std::round(y), w, h};
-        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        text_lines_.push_back(TextLine{t, SDL_FRect{std::round(x), std::round(y), w, h}, stretch_x != 1 || stretch_y != 1});
       }
     }
     y += sep;
+  }
+  return text_lines_;
+}
+
+void SdlBackend::draw_text(const DrawCmd& c) {
+  for (const TextLine& line : text_lines(c)) {
+    modulate(line.texture->texture, c.colour, c.alpha);
+    SDL_RenderCopyF(renderer_, line.texture->texture, nullptr, &line.at);
   }
 }
 
@@ -581,74 +614,44 @@ void SdlBackend::draw_gradient(const DrawCmd& c) {
   SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
-void SdlBackend::render(const DrawList& list) {
-  if (!renderer_ || !canvas_) return;
-  ++frame_;
-  ++rendered;
-  SDL_SetRenderTarget(renderer_, canvas_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawCmd& c : list) {
-    switch (c.kind) {
-      case DrawKind::sprite:
-        draw_sprite(c);
-        break;
-      case DrawKind::rect: {
-        int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
-        int w = static_cast<int>(std::lround(c.x + c.w)) - x, h = static_cast<int>(std::lround(c.y + c.h)) - y;
-        if (c.outline) {
-          int e = std::max(1, static_cast<int>(std::lround(c.width)));
-          fill_rect(x, y, w, e, c.colour, c.alpha);
-          fill_rect(x, y + h - e, w, e, c.colour, c.alpha);
-          fill_rect(x, y + e, e, h - 2 * e, c.colour, c.alpha);
-          fill_rect(x + w - e, y + e, e, h - 2 * e, c.colour, c.alpha);
-        } else {
-          fill_rect(x, y, w, h, c.colour, c.alpha);
-        }
-        break;
+void SdlBackend::draw(const DrawCmd& c) {
+  switch (c.kind) {
+    case DrawKind::sprite:
+      draw_sprite(c);
+      break;
+    case DrawKind::rect: {
+      int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
+      int w = static_cast<int>(std::lround(c.x + c.w)) - x, h = static_cast<int>(std::lround(c.y + c.h)) - y;
+      if (c.outline) {
+        int e = std::max(1, static_cast<int>(std::lround(c.width)));
+        fill_rect(x, y, w, e, c.colour, c.alpha);
+        fill_rect(x, y + h - e, w, e, c.colour, c.alpha);
+        fill_rect(x, y + e, e, h - 2 * e, c.colour, c.alpha);
+        fill_rect(x + w - e, y + e, e, h - 2 * e, c.colour, c.alpha);
+      } else {
+        fill_rect(x, y, w, h, c.colour, c.alpha);
       }
-      case DrawKind::round_rect:
-        draw_round_rect(c);
-        break;
-      case DrawKind::circle:
-        draw_circle(c);
-        break;
-      case DrawKind::line:
-        draw_line(c);
-        break;
-      case DrawKind::gradient_h:
-        draw_gradient(c);
-        break;
-      case DrawKind::text:
-        draw_text(c);
-        break;
-      case DrawKind::clip_begin: {
-        SDL_Rect clip{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
-        SDL_RenderSetClipRect(renderer_, &clip);
-        break;
-      }
-      case DrawKind::clip_end:
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        break;
+      break;
     }
+    case DrawKind::round_rect:
+      draw_round_rect(c);
+      break;
+    case DrawKind::circle:
+      draw_circle(c);
+      break;
+    case DrawKind::line:
+      draw_line(c);
+      break;
+    case DrawKind::gradient_h:
+      draw_gradient(c);
+      break;
+    case DrawKind::text:
+      draw_text(c);
+      break;
+    case DrawKind::clip_begin:
+    case DrawKind::clip_end:
+      break;  // the caller keeps the clip
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  float scale = std::min(static_cast<float>(ow) / static_cast<float>(canvas_w_),
-                         static_cast<float>(oh) / static_cast<float>(canvas_h_));
-  int sw = static_cast<int>(std::lround(static_cast<float>(canvas_w_) * scale));
-  int sh = static_cast<int>(std::lround(static_cast<float>(canvas_h_) * scale));
-  shown_at_ = SDL_Rect{(ow - sw) / 2, (oh - sh) / 2, sw, sh};
-  if (sw != ow || sh != oh) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, canvas_, nullptr, &shown_at_);
-  if (frame_ % 60 == 0) evict_unused();
 }
 
 Vec2 SdlBackend::window_to_canvas(int x, int y) const {
@@ -682,11 +685,9 @@ void SdlBackend::evict_unused() {
   sweep(texts_);
   sweep(shapes_);
   sweep(variants_);
+  variant_pixels_ = 0;
+  for (auto& [k, v] : variants_) variant_pixels_ += static_cast<long>(v.w) * v.h;
   sweep(solids_);
-}
-
-void SdlBackend::present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {

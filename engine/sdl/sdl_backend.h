@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/damage.h"
+#include "engine/draw_list.h"
 #include "engine/platform.h"
 #include "engine/sdl/renderer_choice.h"
 
@@ -48,6 +50,17 @@ class SdlBackend : public Platform, public Renderer {
   Vec2 window_to_canvas(int x, int y) const;
   // Frames rendered and skipped as unchanged (for benchmarks and the idle-CPU figure).
   long rendered = 0;
+  // The next frame is drawn and shown whole (the window was exposed or resized).
+  void redraw_all() { canvas_valid_ = false; }
+  // Off: every frame is drawn whole (for comparing; VRINDLA_DAMAGE=0 at start-up).
+  void set_damage_tracking(bool on) { damage_tracking_ = on, canvas_valid_ = false; }
+  // The canvas rectangles the last render drew again.
+  const std::vector<PixelRect>& last_damage() const { return damage_; }
+  // The bounds damage tracking gives a command (for tests).
+  PixelRect command_bounds(const struct DrawCmd& c) {
+    bool whole = false;
+    return bounds_of(c, whole);
+  }
   SDL_Window* window() const { return window_; }
 
  private:
@@ -69,8 +82,32 @@ class SdlBackend : public Platform, public Renderer {
   std::uint32_t colour_key(Colour c) const { return software_ ? (0x1000000u | (c.r << 16) | (c.g << 8) | c.b) : 0; }
   // Colour and alpha modulation for a cached texture: only what the texture lacks.
   void modulate(SDL_Texture* t, Colour c, float alpha);
+  struct SpritePlace {
+    Cached* t = nullptr;  // nullptr: nothing to draw
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    float ox = 0, oy = 0;  // the turning point within dst
+    int flip = 0;
+    bool variant = false;   // drawn from a ready-made variant, unscaled
+    bool unscaled = false;  // copied one to one
+  };
+  SpritePlace place_sprite(const struct DrawCmd& c);
   void draw_sprite(const struct DrawCmd& c);
+  struct TextLine {
+    Cached* texture;
+    SDL_FRect at;
+    bool scaled;
+  };
+  // Where each line of a text lands (kept in text_lines_ until the next call).
+  const std::vector<TextLine>& text_lines(const struct DrawCmd& c);
   void draw_text(const struct DrawCmd& c);
+  void draw(const struct DrawCmd& c);
+  // Each command's bounds on the canvas, and whether a cut would change its pixels.
+  void measure(const DrawList& list, FrameBounds& out);
+  PixelRect bounds_of(const struct DrawCmd& c, bool& whole);
+  // The canvas shown on the output: whole after a change of size or a redraw_all, else
+  // only the rectangles drawn since the last present (software renderer in a window).
+  void show_canvas();
   void draw_round_rect(const struct DrawCmd& c);
   void draw_circle(const struct DrawCmd& c);
   void draw_line(const struct DrawCmd& c);
@@ -98,15 +135,23 @@ class SdlBackend : public Platform, public Renderer {
   std::unordered_map<int, Cached> sprites_;
   std::unordered_map<int, SDL_Surface*> sprite_pixels_;  // software renderer: sources of variants
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
-  // How many frames in a row each variant was asked for: a picture whose size changes
-  // every frame (a growing title) is drawn scaled instead of filling the cache.
-  std::map<std::tuple<int, int, int, int, int, std::uint32_t>, std::pair<long, int>> variant_streaks_;
+  long variant_pixels_ = 0;
   // Keys carry the colour only on the software renderer, which blends fastest from
   // textures already in their colour; a GPU tints for free.
   std::map<std::tuple<FontId, int, std::uint32_t, std::string>, Cached> texts_;
   std::map<std::tuple<int, int, int, std::uint32_t>, Cached> shapes_;
   std::map<std::uint32_t, Cached> solids_;
-  std::unordered_map<std::string, float> widths_;  // measured lines, by font and text
+  std::unordered_map<std::string, float> widths_;
+  std::vector<TextLine> text_lines_;
+  // What the kept canvas shows: the last list and its bounds.
+  bool damage_tracking_ = true;
+  bool canvas_valid_ = false;
+  bool present_whole_ = true;
+  DrawList drawn_;
+  FrameBounds drawn_bounds_, bounds_;
+  std::vector<PixelRect> damage_;
+  std::vector<SDL_Rect> unpresented_;  // canvas rectangles drawn since they were last shown
+  std::vector<SDL_Rect> shown_parts_;  // output rectangles copied since the last present  // measured lines, by font and text
 };
 
 }  // namespace engine
