@@ -63,7 +63,8 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 bool overlap(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).empty(); }
 
 std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
-                                    const FrameBounds& after_bounds, PixelRect canvas) {
+                                    const FrameBounds& after_bounds, PixelRect canvas,
+                                    const ChangedPart& changed_part) {
   std::vector<PixelRect> rects;
   // The common start and end stay; between them, commands at the same place that
   // differ damage their old and new bounds. When the middle grew or shrank, all of it
@@ -76,6 +77,11 @@ std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& b
   if (n0 - head - tail == n1 - head - tail) {
     for (std::size_t k = head; k < n0 - tail; ++k)
       if (!(before[k] == after[k])) {
+        PixelRect part;
+        if (changed_part && changed_part(before[k], after[k], part)) {
+          add(rects, intersect(part, after_bounds.rects[k]), canvas);
+          continue;
+        }
         add(rects, before_bounds.rects[k], canvas);
         add(rects, after_bounds.rects[k], canvas);
       }

@@ -3,6 +3,7 @@
 // kept canvas shows the new list. Each command comes with its bounds on the canvas (all
 // it may touch, already cut by its clip); a pixel outside every damaged rectangle is
 // covered by the same commands in the same order in both frames, so it is unchanged.
+#include <functional>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -27,9 +28,14 @@ struct FrameBounds {
   std::vector<bool> whole;
 };
 
+// Where a command that changed in place differs from what it was, when that is less
+// than its old and new bounds (a dot layer that grew: its new dots); false otherwise.
+using ChangedPart = std::function<bool(const DrawCmd& before, const DrawCmd& after, PixelRect& part)>;
+
 // The damaged rectangles between two frames, merged where drawing them together costs
 // little more than apart, within `canvas`; empty when the lists are equal.
 std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
-                                    const FrameBounds& after_bounds, PixelRect canvas);
+                                    const FrameBounds& after_bounds, PixelRect canvas,
+                                    const ChangedPart& changed_part = {});
 
 }  // namespace engine

@@ -20,6 +20,7 @@ enum class DrawKind : std::uint8_t {
   text,          // text at x, y with font and alignment
   clip_begin,    // later commands are clipped to x, y, w, h
   clip_end,
+  dots,          // the dot layer `sprite` with its first `frame` dots of generation `segments`, faded by alpha
 };
 
 // Pictures the engine draws itself, used by particles and sequences; any backend knows them.

@@ -8,10 +8,12 @@ namespace engine {
 
 Engine::Engine(Assets& assets, Platform& platform, Renderer& renderer, std::uint64_t seed)
     : assets_(assets), platform_(platform), renderer_(renderer), gfx_(assets), audio_(assets), random_(seed) {
+  renderer_.use_layers(&gfx_.layers());
   layers_["Sequences"] = -500;  // in front of buttons (-100), behind particles (-1000)
 }
 
 Engine::~Engine() {
+  renderer_.use_layers(nullptr);
   // Destroy callbacks may still look at other instances, so all are told before any is freed.
   for (auto& i : instances_)
     if (i->alive_) {

@@ -101,6 +101,14 @@ void Gfx::text(float x, float y, std::string_view text, const TextStyle& s) {
   c.line_sep = s.line_sep, c.wrap_width = s.wrap_width, c.scale_x = s.scale_x, c.scale_y = s.scale_y;
 }
 
+void Gfx::dots(int layer, float alpha) {
+  const DotLayer* l = layers_.find(layer);
+  if (!l || l->dots.empty() || alpha <= 0) return;
+  DrawCmd& c = push(DrawKind::dots);
+  c.sprite = layer, c.frame = static_cast<int>(l->dots.size()), c.segments = static_cast<int>(l->generation);
+  c.x = -ox_, c.y = -oy_, c.radius = l->radius, c.colour = l->colour, c.alpha = alpha;
+}
+
 void Gfx::clip(float x, float y, float w, float h) {
   DrawCmd& c = push(DrawKind::clip_begin);
   c.x = x - ox_, c.y = y - oy_, c.w = w, c.h = h;

@@ -3,6 +3,7 @@
 // screen coordinates by the current camera. Drawing changes no game state.
 #include <string_view>
 
+#include "engine/dot_layer.h"
 #include "engine/draw_list.h"
 
 namespace engine {
@@ -57,6 +58,12 @@ class Gfx {
   void gradient_h(float x, float y, float w, float h, Colour left, Colour right, float alpha = 1);
   void text(float x, float y, std::string_view text, const TextStyle& style);
 
+  // The dot layer as it stands (see dot_layer.h).
+  void dots(int layer, float alpha = 1);
+  // The dot layers: changed by the game's update, never while drawing.
+  DotLayers& layers() { return layers_; }
+  const DotLayers& layers() const { return layers_; }
+
   // Later drawing is cut to a box (screen lists, for example); nesting is not supported.
   void clip(float x, float y, float w, float h);
   void unclip();
@@ -68,6 +75,7 @@ class Gfx {
   const Assets& assets_;
   float ox_ = 0, oy_ = 0;
   DrawList list_;
+  DotLayers layers_;
 };
 
 }  // namespace engine

@@ -148,6 +148,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : variants_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p);
+  drop_layer_pictures();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -180,6 +181,8 @@ void SdlBackend::set_canvas_size(int w, int h) {
   canvas_w_ = w, canvas_h_ = h;
   if (!renderer_) return;
   if (canvas_) SDL_DestroyTexture(canvas_);
+  drop_layer_pictures();
+  canvas_valid_ = false;
   canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
 }
@@ -648,6 +651,9 @@ void SdlBackend::draw(const DrawCmd& c) {
     case DrawKind::text:
       draw_text(c);
       break;
+    case DrawKind::dots:
+      draw_dots(c);
+      break;
     case DrawKind::clip_begin:
     case DrawKind::clip_end:
       break;  // the caller keeps the clip
@@ -688,6 +694,14 @@ void SdlBackend::evict_unused() {
   variant_pixels_ = 0;
   for (auto& [k, v] : variants_) variant_pixels_ += static_cast<long>(v.w) * v.h;
   sweep(solids_);
+  for (auto it = layer_pictures_.begin(); it != layer_pictures_.end();) {
+    if (frame_ - it->second.used > evict_after_frames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = layer_pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {

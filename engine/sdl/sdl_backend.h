@@ -42,6 +42,7 @@ class SdlBackend : public Platform, public Renderer {
   float text_width(FontId font, std::string_view text) override;
   float line_height(FontId font) override;
   bool screenshot(const std::string& png_path) override;
+  void use_layers(const DotLayers* layers) override { layers_ = layers; }
 
   // Presents the last rendered frame (window mode); separate so an unchanged frame is skipped.
   void present();
@@ -102,6 +103,20 @@ class SdlBackend : public Platform, public Renderer {
   const std::vector<TextLine>& text_lines(const struct DrawCmd& c);
   void draw_text(const struct DrawCmd& c);
   void draw(const struct DrawCmd& c);
+  // A dot layer's picture, with the dots added since it was last drawn.
+  struct LayerPicture {
+    SDL_Texture* texture = nullptr;
+    std::uint32_t generation = 0;
+    std::size_t drawn = 0;
+    PixelRect inked;  // room pixels holding any dot
+    long used = 0;
+  };
+  void update_layer(const struct DrawCmd& c);
+  void draw_dots(const struct DrawCmd& c);
+  // Room pixels the dots [from, to) of a layer cover.
+  PixelRect dots_bounds(int layer, std::size_t from, std::size_t to) const;
+  bool layer_growth(const struct DrawCmd& before, const struct DrawCmd& after, PixelRect& part) const;
+  void drop_layer_pictures();
   // Each command's bounds on the canvas, and whether a cut would change its pixels.
   void measure(const DrawList& list, FrameBounds& out);
   PixelRect bounds_of(const struct DrawCmd& c, bool& whole);
@@ -143,6 +158,8 @@ class SdlBackend : public Platform, public Renderer {
   std::map<std::uint32_t, Cached> solids_;
   std::unordered_map<std::string, float> widths_;
   std::vector<TextLine> text_lines_;
+  const DotLayers* layers_ = nullptr;
+  std::map<int, LayerPicture> layer_pictures_;
   // What the kept canvas shows: the last list and its bounds.
   bool damage_tracking_ = true;
   bool canvas_valid_ = false;

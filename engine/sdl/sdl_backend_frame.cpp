@@ -20,6 +20,8 @@ PixelRect outer(float x0, float y0, float x1, float y1, float pad) {
   return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
+Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
+
 SDL_Rect sdl_rect(const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
 // The box a rectangle turned by `degrees` about (px, py) sweeps.
@@ -66,6 +68,11 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
       return PixelRect{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
     case DrawKind::clip_end:
       return {};
+    case DrawKind::dots: {
+      PixelRect r = dots_bounds(c.sprite, 0, static_cast<std::size_t>(std::max(0, c.frame)));
+      r.x += static_cast<int>(std::lround(c.x)), r.y += static_cast<int>(std::lround(c.y));
+      return r;
+    }
   }
   return {};
 }
@@ -95,10 +102,13 @@ void SdlBackend::render(const DrawList& list) {
   if (!renderer_ || !canvas_) return;
   ++frame_;
   ++rendered;
+  for (const DrawCmd& c : list)
+    if (c.kind == DrawKind::dots) update_layer(c);
   measure(list, bounds_);
   const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
   if (damage_tracking_ && canvas_valid_) {
-    damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas);
+    damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas,
+                           [this](const DrawCmd& a, const DrawCmd& b, PixelRect& part) { return layer_growth(a, b, part); });
     long area = std::accumulate(damage_.begin(), damage_.end(), 0L, [](long a, const PixelRect& r) { return a + r.area(); });
     if (area * 100 > canvas.area() * whole_redraw_percent) damage_ = {canvas};
   } else {
@@ -196,6 +206,91 @@ void SdlBackend::present() {
   }
   shown_parts_.clear();
   present_whole_ = false;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+PixelRect SdlBackend::dots_bounds(int layer, std::size_t from, std::size_t to) const {
+  const DotLayer* l = layers_ ? layers_->find(layer) : nullptr;
+  if (!l || from >= to) return {};
+  to = std::min(to, l->dots.size());
+  if (from >= to) return {};
+  float x0 = l->dots[from].x, y0 = l->dots[from].y, x1 = x0, y1 = y0;
+  for (std::size_t k = from + 1; k < to; ++k) {
+    x0 = std::min(x0, l->dots[k].x), x1 = std::max(x1, l->dots[k].x);
+    y0 = std::min(y0, l->dots[k].y), y1 = std::max(y1, l->dots[k].y);
+  }
+  float r = static_cast<float>(std::lround(l->radius));
+  return outer(x0 - r, y0 - r, x1 + r, y1 + r, 2);
+}
+
+bool SdlBackend::layer_growth(const DrawCmd& before, const DrawCmd& after, PixelRect& part) const {
+  if (before.kind != DrawKind::dots || after.kind != DrawKind::dots || before.sprite != after.sprite ||
+      before.segments != after.segments || before.frame > after.frame || before.x != after.x || before.y != after.y ||
+      before.alpha != after.alpha || before.colour != after.colour || before.radius != after.radius)
+    return false;
+  part = dots_bounds(after.sprite, static_cast<std::size_t>(before.frame), static_cast<std::size_t>(after.frame));
+  part.x += static_cast<int>(std::lround(after.x)), part.y += static_cast<int>(std::lround(after.y));
+  return true;
+}
+
+void SdlBackend::update_layer(const DrawCmd& c) {
+  const DotLayer* layer = layers_ ? layers_->find(c.sprite) : nullptr;
+  if (!layer) return;
+  LayerPicture& pic = layer_pictures_[c.sprite];
+  pic.used = frame_;
+  if (!pic.texture) {
+    pic.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvas_w_, canvas_h_);
+    if (!pic.texture) return;
+    SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+    pic.generation = layer->generation + 1;
+  }
+  std::size_t count = std::min(layer->dots.size(), static_cast<std::size_t>(std::max(0, c.frame)));
+  if (pic.generation != layer->generation || pic.drawn > count) {
+    // Started anew: clear, in the ink's own colour, so a dot's edge blends to that
+    // colour and not towards black.
+    SDL_SetRenderTarget(renderer_, pic.texture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, layer->colour.r, layer->colour.g, layer->colour.b, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pic.generation = layer->generation, pic.drawn = 0, pic.inked = {};
+  }
+  if (pic.drawn == count) return;
+  int r = static_cast<int>(std::lround(layer->radius));
+  Cached* disc = r > 0 ? shape_texture(r, 0, layer->colour) : nullptr;
+  if (!disc || !disc->texture) return;
+  SDL_SetRenderTarget(renderer_, pic.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  modulate(disc->texture, layer->colour, 1);
+  for (std::size_t k = pic.drawn; k < count; ++k) {
+    const Dot& d = layer->dots[k];
+    SDL_Rect at{static_cast<int>(std::lround(d.x)) - r, static_cast<int>(std::lround(d.y)) - r, 2 * r, 2 * r};
+    SDL_RenderCopy(renderer_, disc->texture, nullptr, &at);
+  }
+  pic.inked = unite(pic.inked, dots_bounds(c.sprite, pic.drawn, count));
+  pic.drawn = count;
+}
+
+void SdlBackend::draw_dots(const DrawCmd& c) {
+  auto found = layer_pictures_.find(c.sprite);
+  if (found == layer_pictures_.end() || !found->second.texture) return;
+  LayerPicture& pic = found->second;
+  PixelRect src = intersect(pic.inked, PixelRect{0, 0, canvas_w_, canvas_h_});
+  if (src.empty()) return;
+  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pic.texture, alpha_byte(c.alpha));
+  SDL_Rect from = sdl_rect(src);
+  SDL_Rect to{src.x + static_cast<int>(std::lround(c.x)), src.y + static_cast<int>(std::lround(c.y)), src.w, src.h};
+  SDL_RenderCopy(renderer_, pic.texture, &from, &to);
+}
+
+void SdlBackend::drop_layer_pictures() {
+  for (auto& [id, pic] : layer_pictures_) SDL_DestroyTexture(pic.texture);
+  layer_pictures_.clear();
 }
 
 }  // namespace engine
