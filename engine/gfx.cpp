@@ -96,7 +96,7 @@ void Gfx::gradient_h(float x, float y, float w, float h, Colour left, Colour rig
 void Gfx::text(float x, float y, std::string_view text, const TextStyle& s) {
   if (s.alpha <= 0 || text.empty()) return;
   DrawCmd& c = push(DrawKind::text);
-  c.x = x - ox_, c.y = y - oy_, c.text = std::string(text), c.font = s.font;
+  c.x = x - ox_, c.y = y - oy_, c.text = TextRef::of(text), c.font = s.font;
   c.halign = s.halign, c.valign = s.valign, c.colour = s.colour, c.alpha = s.alpha;
   c.line_sep = s.line_sep, c.wrap_width = s.wrap_width, c.scale_x = s.scale_x, c.scale_y = s.scale_y;
 }

@@ -32,7 +32,10 @@ class Gfx {
 
   // Camera offset subtracted from every position (room -> screen).
   void set_offset(float x, float y) { ox_ = x, oy_ = y; }
-  void begin_frame() { list_.clear(); }
+  void begin_frame() {
+    list_.clear();
+    TextRef::tick();
+  }
   const DrawList& list() const { return list_; }
   DrawList take() { return std::move(list_); }
 
