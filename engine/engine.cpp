@@ -238,6 +238,8 @@ void Engine::change_screen() {
   camera_ = Camera{};
   screen_ = pending_screen_;
   log_line("Screen: " + screen_);
+  renderer_.screen_changed();
+  audio_.release_unused();
   auto found = screens_.find(screen_);
   if (found != screens_.end() && found->second) found->second(*this);
   for_each_live([](Instance& i) { i.on_screen_start(); });

@@ -40,6 +40,8 @@ class Renderer {
   virtual bool screenshot(const std::string& png_path) = 0;
   // Where the dots of DrawKind::dots commands are kept (the engine's, for its lifetime).
   virtual void use_layers(const DotLayers* layers) { (void)layers; }
+  // A new screen starts: the caches of the one left may go.
+  virtual void screen_changed() {}
 };
 
 }  // namespace engine

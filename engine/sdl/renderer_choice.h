@@ -21,6 +21,14 @@ struct RendererChoice {
   std::string reason;  // for the log
 };
 
+// Does the system show a GPU device at all (Linux: /dev/dri)? Elsewhere assumed so.
+bool gpu_device_present();
+
+// Whether the window may start on the software renderer without asking OpenGL: asked
+// for, or no GPU device, so the accelerated renderer could only be a rasteriser (and
+// starting it only to find that out costs tens of MiB that are never given back).
+std::optional<RendererChoice> choose_before_probing(RendererPick option, const char* env, bool gpu_device);
+
 // option: the command line's pick; env: the VRINDLA_RENDERER variable (may be null), read
 // when the option is automatic; gl_renderer: what the accelerated renderer reported
 // (empty when it could not be asked, or failed to start).

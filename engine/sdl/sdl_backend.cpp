@@ -1,6 +1,9 @@
 #include "engine/sdl/sdl_backend.h"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +20,10 @@ namespace {
 constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 canvas units
 constexpr int builtin_pixels = 64;
 constexpr long evict_after_frames = 300;
+constexpr long evict_pixels_after_frames = 120;
 // Pixels of the software renderer's ready-made variants (4 bytes each): the full-view
 // overlay and a screen's pictures fit, a scaling animation's sizes do not pile up.
-constexpr long variant_pixel_budget = 6L * 1024 * 1024;
+constexpr long variant_pixel_budget = 4L * 1024 * 1024;
 
 Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
 
@@ -85,6 +89,13 @@ std::string gl_renderer_name() {
 
 SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen, RendererPick pick)
     : assets_(assets), mode_(mode), display_(display) {
+#if defined(__GLIBC__)
+  // Pictures, variants and clips are large blocks that come and go with the screens.
+  // glibc raises its mapping threshold after the first such block is freed, and later
+  // ones land in the heap, whose middle is never given back: a fixed threshold keeps
+  // them mapped, so a screen's caches leave memory when they are dropped.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (mode == Mode::window) {
     if (display_.w <= 0 || display_.h <= 0) {
       SDL_DisplayMode dm;
@@ -93,29 +104,36 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
     }
     const char* env = std::getenv("VRINDLA_RENDERER");
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    bool forced_software = choose_renderer(pick, env, "accelerated", "").software ||
-                           (driver && std::string(driver) == "software");
+    std::optional<RendererChoice> early = choose_before_probing(pick, env, gpu_device_present());
+    if (!early && driver && std::string(driver) == "software") early = RendererChoice{true, "SDL_RENDER_DRIVER"};
+    bool forced_software = early && early->software;
     // With the software renderer, the window's own surface is enough: without this SDL
     // would bring up a GL stack just to show the framebuffer.
     if (forced_software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = display_.w * 2 / 3, wh = display_.h * 2 / 3;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Vrindla", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
-    if (!window_) {
-      log_line(std::string("Window failed: ") + SDL_GetError());
-      return;
-    }
-    RendererChoice choice{true, forced_software ? "asked for" : ""};
+    auto open_window = [&] {
+      window_ = SDL_CreateWindow("Vrindla", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+      if (!window_) log_line(std::string("Window failed: ") + SDL_GetError());
+      return window_ != nullptr;
+    };
+    if (!open_window()) return;
+    RendererChoice choice = early.value_or(RendererChoice{});
     if (!forced_software) {
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
       SDL_RendererInfo info{};
       std::string name = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)
                              ? info.name : "";
-      choice = choose_renderer(pick, env, name, name.empty() ? "" : gl_renderer_name());
+      if (!early) choice = choose_renderer(pick, env, name, name.empty() ? "" : gl_renderer_name());
       if (choice.software && renderer_) {
+        // A fresh window lets SDL unload the GL library the probe brought in.
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!open_window()) return;
       }
     }
     if (!renderer_) {
@@ -147,7 +165,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : shapes_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : variants_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
-  for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p);
+  for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p.pixels);
   drop_layer_pictures();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (canvas_) SDL_DestroyTexture(canvas_);
@@ -224,35 +242,53 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
         return 0.0f;
       });
       c.w = c.h = builtin_pixels;
+    } else if (software_) {
+      // The software renderer keeps the pixels and makes variants from them; the
+      // picture itself becomes a texture only if it is ever drawn as it is.
+      if (SDL_Surface* pixels = source_pixels(sprite)) c.w = pixels->w, c.h = pixels->h;
     } else if (const SpriteInfo* info = assets_.sprite_info(sprite)) {
       SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
       if (!s) {
         log_line("Picture failed: " + info->name + ": " + IMG_GetError());
       } else {
         c.w = s->w, c.h = s->h;
-        // The software renderer keeps the pixels and makes variants from them; the
-        // picture itself becomes a texture only if it is ever drawn as it is.
-        SDL_Surface* argb = software_ ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (argb) {
-          sprite_pixels_[sprite] = argb;
-        } else {
-          c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-          if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        }
+        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
       }
     }
     found = sprites_.emplace(sprite, c).first;
   }
   Cached& slot = found->second;
-  if (need_texture && !slot.texture) {
-    auto pixels = sprite_pixels_.find(sprite);
-    if (pixels == sprite_pixels_.end()) return nullptr;
-    slot.texture = SDL_CreateTextureFromSurface(renderer_, pixels->second);
+  if (need_texture) slot.used = frame_;
+  if (need_texture && !slot.texture && slot.w > 0) {
+    // Made again after it went unused (see evict_unused), from the picture's file.
+    SDL_Surface* pixels = source_pixels(sprite);
+    if (!pixels) return nullptr;
+    slot.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
   }
   if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
   return &slot;
+}
+
+SDL_Surface* SdlBackend::source_pixels(int sprite) {
+  auto found = sprite_pixels_.find(sprite);
+  if (found != sprite_pixels_.end()) {
+    found->second.used = frame_;
+    return found->second.pixels;
+  }
+  const SpriteInfo* info = sprite >= 0 ? assets_.sprite_info(sprite) : nullptr;
+  if (!info) return nullptr;
+  SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+  if (!s) {
+    log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (argb) sprite_pixels_[sprite] = Source{argb, frame_};
+  return argb;
 }
 
 SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const std::string& line, Colour colour) {
@@ -305,8 +341,14 @@ void SdlBackend::modulate(SDL_Texture* t, Colour c, float alpha) {
   SDL_SetTextureAlphaMod(t, alpha_byte(alpha));
 }
 
-SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y,
-                                               Colour tint, int alpha_level) {
+SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h, bool make) {
+  const SpriteInfo* sprite_info = assets_.sprite_info(cmd.sprite);
+  if (!sprite_info) return nullptr;
+  const int frames = std::max(1, sprite_info->frames);
+  const int sprite = cmd.sprite, frame = ((cmd.frame % frames) + frames) % frames;
+  const bool flip_x = cmd.scale_x < 0, flip_y = cmd.scale_y < 0;
+  const Colour tint = cmd.colour;
+  const int alpha_level = static_cast<int>(std::lround(std::clamp(cmd.alpha, 0.0f, 1.0f) * 64));
   auto key = std::make_tuple(sprite, frame, w, h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0) | (alpha_level << 2),
                              (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b);
   auto found = variants_.find(key);
@@ -314,12 +356,12 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
     found->second.used = frame_;
     return found->second.texture ? &found->second : nullptr;
   }
+  if (!make) return nullptr;
   Cached c;
   c.used = frame_;
-  auto source = sprite_pixels_.find(sprite);
   const SpriteInfo* info = assets_.sprite_info(sprite);
-  if (source != sprite_pixels_.end() && info && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
-    SDL_Surface* src = source->second;
+  SDL_Surface* src = info && w > 0 && h > 0 && w <= 4096 && h <= 4096 ? source_pixels(sprite) : nullptr;
+  if (src) {
     int frames = std::max(1, info->frames);
     int fw = info->frame_w > 0 ? info->frame_w : src->w / frames, fh = info->frame_h > 0 ? info->frame_h : src->h;
     SDL_Rect from{frame * fw, 0, fw, fh};
@@ -418,10 +460,7 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
   if (p.variant) {
     // Software blits are fastest unscaled and unmodulated: draw a ready-made variant.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-    const SpriteInfo* info = assets_.sprite_info(c.sprite);
-    int f = ((c.frame % std::max(1, info->frames)) + std::max(1, info->frames)) % std::max(1, info->frames);
-    int level = static_cast<int>(std::lround(std::clamp(c.alpha, 0.0f, 1.0f) * 64));
-    if (Cached* v = sprite_variant(c.sprite, f, w, h, c.scale_x < 0, c.scale_y < 0, c.colour, level)) {
+    if (Cached* v = sprite_variant(c, w, h, true)) {
       SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
       if (v->inked.empty()) {
         SDL_RenderCopy(renderer_, v->texture, nullptr, &at);
@@ -675,12 +714,13 @@ Vec2 SdlBackend::window_to_canvas(int x, int y) const {
               (py - static_cast<float>(shown_at_.y)) * static_cast<float>(canvas_h_) / static_cast<float>(shown_at_.h)};
 }
 
-void SdlBackend::evict_unused() {
-  // Texts and shapes that have not been drawn for a while go; a growing title does not
-  // keep every size it passed through.
-  auto sweep = [this](auto& cache) {
+void SdlBackend::evict_unused(long kept_since) {
+  // Texts, shapes and variants that have not been drawn for a while go; a growing title
+  // does not keep every size it passed through. A picture's decoded pixels go sooner:
+  // once its variants are made they are not needed until a new size is.
+  auto sweep = [this](auto& cache, long since) {
     for (auto it = cache.begin(); it != cache.end();) {
-      if (frame_ - it->second.used > evict_after_frames) {
+      if (it->second.used < since) {
         SDL_DestroyTexture(it->second.texture);
         it = cache.erase(it);
       } else {
@@ -688,20 +728,45 @@ void SdlBackend::evict_unused() {
       }
     }
   };
-  sweep(texts_);
-  sweep(shapes_);
-  sweep(variants_);
+  long since = kept_since >= 0 ? kept_since : frame_ - evict_after_frames;
+  sweep(texts_, since);
+  sweep(shapes_, since);
+  sweep(variants_, since);
+  sweep(solids_, since);
   variant_pixels_ = 0;
   for (auto& [k, v] : variants_) variant_pixels_ += static_cast<long>(v.w) * v.h;
-  sweep(solids_);
   for (auto it = layer_pictures_.begin(); it != layer_pictures_.end();) {
-    if (frame_ - it->second.used > evict_after_frames) {
+    if (it->second.used < since) {
       SDL_DestroyTexture(it->second.texture);
       it = layer_pictures_.erase(it);
     } else {
       ++it;
     }
   }
+  // Pictures keep their sizes (layout asks for them); their textures go.
+  for (auto& [id, c] : sprites_)
+    if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr;
+  long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
+  for (auto it = sprite_pixels_.begin(); it != sprite_pixels_.end();) {
+    if (it->second.used < pixels_since) {
+      SDL_FreeSurface(it->second.pixels);
+      it = sprite_pixels_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+long SdlBackend::cached_bytes() const {
+  long pixels = 0;
+  for (auto& [k, p] : sprite_pixels_) pixels += static_cast<long>(p.pixels->w) * p.pixels->h;
+  for (auto& [k, c] : sprites_)
+    if (c.texture) pixels += static_cast<long>(c.w) * c.h;
+  for (auto& [k, c] : texts_) pixels += static_cast<long>(c.w) * c.h;
+  for (auto& [k, c] : shapes_) pixels += static_cast<long>(c.w) * c.h;
+  for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
+  pixels += static_cast<long>(layer_pictures_.size()) * canvas_w_ * canvas_h_;
+  return (pixels + variant_pixels_) * 4;
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {

@@ -43,6 +43,7 @@ class SdlBackend : public Platform, public Renderer {
   float line_height(FontId font) override;
   bool screenshot(const std::string& png_path) override;
   void use_layers(const DotLayers* layers) override { layers_ = layers; }
+  void screen_changed() override { screen_left_ = true; }
 
   // Presents the last rendered frame (window mode); separate so an unchanged frame is skipped.
   void present();
@@ -57,6 +58,9 @@ class SdlBackend : public Platform, public Renderer {
   void set_damage_tracking(bool on) { damage_tracking_ = on, canvas_valid_ = false; }
   // The canvas rectangles the last render drew again.
   const std::vector<PixelRect>& last_damage() const { return damage_; }
+  // Bytes of pixels the caches hold: pictures, variants, texts, shapes, layers (for
+  // tests and benchmarks; the canvas itself not counted).
+  long cached_bytes() const;
   // The bounds damage tracking gives a command (for tests).
   PixelRect command_bounds(const struct DrawCmd& c) {
     bool whole = false;
@@ -76,8 +80,8 @@ class SdlBackend : public Platform, public Renderer {
   // The picture's size (and texture, when need_texture); nullptr when it cannot be drawn.
   Cached* sprite_texture(int sprite, bool need_texture);
   // The software renderer's fast path: a frame already scaled, mirrored, tinted and
-  // faded (alpha_level of 64).
-  Cached* sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y, Colour tint, int alpha_level);
+  // faded (alpha_level of 64). Without make, only one already made (marked as in use).
+  Cached* sprite_variant(const struct DrawCmd& c, int w, int h, bool make);
   Cached* text_texture(FontId font, int pixel_size, const std::string& line, Colour colour);
   Cached* shape_texture(int radius, int outline, Colour colour);
   std::uint32_t colour_key(Colour c) const { return software_ ? (0x1000000u | (c.r << 16) | (c.g << 8) | c.b) : 0; }
@@ -127,7 +131,10 @@ class SdlBackend : public Platform, public Renderer {
   void draw_circle(const struct DrawCmd& c);
   void draw_line(const struct DrawCmd& c);
   void draw_gradient(const struct DrawCmd& c);
-  void evict_unused();
+  // Drops what was not drawn since kept_since (< 0: for a while).
+  void evict_unused(long kept_since = -1);
+  // A picture's decoded pixels, read from its file when they are not kept.
+  SDL_Surface* source_pixels(int sprite);
   // A filled rectangle on whole units. The software renderer copies from a solid tile,
   // which is several times faster than its own fill.
   void fill_rect(int x, int y, int w, int h, Colour colour, float alpha);
@@ -148,7 +155,12 @@ class SdlBackend : public Platform, public Renderer {
 
   std::map<std::pair<FontId, int>, TTF_Font*> fonts_;
   std::unordered_map<int, Cached> sprites_;
-  std::unordered_map<int, SDL_Surface*> sprite_pixels_;  // software renderer: sources of variants
+  struct Source {
+    SDL_Surface* pixels = nullptr;
+    long used = 0;
+  };
+  std::unordered_map<int, Source> sprite_pixels_;  // sources of variants and textures
+  bool screen_left_ = false;
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
   long variant_pixels_ = 0;
   // Keys carry the colour only on the software renderer, which blends fastest from

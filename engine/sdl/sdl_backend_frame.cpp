@@ -43,6 +43,8 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
       if (!p.t) return {};
       bool variant = p.variant && std::lround(p.dst.w) > 0 && std::lround(p.dst.h) > 0 && p.dst.w <= 4096 && p.dst.h <= 4096;
       whole = !variant && !p.unscaled;
+      // Still on the screen, drawn or not: its variant stays.
+      if (variant) sprite_variant(c, static_cast<int>(std::lround(p.dst.w)), static_cast<int>(std::lround(p.dst.h)), false);
       if (c.sprite < 0) return turned(p.dst, c.x, c.y, c.angle);
       return turned(p.dst, p.dst.x + p.ox, p.dst.y + p.oy, c.angle);
     }
@@ -141,7 +143,13 @@ void SdlBackend::render(const DrawList& list) {
   std::swap(drawn_bounds_, bounds_);
   canvas_valid_ = true;
   show_canvas();
-  if (frame_ % 60 == 0) evict_unused();
+  if (screen_left_) {
+    // The first frame of a new screen: what the last one drew and this one did not goes.
+    screen_left_ = false;
+    evict_unused(frame_);
+  } else if (frame_ % 60 == 0) {
+    evict_unused();
+  }
 }
 
 void SdlBackend::show_canvas() {

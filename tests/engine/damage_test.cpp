@@ -111,4 +111,29 @@ TEST_F(Damage, ACanvasDrawnInPiecesEqualsOneDrawnWhole) {
   SDL_FreeSurface(b);
 }
 
+using SdlCaches = Damage;
+
+// Pictures, their variants and texts of a screen left go with its first new frame; what
+// the new screen draws stays.
+TEST_F(SdlCaches, AScreensCachesAreReleasedWhenItIsLeft) {
+  SpriteId overlay = assets.sprite("spr_overlay");
+  ASSERT_TRUE(assets.sprite_info(overlay));
+  Gfx gfx(assets);
+  gfx.begin_frame();
+  gfx.sprite_stretched(overlay, 0, -100, -100, 2020, 1180, c_white, 0.5f);
+  gfx.text(100, 100, "Procvičování", TextStyle{.font = assets.font("H2")});
+  DrawList busy = gfx.take();
+  backend->render(busy);
+  backend->render(balloons(700));
+  long both = backend->cached_bytes();
+  EXPECT_GT(both, 2020L * 1180 * 4) << "the overlay's variant at least";
+
+  backend->screen_changed();
+  backend->render(balloons(600));
+  long after = backend->cached_bytes();
+  EXPECT_LT(after, both - 2020L * 1180 * 4);
+  backend->render(balloons(500));
+  EXPECT_LE(backend->cached_bytes(), after + 64 * 1024) << "the new screen's own pictures stay";
+}
+
 }  // namespace
