@@ -70,13 +70,17 @@ std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& b
   // differ damage their old and new bounds. When the middle grew or shrank, all of it
   // does: its commands are not at the same places any more.
   std::size_t n0 = before.size(), n1 = after.size();
+  auto path = [](const FrameBounds& b, std::size_t k) { return k < b.path.size() ? b.path[k] : 0; };
+  auto same = [&](std::size_t k0, std::size_t k1) {
+    return before[k0] == after[k1] && path(before_bounds, k0) == path(after_bounds, k1);
+  };
   std::size_t head = 0;
-  while (head < n0 && head < n1 && before[head] == after[head]) ++head;
+  while (head < n0 && head < n1 && same(head, head)) ++head;
   std::size_t tail = 0;
-  while (tail < n0 - head && tail < n1 - head && before[n0 - 1 - tail] == after[n1 - 1 - tail]) ++tail;
+  while (tail < n0 - head && tail < n1 - head && same(n0 - 1 - tail, n1 - 1 - tail)) ++tail;
   if (n0 - head - tail == n1 - head - tail) {
     for (std::size_t k = head; k < n0 - tail; ++k)
-      if (!(before[k] == after[k])) {
+      if (!same(k, k)) {
         PixelRect part;
         if (changed_part && changed_part(before[k], after[k], part)) {
           add(rects, intersect(part, after_bounds.rects[k]), canvas);

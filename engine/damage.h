@@ -3,6 +3,7 @@
 // kept canvas shows the new list. Each command comes with its bounds on the canvas (all
 // it may touch, already cut by its clip); a pixel outside every damaged rectangle is
 // covered by the same commands in the same order in both frames, so it is unchanged.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct FrameBounds {
   // Commands whose pixels change when they are cut (scaled or turned copies): a damaged
   // rectangle that touches one grows to take it whole.
   std::vector<bool> whole;
+  // How each command is drawn, where a backend has more than one way: the same command
+  // drawn another way has changed.
+  std::vector<std::uint8_t> path;
 };
 
 // Where a command that changed in place differs from what it was, when that is less

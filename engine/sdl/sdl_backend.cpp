@@ -405,6 +405,23 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   return slot.texture ? &slot : nullptr;
 }
 
+bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
+  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  if (!info) return false;
+  const int frames = std::max(1, info->frames);
+  int alpha_level = static_cast<int>(std::lround(std::clamp(cmd.alpha, 0.0f, 1.0f) * 64));
+  auto key = std::make_tuple(cmd.sprite, ((cmd.frame % frames) + frames) % frames, w, h,
+                             (cmd.scale_x < 0 ? 1 : 0) | (cmd.scale_y < 0 ? 2 : 0) | (alpha_level << 2),
+                             (Uint32(cmd.colour.r) << 16) | (Uint32(cmd.colour.g) << 8) | cmd.colour.b);
+  auto& streak = variant_streaks_[key];
+  if (streak.first != frame_) streak.second = streak.first == frame_ - 1 ? streak.second + 1 : 1;
+  streak.first = frame_;
+  if (variant_streaks_.size() > 4096) {
+    std::erase_if(variant_streaks_, [this](const auto& e) { return e.second.first < frame_ - 1; });
+  }
+  return streak.second >= 3;
+}
+
 SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
   SpritePlace p;
   Cached* t = sprite_texture(c.sprite, false);
@@ -457,7 +474,7 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
   const SDL_Rect& src = p.src;
   const float ox = p.ox, oy = p.oy;
   const int flip = p.flip;
-  if (p.variant) {
+  if (p.variant && variant_ok_) {
     // Software blits are fastest unscaled and unmodulated: draw a ready-made variant.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     if (Cached* v = sprite_variant(c, w, h, true)) {

@@ -97,6 +97,8 @@ class SdlBackend : public Platform, public Renderer {
     bool unscaled = false;  // copied one to one
   };
   SpritePlace place_sprite(const struct DrawCmd& c);
+  // Has this variant been in the lists long enough to be made (see variant_streaks_)?
+  bool variant_settled(const struct DrawCmd& c, int w, int h);
   void draw_sprite(const struct DrawCmd& c);
   struct TextLine {
     Cached* texture;
@@ -163,6 +165,13 @@ class SdlBackend : public Platform, public Renderer {
   bool screen_left_ = false;
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
   long variant_pixels_ = 0;
+  // How many renders in a row each variant was in the list: a picture whose size
+  // changes every frame (a growing title, a scrolled tile) is drawn scaled instead of
+  // making a variant a frame. Counted over whole lists, drawn or not, so what a command
+  // looks like follows from the lists rendered, never from what damage redrew.
+  std::map<std::tuple<int, int, int, int, int, std::uint32_t>, std::pair<long, int>> variant_streaks_;
+  bool measured_variant_ = false;  // what bounds_of found for its sprite
+  bool variant_ok_ = true;         // the command being drawn may use its variant
   // Keys carry the colour only on the software renderer, which blends fastest from
   // textures already in their colour; a GPU tints for free.
   std::map<std::tuple<FontId, int, std::uint32_t, std::string>, Cached> texts_;

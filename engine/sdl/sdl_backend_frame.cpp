@@ -41,10 +41,12 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
     case DrawKind::sprite: {
       SpritePlace p = place_sprite(c);
       if (!p.t) return {};
-      bool variant = p.variant && std::lround(p.dst.w) > 0 && std::lround(p.dst.h) > 0 && p.dst.w <= 4096 && p.dst.h <= 4096;
+      int w = static_cast<int>(std::lround(p.dst.w)), h = static_cast<int>(std::lround(p.dst.h));
+      bool variant = p.variant && w > 0 && h > 0 && w <= 4096 && h <= 4096 && variant_settled(c, w, h);
       whole = !variant && !p.unscaled;
       // Still on the screen, drawn or not: its variant stays.
-      if (variant) sprite_variant(c, static_cast<int>(std::lround(p.dst.w)), static_cast<int>(std::lround(p.dst.h)), false);
+      if (variant) sprite_variant(c, w, h, false);
+      measured_variant_ = variant;
       if (c.sprite < 0) return turned(p.dst, c.x, c.y, c.angle);
       return turned(p.dst, p.dst.x + p.ox, p.dst.y + p.oy, c.angle);
     }
@@ -82,11 +84,14 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
 void SdlBackend::measure(const DrawList& list, FrameBounds& out) {
   out.rects.resize(list.size());
   out.whole.resize(list.size());
+  out.path.resize(list.size());
   const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
   PixelRect clip = canvas;
   for (std::size_t k = 0; k < list.size(); ++k) {
     bool whole = false;
+    measured_variant_ = false;
     PixelRect r = bounds_of(list[k], whole);
+    out.path[k] = measured_variant_ ? 1 : 0;
     if (list[k].kind == DrawKind::clip_begin) {
       clip = intersect(r, canvas);
       r = clip;
@@ -132,11 +137,13 @@ void SdlBackend::render(const DrawList& list) {
       } else if (c.kind == DrawKind::clip_end) {
         SDL_RenderSetClipRect(renderer_, &area);
       } else if (overlap(bounds_.rects[k], d)) {
+        variant_ok_ = bounds_.path[k] != 0;
         draw(c);
       }
     }
     unpresented_.push_back(area);
   }
+  variant_ok_ = true;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
   drawn_ = list;

@@ -135,11 +135,12 @@ TEST(Binary, TheRecordedPlaysLookTheSameWithAndWithoutDamageTracking) {
     p.name = name;
     std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + "_16x9.script";
     std::string args = "--seed 1 --display 1920x1080 --script " + script + " --data-dir ";
-    // Drawing every third frame as a window would, so frames are drawn over frames.
+    // Both draw every third frame as a window would, so frames are drawn over frames;
+    // one draws only what changed, the other every frame whole.
     p.tracked = std::async(std::launch::async, run_game, args + p.on.path().string(), p.on.path().string(),
                            "VRINDLA_RENDER_EVERY=3");
     p.whole = std::async(std::launch::async, run_game, args + p.off.path().string(), p.off.path().string(),
-                         "VRINDLA_DAMAGE=0");
+                         "VRINDLA_RENDER_EVERY=3 VRINDLA_DAMAGE=0");
   }
   for (auto& play : plays) {
     Play& p = *play;

@@ -70,6 +70,11 @@ TEST_F(Damage, OneMovedBalloonDamagesItsOldAndNewRectanglesOnly) {
   backend->render(before);
   ASSERT_EQ(backend->last_damage().size(), 1u);  // the first frame is drawn whole
   EXPECT_EQ(backend->last_damage()[0], (PixelRect{0, 0, 1920, 1080}));
+  // A picture at a new size is drawn scaled until it has stayed for three frames.
+  backend->render(before);
+  backend->render(before);
+  backend->render(before);
+  EXPECT_TRUE(backend->last_damage().empty());
 
   backend->render(after);
   // The balloon is commands 3 and 4 (its picture and its letter's box).
@@ -93,14 +98,15 @@ TEST_F(Damage, OneMovedBalloonDamagesItsOldAndNewRectanglesOnly) {
 }
 
 TEST_F(Damage, ACanvasDrawnInPiecesEqualsOneDrawnWhole) {
-  // Frames in turn, each drawn over the last, end as the last one drawn from nothing.
-  for (float y : {700.f, 500.f, 480.f, 900.f, 100.f}) backend->render(balloons(y));
+  // Frames in turn, each drawn over the last, end as the same frames each drawn from
+  // nothing.
+  SdlBackend whole(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  whole.set_damage_tracking(false);
+  for (float y : {700.f, 500.f, 480.f, 900.f, 100.f}) backend->render(balloons(y)), whole.render(balloons(y));
   ASSERT_LT(backend->last_damage()[0].area(), 1920L * 1080 / 2);
   test_support::TempDir dir;
   std::string pieces_png = (dir.path() / "pieces.png").string(), whole_png = (dir.path() / "whole.png").string();
   ASSERT_TRUE(backend->screenshot(pieces_png));
-  SdlBackend whole(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
-  whole.render(balloons(100));
   ASSERT_TRUE(whole.screenshot(whole_png));
   SDL_Surface* a = IMG_Load(pieces_png.c_str());
   SDL_Surface* b = IMG_Load(whole_png.c_str());
@@ -123,16 +129,17 @@ TEST_F(SdlCaches, AScreensCachesAreReleasedWhenItIsLeft) {
   gfx.sprite_stretched(overlay, 0, -100, -100, 2020, 1180, c_white, 0.5f);
   gfx.text(100, 100, "Procvičování", TextStyle{.font = assets.font("H2")});
   DrawList busy = gfx.take();
-  backend->render(busy);
+  for (int k = 0; k < 3; ++k) backend->render(busy);
   backend->render(balloons(700));
   long both = backend->cached_bytes();
   EXPECT_GT(both, 2020L * 1180 * 4) << "the overlay's variant at least";
 
   backend->screen_changed();
   backend->render(balloons(600));
-  long after = backend->cached_bytes();
-  EXPECT_LT(after, both - 2020L * 1180 * 4);
+  EXPECT_LT(backend->cached_bytes(), both - 2020L * 1180 * 4);
   backend->render(balloons(500));
+  long after = backend->cached_bytes();
+  backend->render(balloons(400));
   EXPECT_LE(backend->cached_bytes(), after + 64 * 1024) << "the new screen's own pictures stay";
 }
 
