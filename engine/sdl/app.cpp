@@ -90,6 +90,19 @@ struct Loop {
     const char* every = std::getenv("VRINDLA_RENDER_EVERY");
     return every ? std::strtol(every, nullptr, 10) : 0L;
   }();
+  // VRINDLA_SCRIPT_REALTIME=1: a script in a window runs at 60 frames a second, as a
+  // child plays (for measuring the CPU a screen takes), not as fast as it can.
+  bool script_realtime = std::getenv("VRINDLA_SCRIPT_REALTIME") != nullptr;
+  double next_tick = 0;
+
+  void wait_for_tick() {
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double now = static_cast<double>(SDL_GetPerformanceCounter());
+    next_tick = next_tick == 0 ? now : next_tick + freq * frame_ms / 1000.0;
+    double wait = (next_tick - now) * 1000.0 / freq;
+    if (wait > 1) SDL_Delay(static_cast<Uint32>(wait));
+    if (wait < -100) next_tick = now;  // fell behind: do not race
+  }
 
   void show() {
     if (!dirty && engine.last_frame() == shown) return;  // nothing moved: nothing to draw
@@ -170,6 +183,7 @@ struct Loop {
             if (auto event = op.event_at(k)) engine.push_input(*event);
             if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
             if (!options.headless || (render_every > 0 && engine.frame() % render_every == 0)) show();
+            if (script_realtime && !options.headless) wait_for_tick();
             if (engine.quit_requested()) return exit_code;
           }
           break;
