@@ -109,9 +109,11 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   screen.prepare(engine);
   for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
   long k = 0;
+  double damaged = 0;
   for (auto _ : state) {
     screen.each_frame(engine, k);
     backend.render(engine.step());
+    for (const PixelRect& r : backend.last_damage()) damaged += static_cast<double>(r.area());
     if (++k % 200 == 0 && screen.exercise == 5) {
       state.PauseTiming();
       auto pens = engine.each<ai_pen>();
@@ -120,6 +122,8 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
       state.ResumeTiming();
     }
   }
+  // The share of the canvas drawn again, on average.
+  state.counters["drawn_pct"] = k > 0 ? damaged / static_cast<double>(k) / (1920.0 * 1080.0) * 100 : 0;
   state.counters["cache_MiB"] = static_cast<double>(backend.cached_bytes()) / (1024.0 * 1024.0);
   if (screen.exercise == 5) state.counters["dots"] = engine.count<ai_pen>();
   set_log_printing(true);

@@ -55,22 +55,33 @@ float star_distance(float x, float y) {
   return std::hypot(x, y) - (1.0f - 0.58f * t);
 }
 
-// The 64-pixel tiles of a picture that hold any ink; empty when nearly all do.
+// The parts of a picture that hold any ink, in 64-pixel tiles joined into runs along
+// each row of tiles (one copy a run); empty when nearly all tiles have ink.
 std::vector<SDL_Rect> inked_tiles(SDL_Surface* s) {
   constexpr int tile = 64;
   std::vector<SDL_Rect> inked;
-  int total = 0;
+  int total = 0, with_ink = 0;
   const auto* px = static_cast<const Uint32*>(s->pixels);
-  for (int ty = 0; ty < s->h; ty += tile)
+  for (int ty = 0; ty < s->h; ty += tile) {
+    SDL_Rect run{0, ty, 0, std::min(tile, s->h - ty)};
     for (int tx = 0; tx < s->w; tx += tile) {
       ++total;
       SDL_Rect r{tx, ty, std::min(tile, s->w - tx), std::min(tile, s->h - ty)};
       bool any = false;
       for (int y = r.y; y < r.y + r.h && !any; ++y)
         for (int x = r.x; x < r.x + r.w && !any; ++x) any = (px[y * (s->pitch / 4) + x] >> 24) != 0;
-      if (any) inked.push_back(r);
+      if (any) {
+        ++with_ink;
+        if (run.w == 0) run.x = tx;
+        run.w = tx + r.w - run.x;
+      } else if (run.w > 0) {
+        inked.push_back(run);
+        run.w = 0;
+      }
     }
-  if (static_cast<int>(inked.size()) * 10 > total * 8) inked.clear();  // not worth the pieces
+    if (run.w > 0) inked.push_back(run);
+  }
+  if (with_ink * 10 > total * 8) inked.clear();  // not worth the pieces
   return inked;
 }
 
