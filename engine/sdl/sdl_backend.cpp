@@ -763,14 +763,7 @@ void SdlBackend::evict_unused(long kept_since) {
   sweep(solids_, since);
   variant_pixels_ = 0;
   for (auto& [k, v] : variants_) variant_pixels_ += static_cast<long>(v.w) * v.h;
-  for (auto it = layer_pictures_.begin(); it != layer_pictures_.end();) {
-    if (it->second.used < since) {
-      SDL_DestroyTexture(it->second.texture);
-      it = layer_pictures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  sweep(layer_pictures_, since);
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
     if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr;
