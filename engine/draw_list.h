@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets.h"
-#include "engine/text_pool.h"
+#include "engine/text_ref.h"
 #include "engine/types.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // screen coordinates by the current camera. Drawing changes no game state.
 #include <string_view>
 
-#include "engine/dot_layer.h"
+#include "engine/dot_layers.h"
 #include "engine/draw_list.h"
 
 namespace engine {
@@ -61,7 +61,7 @@ class Gfx {
   void gradient_h(float x, float y, float w, float h, Colour left, Colour right, float alpha = 1);
   void text(float x, float y, std::string_view text, const TextStyle& style);
 
-  // The dot layer as it stands (see dot_layer.h).
+  // The dot layer as it stands (see dot_layers.h).
   void dots(int layer, float alpha = 1);
   // The dot layers: changed by the game's update, never while drawing.
   DotLayers& layers() { return layers_; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/dot_layer.h"
+#include "engine/dot_layers.h"
 #include "engine/draw_list.h"
 #include "engine/types.h"
 

@@ -1,6 +1,6 @@
 // Draw commands carry texts as numbers: equal texts, equal numbers; a forgotten text's
 // number is never another text's.
-#include "engine/text_pool.h"
+#include "engine/text_ref.h"
 
 #include <gtest/gtest.h>
 

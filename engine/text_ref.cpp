@@ -1,4 +1,4 @@
-#include "engine/text_pool.h"
+#include "engine/text_ref.h"
 
 #include <mutex>
 #include <unordered_map>
