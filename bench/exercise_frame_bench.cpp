@@ -1,18 +1,24 @@
-// Whole frames of the exercise screens on the software renderer without a display: the
-// game's update and draw plus the rendering of what was drawn. A frame must fit in
-// 16.7 ms with room to spare for the window's own copy. Every exercise that can be
-// played is measured as its task stands a few seconds in; the busiest moments of some
-// are measured on their own.
+// Whole frames of the heavy screens on the software renderer without a display: the
+// game's update and draw plus the rendering of what was drawn. Each screen is measured
+// as a window draws it (only what changed, "tracked") and drawn whole (as with
+// VRINDLA_DAMAGE=0, or the frame after a screen change): a frame must fit in 16.7 ms
+// with room for the window's own copy, and the tracked frame of the heaviest screen in
+// 4 ms. "cache_MiB" is what the backend's caches hold on that screen.
+//
+// A new heavy screen is one row of heavy_screens(); every exercise that can be played is
+// also measured as its task stands five seconds in.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "bench/sdl_session.h"
 #include "core/controller_MAIN.h"
 #include "core/global_state.h"
 #include "core/screens.h"
 #include "engine/log.h"
-#include "bench/sdl_session.h"
 #include "engine/sdl/sdl_backend.h"
 #include "exercises/writing_kit/ai_ghost.h"
 #include "exercises/writing_kit/ai_painter.h"
@@ -23,60 +29,123 @@ using namespace engine;
 
 namespace {
 
-// The exercise screen of `exercise`, run until its task is set up, then `prepare`,
-// then frames measured.
-void exercise_frames(benchmark::State& state, int exercise, const std::function<void(Engine&)>& prepare) {
+struct HeavyScreen {
+  std::string name;
+  int exercise = 0;            // 0: `screen` instead
+  std::string screen;          // a screen opened from the menu
+  int settle_frames = 200;     // before `prepare`
+  std::function<void(Engine&)> prepare = [](Engine&) {};
+  // What happens in one measured frame before it is stepped (input, new ink); `k` counts
+  // the frames measured.
+  std::function<void(Engine&, long k)> each_frame = [](Engine&, long) {};
+};
+
+// The writing screen with `dots` dots of ink along a ring around the model, and one more
+// laid every frame as a tracing finger would; every 200 frames the new ones are wiped
+// (outside the measured time) so the count stays near `dots`.
+HeavyScreen writing_with(int dots) {
+  HeavyScreen s;
+  s.name = "writing_" + std::to_string(dots) + "_dots";
+  s.exercise = 5;
+  auto dot_at = [](Engine& e, int k) {
+    const ai_ghost* model = e.first<ai_ghost>();
+    float t = static_cast<float>(k) * 0.0131f, r = 150 + static_cast<float>(k % 7) * 20;
+    float cx = model ? model->x : 960, cy = model ? model->y : 540;
+    e.create<ai_pen>(cx + r * std::cos(t), cy + r * std::sin(t), ai_painter::depth_ink);
+  };
+  s.prepare = [dots, dot_at](Engine& e) {
+    for (int k = 0; k < dots; ++k) dot_at(e, k);
+  };
+  s.each_frame = [dots, dot_at](Engine& e, long k) { dot_at(e, dots + static_cast<int>(k % 200)); };
+  return s;
+}
+
+HeavyScreen row(std::string name, int exercise, std::string screen, int settle_frames = 200) {
+  HeavyScreen s;
+  s.name = std::move(name), s.exercise = exercise, s.screen = std::move(screen), s.settle_frames = settle_frames;
+  return s;
+}
+
+std::vector<HeavyScreen> heavy_screens() {
+  std::vector<HeavyScreen> rows;
+  rows.push_back(row("balloons_rising", 6, "", 800));
+  rows.push_back(writing_with(500));
+  rows.push_back(writing_with(2000));
+  rows.push_back(row("menu", 0, "menu"));
+  // The list dragged to and fro as a finger scrolls it.
+  HeavyScreen& list = rows.emplace_back(row("list_scrolling", 0, "procvicovani_seznam"));
+  list.each_frame = [](Engine& e, long k) {
+    long phase = k % 120;
+    float x = 1400 - static_cast<float>(phase < 60 ? phase : 120 - phase) * 12;
+    if (phase == 0) e.push_input({InputKind::press, x, 600});
+    else if (phase == 119) e.push_input({InputKind::release, x, 600});
+    else e.push_input({InputKind::move, x, 600});
+  };
+  // Still to come with their screens: the memory game's turning cards, the reader's
+  // page and the boats.
+  return rows;
+}
+
+void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked) {
   set_log_printing(false);
   SdlSession sdl;
   Assets assets;
   assets.load(Assets::default_dir());
   SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  backend.set_damage_tracking(tracked);
   Engine engine(assets, backend, backend, 1);
   global() = global_state{};
   register_screens(engine);
   engine.create<controller_MAIN>(0, 0, 0);
   engine.start("intro");
-  test_support::select_exercise(exercise);
-  global().param_hnt = 1;
-  engine.goto_screen("procvicovani_playroom");
-  for (int k = 0; k < 200; ++k) backend.render(engine.step());
-  prepare(engine);
+  if (screen.exercise > 0) {
+    test_support::select_exercise(screen.exercise);
+    global().param_hnt = 1;
+    engine.goto_screen("procvicovani_playroom");
+  } else {
+    engine.goto_screen(screen.screen);
+  }
+  for (int k = 0; k < screen.settle_frames; ++k) backend.render(engine.step());
+  screen.prepare(engine);
   for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
-  for (auto _ : state) backend.render(engine.step());
-}
-
-// Exercise 5 with the ink at its cap: 500 dots along the model while the demonstration's
-// trail is still on screen.
-void BM_WritingScreenWith500Dots(benchmark::State& state) {
-  exercise_frames(state, 5, [](Engine& e) {
-    const ai_ghost* model = e.first<ai_ghost>();
-    if (!model) return;
-    for (int k = 0; k < ai_painter::max_ink; ++k) {
-      float t = static_cast<float>(k) / ai_painter::max_ink * 6.2832f;
-      e.create<ai_pen>(model->x + 250 * std::cos(t), model->y + 250 * std::sin(t), ai_painter::depth_ink);
+  long k = 0;
+  double damaged = 0;
+  for (auto _ : state) {
+    screen.each_frame(engine, k);
+    backend.render(engine.step());
+    for (const PixelRect& r : backend.last_damage()) damaged += static_cast<double>(r.area());
+    if (++k % 200 == 0 && screen.exercise == 5) {
+      state.PauseTiming();
+      auto pens = engine.each<ai_pen>();
+      for (std::size_t n = pens.size() > 200 ? pens.size() - 200 : 0; n < pens.size(); ++n) pens[n]->destroy();
+      backend.render(engine.step());
+      state.ResumeTiming();
     }
-  });
+  }
+  // The share of the canvas drawn again, on average.
+  state.counters["drawn_pct"] = k > 0 ? damaged / static_cast<double>(k) / (1920.0 * 1080.0) * 100 : 0;
+  state.counters["cache_MiB"] = static_cast<double>(backend.cached_bytes()) / (1024.0 * 1024.0);
+  if (screen.exercise == 5) state.counters["dots"] = engine.count<ai_pen>();
+  set_log_printing(true);
 }
-BENCHMARK(BM_WritingScreenWith500Dots)->Unit(benchmark::kMillisecond);
 
-// Exercise 6 with its balloons rising.
-void BM_BalloonScreen(benchmark::State& state) {
-  exercise_frames(state, 6, [](Engine& e) {
-    for (int k = 0; k < 600; ++k) e.step();
-  });
-}
-BENCHMARK(BM_BalloonScreen)->Unit(benchmark::kMillisecond);
+const bool heavy_screens_registered = [] {
+  for (const HeavyScreen& s : heavy_screens())
+    for (bool tracked : {true, false})
+      benchmark::RegisterBenchmark(("BM_HeavyScreen/" + s.name + (tracked ? "/tracked" : "/whole")).c_str(),
+                                   [s, tracked](benchmark::State& state) { frames_of(state, s, tracked); })
+          ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 // Every exercise with a controller, five seconds into its first task.
 const bool every_exercise_registered = [] {
-  for (int id : test_support::playable_exercises())
-    benchmark::RegisterBenchmark(("BM_ExerciseScreen/" + test_support::exercise_label(id)).c_str(),
-                                 [id](benchmark::State& state) {
-                                   exercise_frames(state, id, [](Engine& e) {
-                                     for (int k = 0; k < 300; ++k) e.step();
-                                   });
-                                 })
+  for (int id : test_support::playable_exercises()) {
+    HeavyScreen s = row(test_support::exercise_label(id), id, "", 500);
+    benchmark::RegisterBenchmark(("BM_ExerciseScreen/" + s.name).c_str(),
+                                 [s](benchmark::State& state) { frames_of(state, s, true); })
         ->Unit(benchmark::kMillisecond);
+  }
   return true;
 }();
 

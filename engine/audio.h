@@ -27,6 +27,8 @@ class Voices {
   virtual void stop(int voice) = 0;
   virtual bool playing(int voice) const = 0;
   virtual void set_volume(int voice, float volume) = 0;
+  // Frees decoded clips that are not playing (a screen was left).
+  virtual void release_unused() {}
 };
 
 struct PlayRecord {
@@ -44,6 +46,9 @@ class Audio {
   explicit Audio(const Assets& assets) : assets_(assets) {}
   void set_voices(std::unique_ptr<Voices> voices) { voices_ = std::move(voices); }
   bool is_virtual() const { return voices_ == nullptr; }
+  void release_unused() {
+    if (voices_) voices_->release_unused();
+  }
 
   SoundId find(std::string_view name) const { return assets_.sound(name); }
 

@@ -2,10 +2,10 @@
 // One frame's drawing, recorded as a list of commands in screen coordinates. Backends
 // render the list; the headless test backend keeps it so tests can ask what was drawn,
 // and a list equal to the previous frame's is not rendered again.
-#include <string>
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/text_ref.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -20,6 +20,7 @@ enum class DrawKind : std::uint8_t {
   text,          // text at x, y with font and alignment
   clip_begin,    // later commands are clipped to x, y, w, h
   clip_end,
+  dots,          // the dot layer `sprite` with its first `frame` dots of generation `segments`, faded by alpha
 };
 
 // Pictures the engine draws itself, used by particles and sequences; any backend knows them.
@@ -41,7 +42,7 @@ struct DrawCmd {
   float radius = 0, width = 1;
   float part_x = 0, part_y = 0, part_w = -1, part_h = -1;  // sprite source part; w < 0: whole frame
   float line_sep = -1, wrap_width = -1;                    // text; < 0: the font's own / no wrapping
-  std::string text;
+  TextRef text;  // a number, not a string: lists copy and compare without the heap
 
   bool operator==(const DrawCmd&) const = default;
 };

@@ -8,10 +8,12 @@ namespace engine {
 
 Engine::Engine(Assets& assets, Platform& platform, Renderer& renderer, std::uint64_t seed)
     : assets_(assets), platform_(platform), renderer_(renderer), gfx_(assets), audio_(assets), random_(seed) {
+  renderer_.use_layers(&gfx_.layers());
   layers_["Sequences"] = -500;  // in front of buttons (-100), behind particles (-1000)
 }
 
 Engine::~Engine() {
+  renderer_.use_layers(nullptr);
   // Destroy callbacks may still look at other instances, so all are told before any is freed.
   for (auto& i : instances_)
     if (i->alive_) {
@@ -27,6 +29,7 @@ void Engine::adopt(std::unique_ptr<Instance> owned, float x, float y, int depth)
   raw->id_ = next_id_++;
   raw->x = x, raw->y = y, raw->depth = depth;
   instances_.push_back(std::move(owned));
+  ++membership_;
   raw->on_create();
 }
 
@@ -209,20 +212,32 @@ void Engine::run_input() {
   update_hover_and_hold();
 }
 
+void Engine::refresh_draw_order() {
+  // Sorted again only when an instance came or went or a depth changed: most frames
+  // of a busy screen change neither.
+  bool same = membership_ == order_membership_;
+  for (std::size_t k = 0; same && k < draw_order_.size(); ++k) same = draw_order_[k]->depth == order_depths_[k];
+  if (same) return;
+  draw_order_.clear();
+  for (auto& i : instances_)
+    if (i->alive_) draw_order_.push_back(i.get());
+  sort_by_depth(draw_order_);
+  order_depths_.resize(draw_order_.size());
+  for (std::size_t k = 0; k < draw_order_.size(); ++k) order_depths_[k] = draw_order_[k]->depth;
+  order_membership_ = membership_;
+}
+
 void Engine::draw_all() {
   gfx_.begin_frame();
   gfx_.set_offset(0, 0);
   if (background_) gfx_.rect(0, 0, canvas_w_, canvas_h_, *background_);
   gfx_.set_offset(camera_.x, camera_.y);
-  std::vector<Instance*> order;
-  order.reserve(instances_.size());
-  for (auto& i : instances_)
-    if (i->alive_) order.push_back(i.get());
-  sort_by_depth(order);
-  for (Instance* i : order)
+  refresh_draw_order();
+  for (Instance* i : draw_order_)
     if (i->alive_ && i->visible) i->on_draw();
-  std::stable_partition(order.begin(), order.end(), [](const Instance* i) { return !i->end_draw_last; });
-  for (Instance* i : order)
+  end_draw_order_.assign(draw_order_.begin(), draw_order_.end());
+  std::stable_partition(end_draw_order_.begin(), end_draw_order_.end(), [](const Instance* i) { return !i->end_draw_last; });
+  for (Instance* i : end_draw_order_)
     if (i->alive_) i->on_end_draw();
 }
 
@@ -235,6 +250,8 @@ void Engine::change_screen() {
   camera_ = Camera{};
   screen_ = pending_screen_;
   log_line("Screen: " + screen_);
+  renderer_.screen_changed();
+  audio_.release_unused();
   auto found = screens_.find(screen_);
   if (found != screens_.end() && found->second) found->second(*this);
   for_each_live([](Instance& i) { i.on_screen_start(); });

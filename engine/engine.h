@@ -194,6 +194,7 @@ class Engine {
   void track_travel();
   void update_hover_and_hold();
   void draw_all();
+  void refresh_draw_order();
   void change_screen();
   void sweep();
   template <class Fn>
@@ -212,6 +213,11 @@ class Engine {
   std::vector<std::unique_ptr<Instance>> instances_;
   InstanceId next_id_ = 1;
   bool needs_sweep_ = false;
+  // Counts every creation and destruction; the draw order is kept while it and the
+  // depths it was sorted by stay the same.
+  std::uint64_t membership_ = 0, order_membership_ = ~0ull;
+  std::vector<Instance*> draw_order_, end_draw_order_;
+  std::vector<int> order_depths_;
 
   std::map<std::string, ScreenEnter> screens_;
   std::string screen_;

@@ -96,9 +96,17 @@ void Gfx::gradient_h(float x, float y, float w, float h, Colour left, Colour rig
 void Gfx::text(float x, float y, std::string_view text, const TextStyle& s) {
   if (s.alpha <= 0 || text.empty()) return;
   DrawCmd& c = push(DrawKind::text);
-  c.x = x - ox_, c.y = y - oy_, c.text = std::string(text), c.font = s.font;
+  c.x = x - ox_, c.y = y - oy_, c.text = TextRef::of(text), c.font = s.font;
   c.halign = s.halign, c.valign = s.valign, c.colour = s.colour, c.alpha = s.alpha;
   c.line_sep = s.line_sep, c.wrap_width = s.wrap_width, c.scale_x = s.scale_x, c.scale_y = s.scale_y;
+}
+
+void Gfx::dots(int layer, float alpha) {
+  const DotLayer* l = layers_.find(layer);
+  if (!l || l->dots.empty() || alpha <= 0) return;
+  DrawCmd& c = push(DrawKind::dots);
+  c.sprite = layer, c.frame = static_cast<int>(l->dots.size()), c.segments = static_cast<int>(l->generation);
+  c.x = -ox_, c.y = -oy_, c.radius = l->radius, c.colour = l->colour, c.alpha = alpha;
 }
 
 void Gfx::clip(float x, float y, float w, float h) {

@@ -3,6 +3,7 @@
 // screen coordinates by the current camera. Drawing changes no game state.
 #include <string_view>
 
+#include "engine/dot_layers.h"
 #include "engine/draw_list.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ class Gfx {
 
   // Camera offset subtracted from every position (room -> screen).
   void set_offset(float x, float y) { ox_ = x, oy_ = y; }
-  void begin_frame() { list_.clear(); }
+  void begin_frame() {
+    list_.clear();
+    TextRef::tick();
+  }
   const DrawList& list() const { return list_; }
   DrawList take() { return std::move(list_); }
 
@@ -57,6 +61,12 @@ class Gfx {
   void gradient_h(float x, float y, float w, float h, Colour left, Colour right, float alpha = 1);
   void text(float x, float y, std::string_view text, const TextStyle& style);
 
+  // The dot layer as it stands (see dot_layers.h).
+  void dots(int layer, float alpha = 1);
+  // The dot layers: changed by the game's update, never while drawing.
+  DotLayers& layers() { return layers_; }
+  const DotLayers& layers() const { return layers_; }
+
   // Later drawing is cut to a box (screen lists, for example); nesting is not supported.
   void clip(float x, float y, float w, float h);
   void unclip();
@@ -68,6 +78,7 @@ class Gfx {
   const Assets& assets_;
   float ox_ = 0, oy_ = 0;
   DrawList list_;
+  DotLayers layers_;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void Instance::destroy() {
   alive_ = false;
   timer_at_.fill(-1);
   on_destroy();
-  if (engine_) engine_->needs_sweep_ = true;
+  if (engine_) engine_->needs_sweep_ = true, ++engine_->membership_;
 }
 
 void Instance::draw_self() {

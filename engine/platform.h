@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/dot_layers.h"
 #include "engine/draw_list.h"
 #include "engine/types.h"
 
@@ -39,6 +40,10 @@ class Renderer {
   virtual float line_height(FontId font) = 0;
   // Saves the last rendered frame; false when this backend has no pixels.
   virtual bool screenshot(const std::string& png_path) = 0;
+  // Where the dots of DrawKind::dots commands are kept (the engine's, for its lifetime).
+  virtual void use_layers(const DotLayers* layers) { (void)layers; }
+  // A new screen starts: the caches of the one left may go.
+  virtual void screen_changed() {}
 };
 
 }  // namespace engine

@@ -105,6 +105,25 @@ struct Loop {
   DrawList shown;
   bool dirty = true;
   int exit_code = 0;
+  // Headless scripts draw only for their screenshots; VRINDLA_RENDER_EVERY=N draws every
+  // Nth frame too, as a window would, so a test sees frames drawn on top of frames.
+  long render_every = [] {
+    const char* every = std::getenv("VRINDLA_RENDER_EVERY");
+    return every ? std::strtol(every, nullptr, 10) : 0L;
+  }();
+  // VRINDLA_SCRIPT_REALTIME=1: a script in a window runs at 60 frames a second, as a
+  // child plays (for measuring the CPU a screen takes), not as fast as it can.
+  bool script_realtime = std::getenv("VRINDLA_SCRIPT_REALTIME") != nullptr;
+  double next_tick = 0;
+
+  void wait_for_tick() {
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double now = static_cast<double>(SDL_GetPerformanceCounter());
+    next_tick = next_tick == 0 ? now : next_tick + freq * frame_ms / 1000.0;
+    double wait = (next_tick - now) * 1000.0 / freq;
+    if (wait > 1) SDL_Delay(static_cast<Uint32>(wait));
+    if (wait < -100) next_tick = now;  // fell behind: do not race
+  }
 
   void show() {
     if (!dirty && engine.last_frame() == shown) return;  // nothing moved: nothing to draw
@@ -154,6 +173,7 @@ struct Loop {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) backend.note_resized();
           dirty = true;
+          backend.redraw_all();
           break;
         default:
           break;
@@ -206,7 +226,8 @@ struct Loop {
             if (!pump()) return 0;
             if (auto event = op.event_at(k)) engine.push_input(*event);
             if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
-            if (!options.headless) show();
+            if (!options.headless || (render_every > 0 && engine.frame() % render_every == 0)) show();
+            if (script_realtime && !options.headless) wait_for_tick();
             if (engine.quit_requested()) return exit_code;
           }
           break;
@@ -295,6 +316,10 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
       if (!value(o.data_dir) || o.data_dir.empty()) return error = "--data-dir needs a folder", std::nullopt;
     } else if (arg == "--script") {
       if (!value(o.script) || o.script.empty()) return error = "--script needs a file", std::nullopt;
+    } else if (arg == "--renderer") {
+      auto pick = value(v) ? parse_renderer_pick(v) : std::nullopt;
+      if (!pick) return error = "--renderer needs auto, software or accelerated", std::nullopt;
+      o.renderer = *pick;
     } else if (arg == "--assets") {
       if (!value(o.asset_dir)) return error = "--assets needs a folder", std::nullopt;
     } else {
@@ -354,7 +379,7 @@ int run_app(int argc, char** argv, const GameStart& start) {
     std::optional<WindowState> kept = options.headless ? std::nullopt : load_window_state(data_dir);
     SdlBackend backend(assets, options.headless ? SdlBackend::Mode::offscreen : SdlBackend::Mode::window,
                        options.display, options.fullscreen || (kept && kept->fullscreen),
-                       kept ? kept->size : Size{});
+                       kept ? kept->size : Size{}, options.renderer);
     if (!backend.ok()) {
       code = 1;
     } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/sdl/renderer_choice.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ struct AppOptions {
   bool fullscreen = false;
   bool help = false;     // --help, -h: print the options and exit
   bool version = false;  // --version: print the version and exit
+  RendererPick renderer = RendererPick::automatic;  // the window's; VRINDLA_RENDERER when automatic
 };
 
 // Parses the options; on a bad one returns nullopt and sets `error`.

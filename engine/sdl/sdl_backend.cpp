@@ -1,9 +1,13 @@
 #include "engine/sdl/sdl_backend.h"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "engine/draw_list.h"
@@ -17,6 +21,10 @@ namespace {
 constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 canvas units
 constexpr int builtin_pixels = 64;
 constexpr long evict_after_frames = 300;
+constexpr long evict_pixels_after_frames = 120;
+// Pixels of the software renderer's ready-made variants (4 bytes each): the full-view
+// overlay and a screen's pictures fit, a scaling animation's sizes do not pile up.
+constexpr long variant_pixel_budget = 4L * 1024 * 1024;
 
 Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
 
@@ -48,39 +56,72 @@ float star_distance(float x, float y) {
   return std::hypot(x, y) - (1.0f - 0.58f * t);
 }
 
-// The 64-pixel tiles of a picture that hold any ink; empty when nearly all do.
+// The parts of a picture that hold any ink, in 64-pixel tiles joined into runs along
+// each row of tiles (one copy a run); empty when nearly all tiles have ink.
 std::vector<SDL_Rect> inked_tiles(SDL_Surface* s) {
   constexpr int tile = 64;
   std::vector<SDL_Rect> inked;
-  int total = 0;
+  int total = 0, with_ink = 0;
   const auto* px = static_cast<const Uint32*>(s->pixels);
-  for (int ty = 0; ty < s->h; ty += tile)
+  for (int ty = 0; ty < s->h; ty += tile) {
+    SDL_Rect run{0, ty, 0, std::min(tile, s->h - ty)};
     for (int tx = 0; tx < s->w; tx += tile) {
       ++total;
       SDL_Rect r{tx, ty, std::min(tile, s->w - tx), std::min(tile, s->h - ty)};
       bool any = false;
       for (int y = r.y; y < r.y + r.h && !any; ++y)
         for (int x = r.x; x < r.x + r.w && !any; ++x) any = (px[y * (s->pitch / 4) + x] >> 24) != 0;
-      if (any) inked.push_back(r);
+      if (any) {
+        ++with_ink;
+        if (run.w == 0) run.x = tx;
+        run.w = tx + r.w - run.x;
+      } else if (run.w > 0) {
+        inked.push_back(run);
+        run.w = 0;
+      }
     }
-  if (static_cast<int>(inked.size()) * 10 > total * 8) inked.clear();  // not worth the pieces
+    if (run.w > 0) inked.push_back(run);
+  }
+  if (with_ink * 10 > total * 8) inked.clear();  // not worth the pieces
   return inked;
+}
+
+// The OpenGL renderer string of the current context (the accelerated renderer's), or
+// empty when the renderer is not OpenGL.
+std::string gl_renderer_name() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int gl_renderer = 0x1F01;
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get || !SDL_GL_GetCurrentContext()) return "";
+  const unsigned char* text = get(gl_renderer);
+  return text ? reinterpret_cast<const char*>(text) : "";
 }
 
 }  // namespace
 
-SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen, Size window)
+SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen, Size window, RendererPick pick)
     : assets_(assets), mode_(mode), display_(display) {
+#if defined(__GLIBC__)
+  // Pictures, variants and clips are large blocks that come and go with the screens.
+  // glibc raises its mapping threshold after the first such block is freed, and later
+  // ones land in the heap, whose middle is never given back: a fixed threshold keeps
+  // them mapped, so a screen's caches leave memory when they are dropped.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (mode == Mode::window) {
     if (display_.w <= 0 || display_.h <= 0) {
       SDL_DisplayMode dm;
       if (SDL_GetDesktopDisplayMode(0, &dm) == 0) display_ = Size{dm.w, dm.h};
       else display_ = Size{1920, 1080};
     }
-    // With the software renderer asked for, the window's own surface is enough: without
-    // this SDL would bring up a GL stack just to show the framebuffer.
+    const char* env = std::getenv("VRINDLA_RENDERER");
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (driver && std::string(driver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    std::optional<RendererChoice> early = choose_before_probing(pick, env, gpu_device_present());
+    if (!early && driver && std::string(driver) == "software") early = RendererChoice{true, "SDL_RENDER_DRIVER"};
+    bool forced_software = early && early->software;
+    // With the software renderer, the window's own surface is enough: without this SDL
+    // would bring up a GL stack just to show the framebuffer.
+    if (forced_software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Rect usable{0, 0, display_.w, display_.h};
     SDL_GetDisplayUsableBounds(0, &usable);
     Size room{usable.w, usable.h};
@@ -91,17 +132,35 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
     int ww = window.w, wh = window.h;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Vrindla", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
-    if (!window_) {
-      log_line(std::string("Window failed: ") + SDL_GetError());
-      return;
+    auto open_window = [&] {
+      window_ = SDL_CreateWindow("Vrindla", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+      if (!window_) log_line(std::string("Window failed: ") + SDL_GetError());
+      return window_ != nullptr;
+    };
+    if (!open_window()) return;
+    RendererChoice choice = early.value_or(RendererChoice{});
+    if (!forced_software) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      SDL_RendererInfo info{};
+      std::string name = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)
+                             ? info.name : "";
+      if (!early) choice = choose_renderer(pick, env, name, name.empty() ? "" : gl_renderer_name());
+      if (choice.software && renderer_) {
+        // A fresh window lets SDL unload the GL library the probe brought in.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!open_window()) return;
+      }
     }
-    set_window_icon();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    set_window_icon();  // on the window that stays, after any probe
     if (!renderer_) {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    log_line(std::string("Renderer: ") + (choice.software ? "software" : "accelerated") + " (" + choice.reason + ")");
   } else {
     if (display_.w <= 0 || display_.h <= 0) display_ = Size{1920, 1080};
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, display_.w, display_.h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -114,6 +173,7 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (const char* damage = std::getenv("VRINDLA_DAMAGE"); damage && std::string(damage) == "0") damage_tracking_ = false;
   int w = canvas_w_, h = canvas_h_;
   canvas_w_ = 0;
   set_canvas_size(w, h);
@@ -125,7 +185,8 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : shapes_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : variants_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
-  for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p);
+  for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p.pixels);
+  drop_layer_pictures();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -158,6 +219,8 @@ void SdlBackend::set_canvas_size(int w, int h) {
   canvas_w_ = w, canvas_h_ = h;
   if (!renderer_) return;
   if (canvas_) SDL_DestroyTexture(canvas_);
+  drop_layer_pictures();
+  canvas_valid_ = false;
   canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
 }
@@ -224,35 +287,53 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
         return 0.0f;
       });
       c.w = c.h = builtin_pixels;
+    } else if (software_) {
+      // The software renderer keeps the pixels and makes variants from them; the
+      // picture itself becomes a texture only if it is ever drawn as it is.
+      if (SDL_Surface* pixels = source_pixels(sprite)) c.w = pixels->w, c.h = pixels->h;
     } else if (const SpriteInfo* info = assets_.sprite_info(sprite)) {
       SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
       if (!s) {
         log_line("Picture failed: " + info->name + ": " + IMG_GetError());
       } else {
         c.w = s->w, c.h = s->h;
-        // The software renderer keeps the pixels and makes variants from them; the
-        // picture itself becomes a texture only if it is ever drawn as it is.
-        SDL_Surface* argb = software_ ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (argb) {
-          sprite_pixels_[sprite] = argb;
-        } else {
-          c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-          if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        }
+        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
       }
     }
     found = sprites_.emplace(sprite, c).first;
   }
   Cached& slot = found->second;
-  if (need_texture && !slot.texture) {
-    auto pixels = sprite_pixels_.find(sprite);
-    if (pixels == sprite_pixels_.end()) return nullptr;
-    slot.texture = SDL_CreateTextureFromSurface(renderer_, pixels->second);
+  if (need_texture) slot.used = frame_;
+  if (need_texture && !slot.texture && slot.w > 0) {
+    // Made again after it went unused (see evict_unused), from the picture's file.
+    SDL_Surface* pixels = source_pixels(sprite);
+    if (!pixels) return nullptr;
+    slot.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
   }
   if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
   return &slot;
+}
+
+SDL_Surface* SdlBackend::source_pixels(int sprite) {
+  auto found = sprite_pixels_.find(sprite);
+  if (found != sprite_pixels_.end()) {
+    found->second.used = frame_;
+    return found->second.pixels;
+  }
+  const SpriteInfo* info = sprite >= 0 ? assets_.sprite_info(sprite) : nullptr;
+  if (!info) return nullptr;
+  SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+  if (!s) {
+    log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (argb) sprite_pixels_[sprite] = Source{argb, frame_};
+  return argb;
 }
 
 SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const std::string& line, Colour colour) {
@@ -305,8 +386,14 @@ void SdlBackend::modulate(SDL_Texture* t, Colour c, float alpha) {
   SDL_SetTextureAlphaMod(t, alpha_byte(alpha));
 }
 
-SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y,
-                                               Colour tint, int alpha_level) {
+SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h, bool make) {
+  const SpriteInfo* sprite_info = assets_.sprite_info(cmd.sprite);
+  if (!sprite_info) return nullptr;
+  const int frames = std::max(1, sprite_info->frames);
+  const int sprite = cmd.sprite, frame = ((cmd.frame % frames) + frames) % frames;
+  const bool flip_x = cmd.scale_x < 0, flip_y = cmd.scale_y < 0;
+  const Colour tint = cmd.colour;
+  const int alpha_level = static_cast<int>(std::lround(std::clamp(cmd.alpha, 0.0f, 1.0f) * 64));
   auto key = std::make_tuple(sprite, frame, w, h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0) | (alpha_level << 2),
                              (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b);
   auto found = variants_.find(key);
@@ -314,17 +401,12 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
     found->second.used = frame_;
     return found->second.texture ? &found->second : nullptr;
   }
-  auto& streak = variant_streaks_[key];
-  streak.second = streak.first == frame_ - 1 ? streak.second + 1 : 1;
-  streak.first = frame_;
-  if (variant_streaks_.size() > 4096) variant_streaks_.clear();
-  if (streak.second < 3) return nullptr;
+  if (!make) return nullptr;
   Cached c;
   c.used = frame_;
-  auto source = sprite_pixels_.find(sprite);
   const SpriteInfo* info = assets_.sprite_info(sprite);
-  if (source != sprite_pixels_.end() && info && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
-    SDL_Surface* src = source->second;
+  SDL_Surface* src = info && w > 0 && h > 0 && w <= 4096 && h <= 4096 ? source_pixels(sprite) : nullptr;
+  if (src) {
     int frames = std::max(1, info->frames);
     int fw = info->frame_w > 0 ? info->frame_w : src->w / frames, fh = info->frame_h > 0 ? info->frame_h : src->h;
     SDL_Rect from{frame * fw, 0, fw, fh};
@@ -354,16 +436,46 @@ SdlBackend::Cached* SdlBackend::sprite_variant(int sprite, int frame, int w, int
       SDL_FreeSurface(out);
     }
   }
+  // A picture whose size changes every frame (a growing title) makes a variant a frame:
+  // the least recently drawn go once the variants hold more pixels than the budget.
+  variant_pixels_ += static_cast<long>(c.w) * c.h;
+  while (variant_pixels_ > variant_pixel_budget && !variants_.empty()) {
+    auto oldest = std::min_element(variants_.begin(), variants_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+    variant_pixels_ -= static_cast<long>(oldest->second.w) * oldest->second.h;
+    SDL_DestroyTexture(oldest->second.texture);
+    variants_.erase(oldest);
+  }
   auto& slot = variants_[key] = c;
   return slot.texture ? &slot : nullptr;
 }
 
-void SdlBackend::draw_sprite(const DrawCmd& c) {
+bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
+  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  if (!info) return false;
+  const int frames = std::max(1, info->frames);
+  int alpha_level = static_cast<int>(std::lround(std::clamp(cmd.alpha, 0.0f, 1.0f) * 64));
+  auto key = std::make_tuple(cmd.sprite, ((cmd.frame % frames) + frames) % frames, w, h,
+                             (cmd.scale_x < 0 ? 1 : 0) | (cmd.scale_y < 0 ? 2 : 0) | (alpha_level << 2),
+                             (Uint32(cmd.colour.r) << 16) | (Uint32(cmd.colour.g) << 8) | cmd.colour.b);
+  auto& streak = variant_streaks_[key];
+  if (streak.first != frame_) streak.second = streak.first == frame_ - 1 ? streak.second + 1 : 1;
+  streak.first = frame_;
+  if (variant_streaks_.size() > 4096) {
+    std::erase_if(variant_streaks_, [this](const auto& e) { return e.second.first < frame_ - 1; });
+  }
+  return streak.second >= 3;
+}
+
+SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
+  SpritePlace p;
   Cached* t = sprite_texture(c.sprite, false);
-  if (!t) return;
-  SDL_FRect dst;
-  SDL_Rect src;
-  float ox = 0, oy = 0;
+  if (!t) return p;
+  p.t = t;
+  SDL_FRect& dst = p.dst;
+  SDL_Rect& src = p.src;
+  float& ox = p.ox;
+  float& oy = p.oy;
   if (c.sprite < 0) {
     float size = builtin_units * c.scale_x;
     src = SDL_Rect{0, 0, t->w, t->h};
@@ -388,18 +500,29 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
       ox = -left, oy = -top;
     }
   }
-  int flip = (c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
+  p.flip = (c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
   bool plain = c.scale_x == 1 && c.scale_y == 1 && c.colour == c_white && c.alpha >= 1;  // the texture as it is
   // A part that is the whole frame (a stretched picture) is a variant like any other.
   bool whole = c.part_w < 0 || (c.part_x == 0 && c.part_y == 0 && src.w == t->w / std::max(1, assets_.sprite_info(c.sprite)->frames) &&
                                 src.h == t->h);
-  if (software_ && c.sprite >= 0 && c.angle == 0 && whole && !plain) {
+  p.variant = software_ && c.sprite >= 0 && c.angle == 0 && whole && !plain;
+  p.unscaled = c.angle == 0 && p.flip == 0 && std::fabs(dst.w - static_cast<float>(src.w)) < 0.01f &&
+               std::fabs(dst.h - static_cast<float>(src.h)) < 0.01f;
+  return p;
+}
+
+void SdlBackend::draw_sprite(const DrawCmd& c) {
+  SpritePlace p = place_sprite(c);
+  if (!p.t) return;
+  Cached* t = p.t;
+  const SDL_FRect& dst = p.dst;
+  const SDL_Rect& src = p.src;
+  const float ox = p.ox, oy = p.oy;
+  const int flip = p.flip;
+  if (p.variant && variant_ok_) {
     // Software blits are fastest unscaled and unmodulated: draw a ready-made variant.
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-    const SpriteInfo* info = assets_.sprite_info(c.sprite);
-    int f = ((c.frame % std::max(1, info->frames)) + std::max(1, info->frames)) % std::max(1, info->frames);
-    int level = static_cast<int>(std::lround(std::clamp(c.alpha, 0.0f, 1.0f) * 64));
-    if (Cached* v = sprite_variant(c.sprite, f, w, h, c.scale_x < 0, c.scale_y < 0, c.colour, level)) {
+    if (Cached* v = sprite_variant(c, w, h, true)) {
       SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
       if (v->inked.empty()) {
         SDL_RenderCopy(renderer_, v->texture, nullptr, &at);
@@ -424,13 +547,14 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
   }
 }
 
-void SdlBackend::draw_text(const DrawCmd& c) {
+const std::vector<SdlBackend::TextLine>& SdlBackend::text_lines(const DrawCmd& c) {
+  text_lines_.clear();
   const FontInfo* info = assets_.font_info(c.font);
-  if (!info) return;
+  if (!info) return text_lines_;
   TTF_Font* base = font_at(c.font, info->pixel_size);
-  if (!base) return;
+  if (!base) return text_lines_;
   float scale = std::max(std::fabs(c.scale_x), std::fabs(c.scale_y));
-  if (scale <= 0) return;
+  if (scale <= 0) return text_lines_;
   int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(info->pixel_size) * scale)));
   if (scale != 1) px = (px + 1) / 2 * 2;  // a text being scaled in steps does not open a font for every size
   float stretch_x = std::fabs(c.scale_x) / scale * (static_cast<float>(info->pixel_size) * scale / static_cast<float>(px));
@@ -448,12 +572,18 @@ void SdlBackend::draw_text(const DrawCmd& c) {
         float x = c.x;
         if (c.halign == HAlign::center) x -= w / 2;
         if (c.halign == HAlign::right) x -= w;
-        modulate(t->texture, c.colour, c.alpha);
-        SDL_FRect dst{std::round(x), std::round(y), w, h};
-        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        text_lines_.push_back(TextLine{t, SDL_FRect{std::round(x), std::round(y), w, h}, stretch_x != 1 || stretch_y != 1});
       }
     }
     y += sep;
+  }
+  return text_lines_;
+}
+
+void SdlBackend::draw_text(const DrawCmd& c) {
+  for (const TextLine& line : text_lines(c)) {
+    modulate(line.texture->texture, c.colour, c.alpha);
+    SDL_RenderCopyF(renderer_, line.texture->texture, nullptr, &line.at);
   }
 }
 
@@ -588,74 +718,47 @@ void SdlBackend::draw_gradient(const DrawCmd& c) {
   SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
-void SdlBackend::render(const DrawList& list) {
-  if (!renderer_ || !canvas_) return;
-  ++frame_;
-  ++rendered;
-  SDL_SetRenderTarget(renderer_, canvas_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawCmd& c : list) {
-    switch (c.kind) {
-      case DrawKind::sprite:
-        draw_sprite(c);
-        break;
-      case DrawKind::rect: {
-        int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
-        int w = static_cast<int>(std::lround(c.x + c.w)) - x, h = static_cast<int>(std::lround(c.y + c.h)) - y;
-        if (c.outline) {
-          int e = std::max(1, static_cast<int>(std::lround(c.width)));
-          fill_rect(x, y, w, e, c.colour, c.alpha);
-          fill_rect(x, y + h - e, w, e, c.colour, c.alpha);
-          fill_rect(x, y + e, e, h - 2 * e, c.colour, c.alpha);
-          fill_rect(x + w - e, y + e, e, h - 2 * e, c.colour, c.alpha);
-        } else {
-          fill_rect(x, y, w, h, c.colour, c.alpha);
-        }
-        break;
+void SdlBackend::draw(const DrawCmd& c) {
+  switch (c.kind) {
+    case DrawKind::sprite:
+      draw_sprite(c);
+      break;
+    case DrawKind::rect: {
+      int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
+      int w = static_cast<int>(std::lround(c.x + c.w)) - x, h = static_cast<int>(std::lround(c.y + c.h)) - y;
+      if (c.outline) {
+        int e = std::max(1, static_cast<int>(std::lround(c.width)));
+        fill_rect(x, y, w, e, c.colour, c.alpha);
+        fill_rect(x, y + h - e, w, e, c.colour, c.alpha);
+        fill_rect(x, y + e, e, h - 2 * e, c.colour, c.alpha);
+        fill_rect(x + w - e, y + e, e, h - 2 * e, c.colour, c.alpha);
+      } else {
+        fill_rect(x, y, w, h, c.colour, c.alpha);
       }
-      case DrawKind::round_rect:
-        draw_round_rect(c);
-        break;
-      case DrawKind::circle:
-        draw_circle(c);
-        break;
-      case DrawKind::line:
-        draw_line(c);
-        break;
-      case DrawKind::gradient_h:
-        draw_gradient(c);
-        break;
-      case DrawKind::text:
-        draw_text(c);
-        break;
-      case DrawKind::clip_begin: {
-        SDL_Rect clip{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
-        SDL_RenderSetClipRect(renderer_, &clip);
-        break;
-      }
-      case DrawKind::clip_end:
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        break;
+      break;
     }
+    case DrawKind::round_rect:
+      draw_round_rect(c);
+      break;
+    case DrawKind::circle:
+      draw_circle(c);
+      break;
+    case DrawKind::line:
+      draw_line(c);
+      break;
+    case DrawKind::gradient_h:
+      draw_gradient(c);
+      break;
+    case DrawKind::text:
+      draw_text(c);
+      break;
+    case DrawKind::dots:
+      draw_dots(c);
+      break;
+    case DrawKind::clip_begin:
+    case DrawKind::clip_end:
+      break;  // the caller keeps the clip
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  float scale = std::min(static_cast<float>(ow) / static_cast<float>(canvas_w_),
-                         static_cast<float>(oh) / static_cast<float>(canvas_h_));
-  int sw = static_cast<int>(std::lround(static_cast<float>(canvas_w_) * scale));
-  int sh = static_cast<int>(std::lround(static_cast<float>(canvas_h_) * scale));
-  shown_at_ = SDL_Rect{(ow - sw) / 2, (oh - sh) / 2, sw, sh};
-  if (sw != ow || sh != oh) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, canvas_, nullptr, &shown_at_);
-  if (frame_ % 60 == 0) evict_unused();
 }
 
 Vec2 SdlBackend::window_to_canvas(int x, int y) const {
@@ -673,12 +776,13 @@ Vec2 SdlBackend::window_to_canvas(int x, int y) const {
               (py - static_cast<float>(shown_at_.y)) * static_cast<float>(canvas_h_) / static_cast<float>(shown_at_.h)};
 }
 
-void SdlBackend::evict_unused() {
-  // Texts and shapes that have not been drawn for a while go; a growing title does not
-  // keep every size it passed through.
-  auto sweep = [this](auto& cache) {
+void SdlBackend::evict_unused(long kept_since) {
+  // Texts, shapes and variants that have not been drawn for a while go; a growing title
+  // does not keep every size it passed through. A picture's decoded pixels go sooner:
+  // once its variants are made they are not needed until a new size is.
+  auto sweep = [this](auto& cache, long since) {
     for (auto it = cache.begin(); it != cache.end();) {
-      if (frame_ - it->second.used > evict_after_frames) {
+      if (it->second.used < since) {
         SDL_DestroyTexture(it->second.texture);
         it = cache.erase(it);
       } else {
@@ -686,14 +790,38 @@ void SdlBackend::evict_unused() {
       }
     }
   };
-  sweep(texts_);
-  sweep(shapes_);
-  sweep(variants_);
-  sweep(solids_);
+  long since = kept_since >= 0 ? kept_since : frame_ - evict_after_frames;
+  sweep(texts_, since);
+  sweep(shapes_, since);
+  sweep(variants_, since);
+  sweep(solids_, since);
+  variant_pixels_ = 0;
+  for (auto& [k, v] : variants_) variant_pixels_ += static_cast<long>(v.w) * v.h;
+  sweep(layer_pictures_, since);
+  // Pictures keep their sizes (layout asks for them); their textures go.
+  for (auto& [id, c] : sprites_)
+    if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr;
+  long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
+  for (auto it = sprite_pixels_.begin(); it != sprite_pixels_.end();) {
+    if (it->second.used < pixels_since) {
+      SDL_FreeSurface(it->second.pixels);
+      it = sprite_pixels_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
-void SdlBackend::present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+long SdlBackend::cached_bytes() const {
+  long pixels = 0;
+  for (auto& [k, p] : sprite_pixels_) pixels += static_cast<long>(p.pixels->w) * p.pixels->h;
+  for (auto& [k, c] : sprites_)
+    if (c.texture) pixels += static_cast<long>(c.w) * c.h;
+  for (auto& [k, c] : texts_) pixels += static_cast<long>(c.w) * c.h;
+  for (auto& [k, c] : shapes_) pixels += static_cast<long>(c.w) * c.h;
+  for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
+  pixels += static_cast<long>(layer_pictures_.size()) * canvas_w_ * canvas_h_;
+  return (pixels + variant_pixels_) * 4;
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {

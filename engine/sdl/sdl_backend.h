@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/damage.h"
+#include "engine/draw_list.h"
 #include "engine/platform.h"
+#include "engine/sdl/renderer_choice.h"
 
 namespace engine {
 
@@ -21,8 +24,10 @@ class SdlBackend : public Platform, public Renderer {
  public:
   enum class Mode { window, offscreen };
   // display: the display size to adapt to (0x0: the real display; offscreen: 1920x1080).
-  // window: the window's size (0x0: the largest 16:9 that fits the desktop comfortably).
-  SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen, Size window = {});
+  // window: the window's size (0x0: the largest 16:9 that fits the desktop comfortably);
+  // pick: the window's renderer (see renderer_choice.h); offscreen is always software.
+  SdlBackend(const Assets& assets, Mode mode, Size display, bool fullscreen, Size window = {},
+             RendererPick pick = RendererPick::automatic);
   ~SdlBackend() override;
   bool ok() const { return renderer_ != nullptr; }
   bool software() const { return software_; }
@@ -38,6 +43,8 @@ class SdlBackend : public Platform, public Renderer {
   float text_width(FontId font, std::string_view text) override;
   float line_height(FontId font) override;
   bool screenshot(const std::string& png_path) override;
+  void use_layers(const DotLayers* layers) override { layers_ = layers; }
+  void screen_changed() override { screen_left_ = true; }
 
   // Presents the last rendered frame (window mode); separate so an unchanged frame is skipped.
   void present();
@@ -51,6 +58,20 @@ class SdlBackend : public Platform, public Renderer {
   Vec2 window_to_canvas(int x, int y) const;
   // Frames rendered and skipped as unchanged (for benchmarks and the idle-CPU figure).
   long rendered = 0;
+  // The next frame is drawn and shown whole (the window was exposed or resized).
+  void redraw_all() { canvas_valid_ = false; }
+  // Off: every frame is drawn whole (for comparing; VRINDLA_DAMAGE=0 at start-up).
+  void set_damage_tracking(bool on) { damage_tracking_ = on, canvas_valid_ = false; }
+  // The canvas rectangles the last render drew again.
+  const std::vector<PixelRect>& last_damage() const { return damage_; }
+  // Bytes of pixels the caches hold: pictures, variants, texts, shapes, layers (for
+  // tests and benchmarks; the canvas itself not counted).
+  long cached_bytes() const;
+  // The bounds damage tracking gives a command (for tests).
+  PixelRect command_bounds(const struct DrawCmd& c) {
+    bool whole = false;
+    return bounds_of(c, whole);
+  }
   SDL_Window* window() const { return window_; }
 
  private:
@@ -66,20 +87,63 @@ class SdlBackend : public Platform, public Renderer {
   // The picture's size (and texture, when need_texture); nullptr when it cannot be drawn.
   Cached* sprite_texture(int sprite, bool need_texture);
   // The software renderer's fast path: a frame already scaled, mirrored, tinted and
-  // faded (alpha_level of 64).
-  Cached* sprite_variant(int sprite, int frame, int w, int h, bool flip_x, bool flip_y, Colour tint, int alpha_level);
+  // faded (alpha_level of 64). Without make, only one already made (marked as in use).
+  Cached* sprite_variant(const struct DrawCmd& c, int w, int h, bool make);
   Cached* text_texture(FontId font, int pixel_size, const std::string& line, Colour colour);
   Cached* shape_texture(int radius, int outline, Colour colour);
   std::uint32_t colour_key(Colour c) const { return software_ ? (0x1000000u | (c.r << 16) | (c.g << 8) | c.b) : 0; }
   // Colour and alpha modulation for a cached texture: only what the texture lacks.
   void modulate(SDL_Texture* t, Colour c, float alpha);
+  struct SpritePlace {
+    Cached* t = nullptr;  // nullptr: nothing to draw
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    float ox = 0, oy = 0;  // the turning point within dst
+    int flip = 0;
+    bool variant = false;   // drawn from a ready-made variant, unscaled
+    bool unscaled = false;  // copied one to one
+  };
+  SpritePlace place_sprite(const struct DrawCmd& c);
+  // Has this variant been in the lists long enough to be made (see variant_streaks_)?
+  bool variant_settled(const struct DrawCmd& c, int w, int h);
   void draw_sprite(const struct DrawCmd& c);
+  struct TextLine {
+    Cached* texture;
+    SDL_FRect at;
+    bool scaled;
+  };
+  // Where each line of a text lands (kept in text_lines_ until the next call).
+  const std::vector<TextLine>& text_lines(const struct DrawCmd& c);
   void draw_text(const struct DrawCmd& c);
+  void draw(const struct DrawCmd& c);
+  // A dot layer's picture, with the dots added since it was last drawn.
+  struct LayerPicture {
+    SDL_Texture* texture = nullptr;
+    std::uint32_t generation = 0;
+    std::size_t drawn = 0;
+    PixelRect inked;  // room pixels holding any dot
+    long used = 0;
+  };
+  void update_layer(const struct DrawCmd& c);
+  void draw_dots(const struct DrawCmd& c);
+  // Room pixels the dots [from, to) of a layer cover.
+  PixelRect dots_bounds(int layer, std::size_t from, std::size_t to) const;
+  bool layer_growth(const struct DrawCmd& before, const struct DrawCmd& after, PixelRect& part) const;
+  void drop_layer_pictures();
+  // Each command's bounds on the canvas, and whether a cut would change its pixels.
+  void measure(const DrawList& list, FrameBounds& out);
+  PixelRect bounds_of(const struct DrawCmd& c, bool& whole);
+  // The canvas shown on the output: whole after a change of size or a redraw_all, else
+  // only the rectangles drawn since the last present (software renderer in a window).
+  void show_canvas();
   void draw_round_rect(const struct DrawCmd& c);
   void draw_circle(const struct DrawCmd& c);
   void draw_line(const struct DrawCmd& c);
   void draw_gradient(const struct DrawCmd& c);
-  void evict_unused();
+  // Drops what was not drawn since kept_since (< 0: for a while).
+  void evict_unused(long kept_since = -1);
+  // A picture's decoded pixels, read from its file when they are not kept.
+  SDL_Surface* source_pixels(int sprite);
   // A filled rectangle on whole units. The software renderer copies from a solid tile,
   // which is several times faster than its own fill.
   void fill_rect(int x, int y, int w, int h, Colour colour, float alpha);
@@ -101,17 +165,39 @@ class SdlBackend : public Platform, public Renderer {
 
   std::map<std::pair<FontId, int>, TTF_Font*> fonts_;
   std::unordered_map<int, Cached> sprites_;
-  std::unordered_map<int, SDL_Surface*> sprite_pixels_;  // software renderer: sources of variants
+  struct Source {
+    SDL_Surface* pixels = nullptr;
+    long used = 0;
+  };
+  std::unordered_map<int, Source> sprite_pixels_;  // sources of variants and textures
+  bool screen_left_ = false;
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
-  // How many frames in a row each variant was asked for: a picture whose size changes
-  // every frame (a growing title) is drawn scaled instead of filling the cache.
+  long variant_pixels_ = 0;
+  // How many renders in a row each variant was in the list: a picture whose size
+  // changes every frame (a growing title, a scrolled tile) is drawn scaled instead of
+  // making a variant a frame. Counted over whole lists, drawn or not, so what a command
+  // looks like follows from the lists rendered, never from what damage redrew.
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, std::pair<long, int>> variant_streaks_;
+  bool measured_variant_ = false;  // what bounds_of found for its sprite
+  bool variant_ok_ = true;         // the command being drawn may use its variant
   // Keys carry the colour only on the software renderer, which blends fastest from
   // textures already in their colour; a GPU tints for free.
   std::map<std::tuple<FontId, int, std::uint32_t, std::string>, Cached> texts_;
   std::map<std::tuple<int, int, int, std::uint32_t>, Cached> shapes_;
   std::map<std::uint32_t, Cached> solids_;
-  std::unordered_map<std::string, float> widths_;  // measured lines, by font and text
+  std::unordered_map<std::string, float> widths_;
+  std::vector<TextLine> text_lines_;
+  const DotLayers* layers_ = nullptr;
+  std::map<int, LayerPicture> layer_pictures_;
+  // What the kept canvas shows: the last list and its bounds.
+  bool damage_tracking_ = true;
+  bool canvas_valid_ = false;
+  bool present_whole_ = true;
+  DrawList drawn_;
+  FrameBounds drawn_bounds_, bounds_;
+  std::vector<PixelRect> damage_;
+  std::vector<SDL_Rect> unpresented_;  // canvas rectangles drawn since they were last shown
+  std::vector<SDL_Rect> shown_parts_;  // output rectangles copied since the last present  // measured lines, by font and text
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/log.h"
 
@@ -75,6 +76,30 @@ int SdlVoices::start(const std::string& file, bool loop, float volume, float pit
   if (channel < 0 || channel >= channel_count) return -1;
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   return channel | (++generation_[channel] << 8);
+}
+
+void SdlVoices::release_unused() {
+  if (!open_) return;
+  std::set<const Mix_Chunk*> playing;
+  for (int c = 0; c < channel_count; ++c)
+    if (Mix_Playing(c)) playing.insert(Mix_GetChunk(c));
+  for (auto it = pitched_.begin(); it != pitched_.end();) {
+    if (it->second.chunk && !playing.count(it->second.chunk)) {
+      Mix_FreeChunk(it->second.chunk);
+      it = pitched_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = decoded_.begin(); it != decoded_.end();) {
+    // A pitched copy still playing owns its samples; its source may go.
+    if (it->second && !playing.count(it->second)) {
+      Mix_FreeChunk(it->second);
+      it = decoded_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 int SdlVoices::channel_of(int voice) const {

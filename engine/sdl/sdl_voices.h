@@ -22,6 +22,7 @@ class SdlVoices : public Voices {
   void stop(int voice) override;
   bool playing(int voice) const override;
   void set_volume(int voice, float volume) override;
+  void release_unused() override;
 
   // Mono 16-bit samples at `rate` replayed `pitch` times faster, resampled back to `rate`.
   static std::vector<Uint8> resample(const Uint8* samples, std::size_t bytes, float pitch);

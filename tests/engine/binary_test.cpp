@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -28,8 +31,10 @@ RunResult run_command(const std::string& command) {
   return r;
 }
 
-RunResult run_game(const std::string& args, const std::string& cwd = ".") {
-  return run_command("cd '" + cwd + "' && " + std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args + " 2>&1");
+// `env`: variables set for the game's run ("VRINDLA_DAMAGE=0").
+RunResult run_game(const std::string& args, const std::string& cwd = ".", const std::string& env = "") {
+  return run_command("cd '" + cwd + "' && " + env + (env.empty() ? "" : " ") + std::string(VRINDLA_BINARY) +
+                     " --headless --seed 3 " + args + " 2>&1");
 }
 
 // Runs the game on a script until the script's `shot` has made `marker`, then asks it to
@@ -38,6 +43,11 @@ RunResult run_game_then_terminate(const std::string& args, const std::filesystem
   std::string game = std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args;
   return run_command("sh -c '" + game + " & p=$!; for i in $(seq 600); do [ -f " + marker.string() +
                      " ] && break; sleep 0.05; done; kill -TERM $p; wait $p; echo exit=$?' 2>&1");
+}
+
+std::string read_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string write(const test_support::TempDir& dir, const std::string& name, const std::string& text) {
@@ -256,6 +266,44 @@ TEST(Binary, TheRecordedStoryAndTournamentReachTheirEndWithEveryShot) {
       }
     EXPECT_GE(shots, 8) << name;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "vrindla.dll")) << name;
+  }
+}
+
+// Damage tracking changes what is drawn, never what is seen: every screenshot of the
+// recorded plays, drawn over the frames before it, equals the one drawn whole.
+TEST(Binary, TheRecordedPlaysLookTheSameWithAndWithoutDamageTracking) {
+  struct Play {
+    std::string name;
+    test_support::TempDir on, off;
+    std::future<RunResult> tracked, whole;
+  };
+  std::vector<std::unique_ptr<Play>> plays;
+  for (const char* name : {"learning", "writing", "balloons", "menus"}) {
+    auto& p = *plays.emplace_back(std::make_unique<Play>());
+    p.name = name;
+    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + "_16x9.script";
+    std::string args = "--seed 1 --display 1920x1080 --script " + script + " --data-dir ";
+    // Both draw every third frame as a window would, so frames are drawn over frames;
+    // one draws only what changed, the other every frame whole.
+    p.tracked = std::async(std::launch::async, run_game, args + p.on.path().string(), p.on.path().string(),
+                           "VRINDLA_RENDER_EVERY=3");
+    p.whole = std::async(std::launch::async, run_game, args + p.off.path().string(), p.off.path().string(),
+                         "VRINDLA_RENDER_EVERY=3 VRINDLA_DAMAGE=0");
+  }
+  for (auto& play : plays) {
+    Play& p = *play;
+    RunResult tracked = p.tracked.get(), whole = p.whole.get();
+    ASSERT_EQ(tracked.code, 0) << p.name << "\n" << tracked.output;
+    ASSERT_EQ(whole.code, 0) << p.name << "\n" << whole.output;
+    int shots = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(p.off.path())) {
+      if (entry.path().extension() != ".png") continue;
+      ++shots;
+      auto twin = p.on.path() / std::filesystem::relative(entry.path(), p.off.path());
+      ASSERT_TRUE(std::filesystem::exists(twin)) << twin;
+      EXPECT_EQ(read_bytes(entry.path()), read_bytes(twin)) << p.name << ": " << twin.filename();
+    }
+    EXPECT_GE(shots, 5) << p.name;
   }
 }
 

@@ -219,6 +219,29 @@ TEST_F(EngineTest, DrawOrderFollowsDepthThenCreation) {
   EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "front:draw"}));
 }
 
+// The order is kept between frames, so it must follow a depth that changed and
+// instances that came and went since.
+TEST_F(EngineTest, DrawOrderFollowsChangedDepthsAndNewAndRemovedInstances) {
+  auto* a = eng.create<Recorder>(0, 0, 10, "a");
+  auto* b = eng.create<Recorder>(0, 0, 5, "b");
+  auto draws = [&] {
+    journal.clear();
+    world.step();
+    std::vector<std::string> out;
+    for (auto& line : journal)
+      if (line.ends_with(":draw")) out.push_back(line.substr(0, line.size() - 5));
+    return out;
+  };
+  EXPECT_EQ(draws(), (std::vector<std::string>{"a", "b"}));
+  a->depth = 0;
+  EXPECT_EQ(draws(), (std::vector<std::string>{"b", "a"}));
+  eng.create<Recorder>(0, 0, 7, "c");
+  EXPECT_EQ(draws(), (std::vector<std::string>{"c", "b", "a"}));
+  b->destroy();
+  EXPECT_EQ(draws(), (std::vector<std::string>{"c", "a"}));
+  EXPECT_EQ(draws(), (std::vector<std::string>{"c", "a"}));
+}
+
 struct Controller : Recorder {
   using Recorder::Recorder;
   void on_create() override {

@@ -72,7 +72,7 @@ TEST_P(EveryExercise, ReachesItsResultPanelWhichShowsNothingOfTheLastTask) {
   game.world.step(700);
   EXPECT_EQ(game.eng().count<exercise_item>(), 0);
   std::set<std::string> shown;
-  for (const DrawCmd* t : game.world.texts()) shown.insert(t->text);
+  for (const DrawCmd* t : game.world.texts()) shown.insert(t->text.str());
   EXPECT_EQ(shown, (std::set<std::string>{"CVIČENÍ DOKONČENO", "SKVĚLÁ PRÁCE!", "OPAKOVAT", "UKONČIT"}));
 }
 

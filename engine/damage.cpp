@@ -1,0 +1,113 @@
+#include "engine/damage.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Above this many rectangles they are merged pairwise until this many are left: walking
+// the list once per rectangle stops paying.
+constexpr std::size_t max_rects = 12;
+
+void add(std::vector<PixelRect>& out, const PixelRect& r, const PixelRect& canvas) {
+  PixelRect cut = intersect(r, canvas);
+  if (!cut.empty()) out.push_back(cut);
+}
+
+// Joins rectangles that overlap, or whose union costs little more than the two.
+void merge(std::vector<PixelRect>& rects) {
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (std::size_t a = 0; a < rects.size() && !changed; ++a)
+      for (std::size_t b = a + 1; b < rects.size() && !changed; ++b) {
+        PixelRect u = unite(rects[a], rects[b]);
+        if (overlap(rects[a], rects[b]) || u.area() * 4 <= (rects[a].area() + rects[b].area()) * 5) {
+          rects[a] = u;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+          changed = true;
+        }
+      }
+  }
+  while (rects.size() > max_rects) {
+    std::size_t best_a = 0, best_b = 1;
+    long best = -1;
+    for (std::size_t a = 0; a < rects.size(); ++a)
+      for (std::size_t b = a + 1; b < rects.size(); ++b) {
+        long extra = unite(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
+        if (best < 0 || extra < best) best = extra, best_a = a, best_b = b;
+      }
+    rects[best_a] = unite(rects[best_a], rects[best_b]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
+    merge(rects);
+  }
+}
+
+}  // namespace
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return PixelRect{};
+  return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlap(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).empty(); }
+
+std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
+                                    const FrameBounds& after_bounds, PixelRect canvas,
+                                    const ChangedPart& changed_part) {
+  std::vector<PixelRect> rects;
+  // The common start and end stay; between them, commands at the same place that
+  // differ damage their old and new bounds. When the middle grew or shrank, all of it
+  // does: its commands are not at the same places any more.
+  std::size_t n0 = before.size(), n1 = after.size();
+  auto path = [](const FrameBounds& b, std::size_t k) { return k < b.path.size() ? b.path[k] : 0; };
+  auto same = [&](std::size_t k0, std::size_t k1) {
+    return before[k0] == after[k1] && path(before_bounds, k0) == path(after_bounds, k1);
+  };
+  std::size_t head = 0;
+  while (head < n0 && head < n1 && same(head, head)) ++head;
+  std::size_t tail = 0;
+  while (tail < n0 - head && tail < n1 - head && same(n0 - 1 - tail, n1 - 1 - tail)) ++tail;
+  if (n0 - head - tail == n1 - head - tail) {
+    for (std::size_t k = head; k < n0 - tail; ++k)
+      if (!same(k, k)) {
+        PixelRect part;
+        if (changed_part && changed_part(before[k], after[k], part)) {
+          add(rects, intersect(part, after_bounds.rects[k]), canvas);
+          continue;
+        }
+        add(rects, before_bounds.rects[k], canvas);
+        add(rects, after_bounds.rects[k], canvas);
+      }
+  } else {
+    for (std::size_t k = head; k < n0 - tail; ++k) add(rects, before_bounds.rects[k], canvas);
+    for (std::size_t k = head; k < n1 - tail; ++k) add(rects, after_bounds.rects[k], canvas);
+  }
+  if (rects.empty()) return rects;
+  merge(rects);
+  // A copy drawn whole must not be cut by a rectangle's edge: the rectangle takes it in.
+  bool grew = true;
+  while (grew) {
+    grew = false;
+    for (PixelRect& r : rects)
+      for (std::size_t k = 0; k < n1; ++k)
+        if (after_bounds.whole[k] && overlap(r, after_bounds.rects[k])) {
+          PixelRect u = intersect(unite(r, after_bounds.rects[k]), canvas);
+          if (!(u == r)) r = u, grew = true;
+        }
+    if (grew) merge(rects);
+  }
+  return rects;
+}
+
+}  // namespace engine

@@ -1,0 +1,311 @@
+// The SDL backend's frame: what changed since the kept canvas was drawn, drawing only
+// that, and showing it on the output.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/sdl/sdl_backend.h"
+
+namespace engine {
+namespace {
+
+// Past this share of the canvas, one whole redraw is cheaper than the pieces.
+constexpr long whole_redraw_percent = 70;
+
+PixelRect outer(float x0, float y0, float x1, float y1, float pad) {
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  int ix0 = static_cast<int>(std::floor(x0 - pad)), iy0 = static_cast<int>(std::floor(y0 - pad));
+  int ix1 = static_cast<int>(std::ceil(x1 + pad)), iy1 = static_cast<int>(std::ceil(y1 + pad));
+  return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
+
+SDL_Rect sdl_rect(const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
+
+// The box a rectangle turned by `degrees` about (px, py) sweeps.
+PixelRect turned(const SDL_FRect& r, float px, float py, float degrees) {
+  if (degrees == 0) return outer(r.x, r.y, r.x + r.w, r.y + r.h, 2);
+  float radius = 0;
+  for (float cx : {r.x, r.x + r.w})
+    for (float cy : {r.y, r.y + r.h}) radius = std::max(radius, std::hypot(cx - px, cy - py));
+  return outer(px - radius, py - radius, px + radius, py + radius, 2);
+}
+
+}  // namespace
+
+PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
+  whole = false;
+  switch (c.kind) {
+    case DrawKind::sprite: {
+      SpritePlace p = place_sprite(c);
+      if (!p.t) return {};
+      int w = static_cast<int>(std::lround(p.dst.w)), h = static_cast<int>(std::lround(p.dst.h));
+      bool variant = p.variant && w > 0 && h > 0 && w <= 4096 && h <= 4096 && variant_settled(c, w, h);
+      whole = !variant && !p.unscaled;
+      // Still on the screen, drawn or not: its variant stays.
+      if (variant) sprite_variant(c, w, h, false);
+      measured_variant_ = variant;
+      if (c.sprite < 0) return turned(p.dst, c.x, c.y, c.angle);
+      return turned(p.dst, p.dst.x + p.ox, p.dst.y + p.oy, c.angle);
+    }
+    case DrawKind::rect:
+    case DrawKind::round_rect:
+    case DrawKind::gradient_h:
+      return outer(c.x, c.y, c.x + c.w, c.y + c.h, 2);
+    case DrawKind::circle:
+      return outer(c.x - c.radius, c.y - c.radius, c.x + c.radius, c.y + c.radius, 2);
+    case DrawKind::line: {
+      float half = std::max(0.5f, c.width / 2);
+      return outer(std::min(c.x, c.w), std::min(c.y, c.h), std::max(c.x, c.w), std::max(c.y, c.h), half + 2);
+    }
+    case DrawKind::text: {
+      PixelRect r;
+      for (const TextLine& line : text_lines(c)) {
+        r = unite(r, outer(line.at.x, line.at.y, line.at.x + line.at.w, line.at.y + line.at.h, 2));
+        whole = whole || line.scaled;
+      }
+      return r;
+    }
+    case DrawKind::clip_begin:
+      return PixelRect{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
+    case DrawKind::clip_end:
+      return {};
+    case DrawKind::dots: {
+      PixelRect r = dots_bounds(c.sprite, 0, static_cast<std::size_t>(std::max(0, c.frame)));
+      r.x += static_cast<int>(std::lround(c.x)), r.y += static_cast<int>(std::lround(c.y));
+      return r;
+    }
+  }
+  return {};
+}
+
+void SdlBackend::measure(const DrawList& list, FrameBounds& out) {
+  out.rects.resize(list.size());
+  out.whole.resize(list.size());
+  out.path.resize(list.size());
+  const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
+  PixelRect clip = canvas;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    bool whole = false;
+    measured_variant_ = false;
+    PixelRect r = bounds_of(list[k], whole);
+    out.path[k] = measured_variant_ ? 1 : 0;
+    if (list[k].kind == DrawKind::clip_begin) {
+      clip = intersect(r, canvas);
+      r = clip;
+    } else if (list[k].kind == DrawKind::clip_end) {
+      clip = canvas;
+    } else {
+      r = intersect(r, clip);
+    }
+    out.rects[k] = r;
+    out.whole[k] = whole;
+  }
+}
+
+void SdlBackend::render(const DrawList& list) {
+  if (!renderer_ || !canvas_) return;
+  ++frame_;
+  ++rendered;
+  for (const DrawCmd& c : list)
+    if (c.kind == DrawKind::dots) update_layer(c);
+  measure(list, bounds_);
+  const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
+  if (damage_tracking_ && canvas_valid_) {
+    damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas,
+                           [this](const DrawCmd& a, const DrawCmd& b, PixelRect& part) { return layer_growth(a, b, part); });
+    long area = std::accumulate(damage_.begin(), damage_.end(), 0L, [](long a, const PixelRect& r) { return a + r.area(); });
+    if (area * 100 > canvas.area() * whole_redraw_percent) damage_ = {canvas};
+  } else {
+    damage_ = {canvas};
+  }
+  SDL_SetRenderTarget(renderer_, canvas_);
+  for (const PixelRect& d : damage_) {
+    SDL_Rect area = sdl_rect(d);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      const DrawCmd& c = list[k];
+      if (c.kind == DrawKind::clip_begin) {
+        SDL_Rect cut = sdl_rect(intersect(d, bounds_.rects[k]));
+        SDL_RenderSetClipRect(renderer_, &cut);
+      } else if (c.kind == DrawKind::clip_end) {
+        SDL_RenderSetClipRect(renderer_, &area);
+      } else if (overlap(bounds_.rects[k], d)) {
+        variant_ok_ = bounds_.path[k] != 0;
+        draw(c);
+      }
+    }
+    unpresented_.push_back(area);
+  }
+  variant_ok_ = true;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  drawn_ = list;
+  std::swap(drawn_bounds_, bounds_);
+  canvas_valid_ = true;
+  show_canvas();
+  if (screen_left_) {
+    // The first frame of a new screen: what the last one drew and this one did not goes.
+    screen_left_ = false;
+    evict_unused(frame_);
+  } else if (frame_ % 60 == 0) {
+    evict_unused();
+  }
+}
+
+void SdlBackend::show_canvas() {
+  if (mode_ == Mode::offscreen) {
+    unpresented_.clear();  // nobody sees the offscreen output: screenshots read the canvas
+    return;
+  }
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  float scale = std::min(static_cast<float>(ow) / static_cast<float>(canvas_w_),
+                         static_cast<float>(oh) / static_cast<float>(canvas_h_));
+  int sw = static_cast<int>(std::lround(static_cast<float>(canvas_w_) * scale));
+  int sh = static_cast<int>(std::lround(static_cast<float>(canvas_h_) * scale));
+  SDL_Rect shown{(ow - sw) / 2, (oh - sh) / 2, sw, sh};
+  if (shown.x != shown_at_.x || shown.y != shown_at_.y || shown.w != shown_at_.w || shown.h != shown_at_.h)
+    present_whole_ = true;
+  shown_at_ = shown;
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  if (!software_ || present_whole_) {
+    if (sw != ow || sh != oh) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+    SDL_RenderCopy(renderer_, canvas_, nullptr, &shown_at_);
+    present_whole_ = true;
+    unpresented_.clear();
+    return;
+  }
+  // Pieces are copied on a grid whose steps land on whole output pixels, so a piece
+  // scales exactly as the whole canvas would. Where the grid is too coarse (a window of
+  // an odd size) a piece lands within a fraction of a pixel of it.
+  int gx = canvas_w_ / std::gcd(canvas_w_, sw), gy = canvas_h_ / std::gcd(canvas_h_, sh);
+  bool exact = gx <= 16 && gy <= 16;
+  if (!exact) gx = gy = 4;
+  for (const SDL_Rect& r : unpresented_) {
+    // One step more each side: the linear filter reads a neighbour.
+    int x0 = std::max(0, (r.x / gx - 1) * gx), y0 = std::max(0, (r.y / gy - 1) * gy);
+    int x1 = std::min(canvas_w_, ((r.x + r.w + gx - 1) / gx + 1) * gx);
+    int y1 = std::min(canvas_h_, ((r.y + r.h + gy - 1) / gy + 1) * gy);
+    SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    float kx = static_cast<float>(sw) / static_cast<float>(canvas_w_), ky = static_cast<float>(sh) / static_cast<float>(canvas_h_);
+    SDL_Rect dst{shown.x + static_cast<int>(std::lround(static_cast<float>(x0) * kx)),
+                 shown.y + static_cast<int>(std::lround(static_cast<float>(y0) * ky)), 0, 0};
+    dst.w = shown.x + static_cast<int>(std::lround(static_cast<float>(x1) * kx)) - dst.x;
+    dst.h = shown.y + static_cast<int>(std::lround(static_cast<float>(y1) * ky)) - dst.y;
+    SDL_RenderCopy(renderer_, canvas_, &src, &dst);
+    shown_parts_.push_back(dst);
+  }
+  unpresented_.clear();
+}
+
+void SdlBackend::present() {
+  if (!renderer_) return;
+  if (!present_whole_ && window_ && software_) {
+    // The software renderer draws into the window's surface: only the changed parts
+    // are sent to the display.
+    SDL_RenderFlush(renderer_);
+    if (!shown_parts_.empty())
+      SDL_UpdateWindowSurfaceRects(window_, shown_parts_.data(), static_cast<int>(shown_parts_.size()));
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
+  shown_parts_.clear();
+  present_whole_ = false;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+PixelRect SdlBackend::dots_bounds(int layer, std::size_t from, std::size_t to) const {
+  const DotLayer* l = layers_ ? layers_->find(layer) : nullptr;
+  if (!l || from >= to) return {};
+  to = std::min(to, l->dots.size());
+  if (from >= to) return {};
+  float x0 = l->dots[from].x, y0 = l->dots[from].y, x1 = x0, y1 = y0;
+  for (std::size_t k = from + 1; k < to; ++k) {
+    x0 = std::min(x0, l->dots[k].x), x1 = std::max(x1, l->dots[k].x);
+    y0 = std::min(y0, l->dots[k].y), y1 = std::max(y1, l->dots[k].y);
+  }
+  float r = static_cast<float>(std::lround(l->radius));
+  return outer(x0 - r, y0 - r, x1 + r, y1 + r, 2);
+}
+
+bool SdlBackend::layer_growth(const DrawCmd& before, const DrawCmd& after, PixelRect& part) const {
+  if (before.kind != DrawKind::dots || after.kind != DrawKind::dots || before.sprite != after.sprite ||
+      before.segments != after.segments || before.frame > after.frame || before.x != after.x || before.y != after.y ||
+      before.alpha != after.alpha || before.colour != after.colour || before.radius != after.radius)
+    return false;
+  part = dots_bounds(after.sprite, static_cast<std::size_t>(before.frame), static_cast<std::size_t>(after.frame));
+  part.x += static_cast<int>(std::lround(after.x)), part.y += static_cast<int>(std::lround(after.y));
+  return true;
+}
+
+void SdlBackend::update_layer(const DrawCmd& c) {
+  const DotLayer* layer = layers_ ? layers_->find(c.sprite) : nullptr;
+  if (!layer) return;
+  LayerPicture& pic = layer_pictures_[c.sprite];
+  pic.used = frame_;
+  if (!pic.texture) {
+    pic.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvas_w_, canvas_h_);
+    if (!pic.texture) return;
+    SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+    pic.generation = layer->generation + 1;
+  }
+  std::size_t count = std::min(layer->dots.size(), static_cast<std::size_t>(std::max(0, c.frame)));
+  if (pic.generation != layer->generation || pic.drawn > count) {
+    // Started anew: clear, in the ink's own colour, so a dot's edge blends to that
+    // colour and not towards black.
+    SDL_SetRenderTarget(renderer_, pic.texture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, layer->colour.r, layer->colour.g, layer->colour.b, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pic.generation = layer->generation, pic.drawn = 0, pic.inked = {};
+  }
+  if (pic.drawn == count) return;
+  int r = static_cast<int>(std::lround(layer->radius));
+  Cached* disc = r > 0 ? shape_texture(r, 0, layer->colour) : nullptr;
+  if (!disc || !disc->texture) return;
+  SDL_SetRenderTarget(renderer_, pic.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  modulate(disc->texture, layer->colour, 1);
+  for (std::size_t k = pic.drawn; k < count; ++k) {
+    const Dot& d = layer->dots[k];
+    SDL_Rect at{static_cast<int>(std::lround(d.x)) - r, static_cast<int>(std::lround(d.y)) - r, 2 * r, 2 * r};
+    SDL_RenderCopy(renderer_, disc->texture, nullptr, &at);
+  }
+  pic.inked = unite(pic.inked, dots_bounds(c.sprite, pic.drawn, count));
+  pic.drawn = count;
+}
+
+void SdlBackend::draw_dots(const DrawCmd& c) {
+  auto found = layer_pictures_.find(c.sprite);
+  if (found == layer_pictures_.end() || !found->second.texture) return;
+  LayerPicture& pic = found->second;
+  PixelRect src = intersect(pic.inked, PixelRect{0, 0, canvas_w_, canvas_h_});
+  if (src.empty()) return;
+  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pic.texture, alpha_byte(c.alpha));
+  SDL_Rect from = sdl_rect(src);
+  SDL_Rect to{src.x + static_cast<int>(std::lround(c.x)), src.y + static_cast<int>(std::lround(c.y)), src.w, src.h};
+  SDL_RenderCopy(renderer_, pic.texture, &from, &to);
+}
+
+void SdlBackend::drop_layer_pictures() {
+  for (auto& [id, pic] : layer_pictures_) SDL_DestroyTexture(pic.texture);
+  layer_pictures_.clear();
+}
+
+}  // namespace engine

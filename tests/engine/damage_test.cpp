@@ -1,0 +1,146 @@
+// Damage tracking: a frame redraws only where its list differs from the last one, and
+// what it shows is what a whole redraw would.
+#include "engine/damage.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/gfx.h"
+#include "engine/log.h"
+#include "engine/sdl/sdl_backend.h"
+#include "tests/support/temp_dir.h"
+
+using namespace engine;
+
+namespace engine {
+void PrintTo(const PixelRect& r, std::ostream* os) { *os << r.x << "," << r.y << " " << r.w << "x" << r.h; }
+}  // namespace engine
+
+namespace {
+
+class Damage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+  }
+  static void TearDownTestSuite() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+  }
+  void SetUp() override {
+    set_log_printing(false);
+    assets.load(Assets::default_dir());
+    balloon = assets.sprite("spr_balloon");
+    if (!assets.sprite_info(balloon)) GTEST_SKIP() << "the assets are not built";
+    backend = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  }
+  void TearDown() override { set_log_printing(true); }
+
+  // A balloon screen: the sky, balloons with letters, a caption.
+  DrawList balloons(float moved_y) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.gradient_h(0, 0, 1920, 1080, rgb(0x8ecae6), rgb(0xffffff));
+    const float xs[3] = {300, 900, 1500};
+    for (int k = 0; k < 3; ++k) {
+      float y = k == 1 ? moved_y : 700;
+      gfx.sprite(balloon, 0, xs[k], y, SpriteStyle{.scale_x = 0.8f, .scale_y = 0.8f});
+      gfx.rect(xs[k] - 20, y - 20, 40, 40, c_black);
+    }
+    gfx.round_rect(40, 40, 300, 80, 20, rgb(0x023047));
+    return gfx.take();
+  }
+
+  Assets assets;
+  SpriteId balloon = -1;
+  std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(Damage, OneMovedBalloonDamagesItsOldAndNewRectanglesOnly) {
+  DrawList before = balloons(700), after = balloons(200);
+  backend->render(before);
+  ASSERT_EQ(backend->last_damage().size(), 1u);  // the first frame is drawn whole
+  EXPECT_EQ(backend->last_damage()[0], (PixelRect{0, 0, 1920, 1080}));
+  // A picture at a new size is drawn scaled until it has stayed for three frames.
+  backend->render(before);
+  backend->render(before);
+  backend->render(before);
+  EXPECT_TRUE(backend->last_damage().empty());
+
+  backend->render(after);
+  // The balloon is commands 3 and 4 (its picture and its letter's box).
+  PixelRect old_place = unite(backend->command_bounds(before[3]), backend->command_bounds(before[4]));
+  PixelRect new_place = unite(backend->command_bounds(after[3]), backend->command_bounds(after[4]));
+  ASSERT_FALSE(overlap(old_place, new_place));
+  std::vector<PixelRect> damage = backend->last_damage();
+  std::sort(damage.begin(), damage.end(), [](auto& a, auto& b) { return a.y < b.y; });
+  EXPECT_EQ(damage, (std::vector<PixelRect>{new_place, old_place}));
+  EXPECT_LT(old_place.area() * 2, 1920L * 1080 / 10);
+
+  backend->render(after);
+  EXPECT_TRUE(backend->last_damage().empty()) << "an unchanged frame draws nothing";
+
+  // A short move: old and new overlap and are drawn as one.
+  DrawList nudged = balloons(190);
+  backend->render(nudged);
+  ASSERT_EQ(backend->last_damage().size(), 1u);
+  EXPECT_EQ(backend->last_damage()[0], unite(new_place, unite(backend->command_bounds(nudged[3]),
+                                                               backend->command_bounds(nudged[4]))));
+}
+
+TEST_F(Damage, ACanvasDrawnInPiecesEqualsOneDrawnWhole) {
+  // Frames in turn, each drawn over the last, end as the same frames each drawn from
+  // nothing.
+  SdlBackend whole(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  whole.set_damage_tracking(false);
+  for (float y : {700.f, 500.f, 480.f, 900.f, 100.f}) backend->render(balloons(y)), whole.render(balloons(y));
+  ASSERT_LT(backend->last_damage()[0].area(), 1920L * 1080 / 2);
+  test_support::TempDir dir;
+  std::string pieces_png = (dir.path() / "pieces.png").string(), whole_png = (dir.path() / "whole.png").string();
+  ASSERT_TRUE(backend->screenshot(pieces_png));
+  ASSERT_TRUE(whole.screenshot(whole_png));
+  SDL_Surface* a = IMG_Load(pieces_png.c_str());
+  SDL_Surface* b = IMG_Load(whole_png.c_str());
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+  EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)));
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+}
+
+using SdlCaches = Damage;
+
+// Pictures, their variants and texts of a screen left go with its first new frame; what
+// the new screen draws stays.
+TEST_F(SdlCaches, AScreensCachesAreReleasedWhenItIsLeft) {
+  SpriteId overlay = assets.sprite("spr_overlay");
+  ASSERT_TRUE(assets.sprite_info(overlay));
+  Gfx gfx(assets);
+  gfx.begin_frame();
+  gfx.sprite_stretched(overlay, 0, -100, -100, 2020, 1180, c_white, 0.5f);
+  gfx.text(100, 100, "Procvičování", TextStyle{.font = assets.font("H2")});
+  DrawList busy = gfx.take();
+  for (int k = 0; k < 3; ++k) backend->render(busy);
+  backend->render(balloons(700));
+  long both = backend->cached_bytes();
+  EXPECT_GT(both, 2020L * 1180 * 4) << "the overlay's variant at least";
+
+  backend->screen_changed();
+  backend->render(balloons(600));
+  EXPECT_LT(backend->cached_bytes(), both - 2020L * 1180 * 4);
+  backend->render(balloons(500));
+  long after = backend->cached_bytes();
+  backend->render(balloons(400));
+  EXPECT_LE(backend->cached_bytes(), after + 64 * 1024) << "the new screen's own pictures stay";
+}
+
+}  // namespace
