@@ -62,7 +62,7 @@ TEST_F(AboutTest, ATapOnALinkOpensTheGateWithItsSumInWordsAndLocksThePagesBack) 
   EXPECT_EQ(gate()->pgw_number_final, a + b);
   game.world.step();
   EXPECT_NE(game.world.text(controller_parental_gate::question(a, b)), nullptr);
-  for (const DrawCmd* t : game.world.texts()) EXPECT_EQ(t->text.find('+'), std::string::npos) << t->text;
+  for (const DrawCmd* t : game.world.texts()) EXPECT_EQ(t->text.view().find('+'), std::string::npos) << t->text.str();
   EXPECT_EQ(eng().camera().y, 0);  // held at the top under the gate
   auto backs = eng().each<button_zpet>();
   ASSERT_EQ(backs.size(), 2u);
