@@ -34,6 +34,7 @@ struct HeavyScreen {
   int exercise = 0;            // 0: `screen` instead
   std::string screen;          // a screen opened from the menu
   int settle_frames = 200;     // before `prepare`
+  std::function<void()> select = [] {};  // the globals its list would have written
   std::function<void(Engine&)> prepare = [](Engine&) {};
   // What happens in one measured frame before it is stepped (input, new ink); `k` counts
   // the frames measured.
@@ -81,8 +82,21 @@ std::vector<HeavyScreen> heavy_screens() {
     else if (phase == 119) e.push_input({InputKind::release, x, 600});
     else e.push_input({InputKind::move, x, 600});
   };
-  // Still to come with their screens: the memory game's turning cards, the reader's
-  // page and the boats.
+  // A story's first page, as its library tile and settings screen open it.
+  HeavyScreen& reader = rows.emplace_back(row("reader_page", 0, "procvicovani_ctenar"));
+  reader.select = [] {
+    global().exercise_select_id = 102;
+    global().setup_mode = 1;
+  };
+  // The tournament's second round, its boats bobbing past the countdown.
+  HeavyScreen& boats = rows.emplace_back(row("boats", 0, "fighter_fight", 600));
+  boats.select = [] {
+    global().exercise_select_id_fight = 0;
+    global().exercise_select_id = 1001;
+    global().stars_f.assign(11, 0);
+    for (int k = 0; k < 3; ++k) global().stars_f[static_cast<std::size_t>(k)] = 1;
+  };
+  // The memory game's cards are measured with every exercise below.
   return rows;
 }
 
@@ -103,6 +117,7 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
     global().param_hnt = 1;
     engine.goto_screen("procvicovani_playroom");
   } else {
+    screen.select();
     engine.goto_screen(screen.screen);
   }
   for (int k = 0; k < screen.settle_frames; ++k) backend.render(engine.step());

@@ -70,8 +70,8 @@ void fight_lode::on_draw() {
   Gfx& gfx = engine().gfx();
   const global_state& g = global();
   float cx = g.display_width / 2, h = g.display_height;
-  gfx.sprite(water_, 0, cx - lode_anima / 3, h - 400, SpriteStyle{-1.9f, 1});
-  gfx.sprite(water_, 0, cx + lode_anima / 2, h - 300, SpriteStyle{1.9f, 1});
-  gfx.sprite(water_, 0, cx - lode_anima, h - 200, SpriteStyle{-1.9f, 1});
+  gfx.sprite(water_, 0, cx - lode_anima / 3, h - 400, SpriteStyle{-1, 1});
+  gfx.sprite(water_, 0, cx + lode_anima / 2, h - 300, SpriteStyle{1, 1});
+  gfx.sprite(water_, 0, cx - lode_anima, h - 200, SpriteStyle{-1, 1});
   draw_letter_to_find(engine(), exercise_text);
 }
