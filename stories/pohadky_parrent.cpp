@@ -1,7 +1,7 @@
 #include "stories/pohadky_parrent.h"
 
-#include "core/global_state.h"
 #include "stories/story_catalogue.h"
+#include "ui/controller_procvicovani_nastaveni.h"
 
 using namespace engine;
 
@@ -22,13 +22,7 @@ void pohadky_parrent::on_update() {
 }
 
 void pohadky_parrent::action() {
-  global_state& g = global();
-  g.exercise_select_id = category_id;
-  g.exercise_select_name = category_text;
-  g.exercise_select_sprite = category_sprite;
-  g.exercise_select_setup_buttons = {1};  // only "Pouze velká písmena"
-  g.setup_mode = 1;
-  engine().goto_screen("procvicovani_nastaveni");
+  open_settings(engine(), category_id, category_text, category_sprite, {1}, 1);  // only "Pouze velká písmena"
 }
 
 void pohadky_parrent::on_draw() {

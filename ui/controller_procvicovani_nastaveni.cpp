@@ -20,6 +20,17 @@
 
 using namespace engine;
 
+void open_settings(Engine& e, int id, const std::string& name, SpriteId picture, std::vector<int> options,
+                   int setup_mode) {
+  global_state& g = global();
+  g.exercise_select_id = id;
+  g.exercise_select_name = name;
+  g.exercise_select_sprite = picture;
+  g.exercise_select_setup_buttons = std::move(options);
+  g.setup_mode = setup_mode;
+  e.goto_screen("procvicovani_nastaveni");
+}
+
 void controller_procvicovani_nastaveni::on_create() {
   log_line("Controller: procvicovani_nastaveni");
   entered_with = save_entries();

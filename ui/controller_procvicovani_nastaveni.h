@@ -7,6 +7,11 @@
 #include "engine/engine.h"
 #include "engine/storage.h"
 
+// What a list's tile does: writes the selection this screen reads (id, name, picture, its
+// option buttons, and setup mode 0 for an exercise or 1 for a story) and opens it.
+void open_settings(engine::Engine& e, int id, const std::string& name, engine::SpriteId picture,
+                   std::vector<int> options, int setup_mode);
+
 class controller_procvicovani_nastaveni : public engine::Instance {
  public:
   static constexpr int timer_options = 0;

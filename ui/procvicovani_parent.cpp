@@ -1,6 +1,6 @@
 #include "ui/procvicovani_parent.h"
 
-#include "core/global_state.h"
+#include "ui/controller_procvicovani_nastaveni.h"
 #include "ui/exercise_catalogue.h"
 
 using namespace engine;
@@ -28,14 +28,8 @@ void procvicovani_parent::on_update() {
 }
 
 void procvicovani_parent::action() {
-  global_state& g = global();
-  g.exercise_select_id = category_id;
-  g.exercise_select_name = category_text;
-  g.exercise_select_sprite = category_sprite;
   const exercise_entry* entry = catalogue_entry(category_id);
-  g.exercise_select_setup_buttons = entry ? entry->options : std::vector<int>{};
-  g.setup_mode = 0;
-  engine().goto_screen("procvicovani_nastaveni");
+  open_settings(engine(), category_id, category_text, category_sprite, entry ? entry->options : std::vector<int>{}, 0);
 }
 
 void procvicovani_parent::on_draw() {

@@ -21,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "tests/support/game_world.h"
+#include "tests/support/scribble.h"
 
 using namespace engine;
 using test_support::GameWorld;
@@ -40,9 +41,8 @@ double rss_mib() {
 void select_for(const std::string& screen, Random& hand) {
   global_state& g = global();
   if (screen == "procvicovani_playroom" || screen == "procvicovani_nastaveni") {
-    const int exercises[] = {3, 5, 6};
-    g.exercise_select_id = exercises[hand.range(0, 2)];
-    g.exercise_select_name = "Cvičení";
+    static const std::vector<int> exercises = test_support::playable_exercises();
+    test_support::select_exercise(exercises[static_cast<std::size_t>(hand.range(0, static_cast<int>(exercises.size()) - 1))]);
     g.stars.assign(5, 0);
   }
 }
@@ -57,16 +57,9 @@ void gesture(GameWorld& game, Random& hand) {
       break;
     case 1:
     case 2:
-    case 3: {
-      game.world.press(x, y);
-      for (int k = hand.range(5, 60); k > 0; --k) {
-        x = std::clamp(x + static_cast<float>(hand.real(-25, 25)), 0.0f, w);
-        y = std::clamp(y + static_cast<float>(hand.real(-25, 25)), 0.0f, h);
-        game.world.move(x, y);
-      }
-      game.world.release(x, y);
+    case 3:
+      test_support::scribble(game.world, hand, x, y, w, h);
       break;
-    }
     default:
       game.world.tap(x, y);
       break;

@@ -208,6 +208,29 @@ TEST(Binary, TheExerciseScriptWalksTheListSettingsAndPicker) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "exercises" / (std::string(shot) + ".png"))) << shot;
 }
 
+// Replays the recorded play `name` with the binary on a fresh data folder: it ends well,
+// writes `end_line`, asks for no missing picture or clip, and saves every screenshot the
+// script asks for (at least eight).
+RunResult replay(const test_support::TempDir& dir, const std::string& name, const std::string& display,
+                 const std::string& end_line) {
+  std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + ".script";
+  RunResult r = run_game("--seed 1 --display " + display + " --data-dir " + dir.path().string() + " --script " + script,
+                         dir.path().string());
+  EXPECT_EQ(r.code, 0) << name << "\n" << r.output;
+  EXPECT_NE(r.output.find(end_line), std::string::npos) << name << "\n" << r.output;
+  EXPECT_EQ(r.output.find("Missing "), std::string::npos) << name << ": every picture and clip asked for exists\n"
+                                                         << r.output;
+  std::ifstream lines(script);
+  int shots = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("shot ", 0) == 0) {
+      ++shots;
+      EXPECT_TRUE(std::filesystem::exists(dir.path() / line.substr(5))) << name << ": " << line;
+    }
+  EXPECT_GE(shots, 8) << name;
+  return r;
+}
+
 // The recorded plays replayed by the binary: the same seed and the same gestures reach the
 // result panel with every star, and every screenshot the script asks for is saved. The
 // achievement plays go on to the toast, the record book and a link behind the gate.
@@ -217,26 +240,10 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
       {"balloons_16x9", "1920x1080"},     {"composing_16x9", "1920x1080"},    {"curtain_16x9", "1920x1080"},
       {"stray_16x9", "1920x1080"},        {"search_16x9", "1920x1080"},       {"reading_16x9", "1920x1080"},
       {"cubes_16x9", "1920x1080"},        {"syllables_16x9", "1920x1080"},    {"memory_16x9", "1920x1080"},
-      {"achievements_16x9", "1920x1080"},
-      {"achievements_4x3", "1440x1080"},  {"achievements_2x1", "2160x1080"}};
+      {"achievements_16x9", "1920x1080"}, {"achievements_4x3", "1440x1080"},  {"achievements_2x1", "2160x1080"}};
   for (auto [name, display] : plays) {
     test_support::TempDir dir;
-    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + ".script";
-    RunResult r = run_game("--seed 1 --display " + std::string(display) + " --data-dir " + dir.path().string() +
-                               " --script " + script,
-                           dir.path().string());
-    EXPECT_EQ(r.code, 0) << name << "\n" << r.output;
-    EXPECT_NE(r.output.find("Dokonceno na: 5"), std::string::npos) << name << "\n" << r.output;
-    EXPECT_EQ(r.output.find("Missing "), std::string::npos) << name << ": every picture and clip asked for exists\n"
-                                                           << r.output;
-    std::ifstream lines(script);
-    int shots = 0;
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("shot ", 0) == 0) {
-        ++shots;
-        EXPECT_TRUE(std::filesystem::exists(dir.path() / line.substr(5))) << name << ": " << line;
-      }
-    EXPECT_GE(shots, 8) << name;
+    RunResult r = replay(dir, name, display, "Dokonceno na: 5");
     if (std::string(name).rfind("achievements", 0) == 0) {
       EXPECT_NE(r.output.find("ACHIEV: add 4"), std::string::npos) << name << "\n" << r.output;
       EXPECT_NE(r.output.find("Link: https://"), std::string::npos) << name << "\n" << r.output;
@@ -251,20 +258,7 @@ TEST(Binary, TheRecordedStoryAndTournamentReachTheirEndWithEveryShot) {
   const std::pair<const char*, const char*> plays[] = {{"story_16x9", "SAVE"}, {"tournament_16x9", "Ziskano hvezdicek: 8"}};
   for (auto [name, end_line] : plays) {
     test_support::TempDir dir;
-    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + ".script";
-    RunResult r = run_game("--seed 1 --display 1920x1080 --data-dir " + dir.path().string() + " --script " + script,
-                           dir.path().string());
-    EXPECT_EQ(r.code, 0) << name << "\n" << r.output;
-    EXPECT_NE(r.output.find(end_line), std::string::npos) << name << "\n" << r.output;
-    EXPECT_EQ(r.output.find("Missing "), std::string::npos) << name << "\n" << r.output;
-    std::ifstream lines(script);
-    int shots = 0;
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("shot ", 0) == 0) {
-        ++shots;
-        EXPECT_TRUE(std::filesystem::exists(dir.path() / line.substr(5))) << name << ": " << line;
-      }
-    EXPECT_GE(shots, 8) << name;
+    replay(dir, name, "1920x1080", end_line);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "vrindla.dll")) << name;
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/scribble.h"
 
 using namespace engine;
 using test_support::GameWorld;
@@ -40,16 +41,9 @@ TEST_P(Monkey, TappingAndScribblingAnywhereNeverBreaksAnExercise) {
           break;
         case 1:
         case 2:
-        case 3: {  // a scribble
-          game.world.press(x, y);
-          for (int k = hand.range(5, 60); k > 0; --k) {
-            x = std::clamp(x + static_cast<float>(hand.real(-25, 25)), 0.0f, w);
-            y = std::clamp(y + static_cast<float>(hand.real(-25, 25)), 0.0f, h);
-            game.world.move(x, y);
-          }
-          game.world.release(x, y);
+        case 3:
+          test_support::scribble(game.world, hand, x, y, w, h);
           break;
-        }
         case 4:  // where continue is
           game.world.tap(w - 240, 100);
           break;

@@ -100,14 +100,17 @@ struct Recorder {
   }
 
   // From the main menu through the exercise menu into the list.
-  void open_exercise_list() {
+  // From the start, past the intro and "ZÁBAVNÉ UČENÍ", onto one of the submenu's three
+  // activities: the button at height `y` (190 exercises, 540 stories, 890 tournament).
+  void open_activity(float y, const std::string& screen) {
     wait(220);
     tap({1410, 400});
     wait(110);
-    tap({1410, 190});
+    tap({1410, y});
     wait(110);
-    expect_screen("procvicovani_seznam");
+    expect_screen(screen);
   }
+  void open_exercise_list() { open_activity(190, "procvicovani_seznam"); }
   // From an exercise's settings screen onto the exercise screen.
   void start_exercise() {
     expect_screen("procvicovani_nastaveni");

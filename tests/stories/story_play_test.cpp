@@ -24,12 +24,7 @@ void tap_letter(Recorder& r, std::size_t k) {
 
 TEST(StoryPlay, AStoryReadFromTheMenuToItsEndScreenAndBackToTheLibrary) {
   Recorder r;
-  r.wait(220);
-  r.tap({1410, 400});
-  r.wait(110);
-  r.tap({1410, 540});
-  r.wait(110);
-  r.expect_screen("procvicovani_seznam_pohadkar");
+  r.open_activity(540, "procvicovani_seznam_pohadkar");
   r.shot("story/library");
   r.tap({1600, 540});  // "Šnek Štěpán"
   r.wait(110);

@@ -89,12 +89,7 @@ void fill_in(Recorder& r) {
 TEST(TournamentPlaythrough, TheFirstTournamentFromTheLadderThroughThreeRoundsToTheFinalArc) {
   Recorder r;
   Engine& e = r.eng();
-  r.wait(220);
-  r.tap({1410, 400});
-  r.wait(110);
-  r.tap({1410, 890});
-  r.wait(110);
-  r.expect_screen("procvicovani_seznam_fighter");
+  r.open_activity(890, "procvicovani_seznam_fighter");
   r.shot("tournament/ladder_first_start");
   r.tap({1100, 540});
   r.wait(110);
