@@ -47,7 +47,7 @@ vrindla_build() {  # vrindla_build PRESET [TARGET...]
   for t in "$@"; do targets+=(--target "$t"); done
   local - status=0
   set -o pipefail
-  cmake --build "$dir" -j "$(nproc)" "${targets[@]}" 2>&1 | tee "$dir/build.log" | vrindla_progress || status=$?
+  cmake --build "$dir" -j "${VRINDLA_JOBS:-$(nproc)}" "${targets[@]}" 2>&1 | tee "$dir/build.log" | vrindla_progress || status=$?
   if [ $status -ne 0 ]; then
     cat "$dir/build.log"
     return 1
