@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/global_state.h"
+#include "core/profily.h"
+#include "core/sound_levels.h"
 #include "engine/log.h"
 
 using namespace engine;
@@ -37,24 +39,31 @@ std::string read_letters(const StoredEntries& entries, const std::string& key) {
   return *s;
 }
 
-void load_file(const ProtectedStorage& storage);
+void load_file(const ProtectedStorage& storage, const std::string& name);
 
 }  // namespace
 
 void load(Engine& e) {
   // Whatever a file holds, a start must never fail on it: the storage throws nothing it
   // can help, and what is left (running out of memory part way) is a first start too.
+  load_profily(e);
+  load_child(e);
+}
+
+void load_child(Engine& e) {
   ProtectedStorage storage(e.data_dir());
+  const std::string name = current_save_name();
   try {
-    load_file(storage);
+    load_file(storage, name);
   } catch (...) {
     try {
       log_line("Save file: could not be loaded, playing with the start values");
       apply_save_entries({});
-      storage.set_aside(save_file_name, "could not be loaded");
+      storage.set_aside(name, "could not be loaded");
     } catch (...) {
     }
   }
+  apply_sound_levels(e);
 }
 
 void apply_save_entries(const StoredEntries& m) {
@@ -73,6 +82,12 @@ void apply_save_entries(const StoredEntries& m) {
   g.app_is_review = read_number(m, "app_is_review", 0, 0, 1) == 1;
   g.param_hnt = read_number(m, "param_hnt", 1, 0, 1);
   g.param_prisna_kontrola = read_number(m, "param_prisna_kontrola", 0, 0, 1);
+  g.zvuk_hlas = read_number(m, "zvuk_hlas", 1, 0, 1);
+  g.zvuk_efekty = read_number(m, "zvuk_efekty", 1, 0, 1);
+  g.zvuk_hudba = read_number(m, "zvuk_hudba", 1, 0, 1);
+  g.hlasitost_hlas = read_number(m, "hlasitost_hlas", 100, 0, 100);
+  g.hlasitost_efekty = read_number(m, "hlasitost_efekty", 100, 0, 100);
+  g.hlasitost_hudba = read_number(m, "hlasitost_hudba", 100, 0, 100);
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
     g.fighter_progress[i] = read_number(m, "fighter_progress_" + std::to_string(i), -2, -2, 9);
   if (g.fighter_progress[0] == -2) g.fighter_progress[0] = -1;  // the first tournament is always open
@@ -81,8 +96,8 @@ void apply_save_entries(const StoredEntries& m) {
 
 namespace {
 
-void load_file(const ProtectedStorage& storage) {
-  StorageLoad file = storage.load(save_file_name);
+void load_file(const ProtectedStorage& storage, const std::string& name) {
+  StorageLoad file = storage.load(name);
   if (file.status == StorageLoad::Status::unreadable) return;  // the storage has said so; start values stay
   if (file.status != StorageLoad::Status::ok) {
     log_line("PRVNI SPUSTENI");
@@ -111,6 +126,12 @@ StoredEntries save_entries() {
       {"param_hnt", double(g.param_hnt)},
       {"param_vp_nv", double(g.param_vp_nv)},
       {"param_prisna_kontrola", double(g.param_prisna_kontrola)},
+      {"zvuk_hlas", double(g.zvuk_hlas)},
+      {"zvuk_efekty", double(g.zvuk_efekty)},
+      {"zvuk_hudba", double(g.zvuk_hudba)},
+      {"hlasitost_hlas", double(g.hlasitost_hlas)},
+      {"hlasitost_efekty", double(g.hlasitost_efekty)},
+      {"hlasitost_hudba", double(g.hlasitost_hudba)},
   };
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
     m.emplace_back("fighter_progress_" + std::to_string(i), double(g.fighter_progress[i]));
@@ -120,5 +141,7 @@ StoredEntries save_entries() {
 
 void save(Engine& e) {
   ProtectedStorage storage(e.data_dir());
-  if (storage.save(save_file_name, save_entries())) log_line("SAVE");
+  if (storage.save(current_save_name(), save_entries())) log_line("SAVE");
 }
+
+std::string current_save_name() { return profil_file_name(global().profil_aktivni); }
