@@ -10,6 +10,14 @@ controller_parental_gate* controller_parental_gate::open(Engine& e) {
   return e.create<controller_parental_gate>(0, 0, depth_gate);
 }
 
+controller_parental_gate* controller_parental_gate::open(Engine& e, std::function<void(Engine&)> on_pass,
+                                                         std::string heading) {
+  controller_parental_gate* gate = open(e);
+  gate->on_pass = std::move(on_pass);
+  gate->heading = std::move(heading);
+  return gate;
+}
+
 void controller_parental_gate::close(Engine& e) { e.destroy_all<controller_parental_gate>(); }
 
 std::string controller_parental_gate::question(int a, int b) {
@@ -56,7 +64,7 @@ void controller_parental_gate::on_draw() {
   style.colour = rgb(0x001938);
   const float cx = cam.x + g.display_width / 2;
   style.font = big_;
-  gfx.text(cx, cam.y + 150, "Otevírat odkazy mohou pouze dospěláci :)", style);
+  gfx.text(cx, cam.y + 150, heading, style);
   style.font = middle_;
   gfx.text(cx, cam.y + 310, "Spočítejte příklad", style);
   style.font = big_;

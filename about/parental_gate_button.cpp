@@ -1,5 +1,6 @@
 #include "about/parental_gate_button.h"
 
+#include <functional>
 #include <string>
 
 #include "about/button_external.h"
@@ -31,7 +32,13 @@ void parental_gate_button::on_press() {
 void parental_gate_button::on_timer(int timer) {
   Engine& e = engine();
   if (timer == timer_right) {
+    auto* gate = e.first<controller_parental_gate>();
+    std::function<void(Engine&)> pass = gate ? gate->on_pass : nullptr;
     controller_parental_gate::close(e);
+    if (pass) {
+      pass(e);
+      return;
+    }
     for (auto* link : e.each<button_external>()) link->set_timer(button_external::timer_open, 1);
   } else if (timer == timer_wrong) {
     // A wrong answer ends the attempt: the page comes back where it was, no link waits.

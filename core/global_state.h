@@ -74,6 +74,7 @@ struct global_state {
   // Save files of deleted children, set aside, with the starts they still wait before
   // they are removed.
   std::vector<std::pair<std::string, int>> profily_kos;
+  int profil_upravovany = 0;  // the child the editor screen changes; 0: a new one
   // The parent's sound, part by part (saved with the child): each part on or off with a
   // volume of 0 to 100. The sound switch of the main menu stays over the effects and the
   // music as it always was.
