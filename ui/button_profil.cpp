@@ -1,6 +1,7 @@
 #include "ui/button_profil.h"
 
 #include "core/profily.h"
+#include "ui/text_fit.h"
 
 using namespace engine;
 
@@ -21,5 +22,6 @@ void button_profil::on_draw() {
   style.halign = HAlign::center;
   style.valign = VAlign::top;
   style.colour = rgb(0x001938);
+  style.scale_x = style.scale_y = text_fit(engine(), button_font, jmeno, name_width);
   engine().gfx().text(x, y + 100 * picture_scale + 6, jmeno, style);
 }

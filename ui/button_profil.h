@@ -6,6 +6,7 @@
 class button_profil : public button_parent {
  public:
   static constexpr float picture_scale = 0.65f;
+  static constexpr float name_width = 200;  // clear of the about button beside it
 
   void on_create() override;
   void on_draw() override;

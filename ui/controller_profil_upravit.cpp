@@ -8,6 +8,7 @@
 #include "ui/button_akce.h"
 #include "ui/button_zpet.h"
 #include "ui/klavesa.h"
+#include "ui/text_fit.h"
 #include "ui/zvire_volba.h"
 
 using namespace engine;
@@ -187,7 +188,10 @@ void controller_profil_upravit::on_draw() {
   gfx.round_rect_outline(cx - 550, g.display_height / 2 - 220, 1100, 440, 15, 3, rgb(0xC0C0C0));
   style.alpha = 1;
   style.font = h2_;
-  gfx.text(cx, g.display_height / 2 - 140, "Opravdu smazat dítě " + jmeno + "?", style);
+  const std::string question = "Opravdu smazat dítě " + jmeno + "?";
+  style.scale_x = style.scale_y = text_fit(engine(), h2_, question, 1040);
+  gfx.text(cx, g.display_height / 2 - 140, question, style);
+  style.scale_x = style.scale_y = 1;
   style.font = h3_;
   gfx.text(cx, g.display_height / 2 - 40, "Jeho hvězdy a výsledky zmizí.", style);
 }

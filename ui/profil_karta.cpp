@@ -3,6 +3,7 @@
 #include "about/controller_parental_gate.h"
 #include "core/global_state.h"
 #include "core/profily.h"
+#include "ui/text_fit.h"
 
 using namespace engine;
 
@@ -39,5 +40,6 @@ void profil_karta::on_draw() {
   style.valign = VAlign::middle;
   style.colour = rgb(0x001938);
   style.alpha = alpha;
+  style.scale_x = style.scale_y = text_fit(engine(), button_font, p->jmeno, card_w - 40);
   gfx.text(x, y + 125, p->jmeno, style);
 }
