@@ -43,10 +43,16 @@ void load_file(const ProtectedStorage& storage, const std::string& name);
 
 }  // namespace
 
+// Whatever a file holds, a start must never fail on it: the storage throws nothing it can
+// help, and what is left (running out of memory part way) is a first start too.
 void load(Engine& e) {
-  // Whatever a file holds, a start must never fail on it: the storage throws nothing it
-  // can help, and what is left (running out of memory part way) is a first start too.
-  load_profily(e);
+  try {
+    load_profily(e);
+  } catch (...) {
+    log_line("Profiles: the list could not be read, the first child plays");
+    global().profily = {profil_ditete{}};
+    global().profil_aktivni = 1;
+  }
   load_child(e);
 }
 

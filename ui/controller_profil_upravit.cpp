@@ -21,9 +21,6 @@ constexpr float key_step = 112;
 constexpr float row_step = 105;
 const Colour dark_blue = rgb(0x001938);
 
-// The confirmation's two buttons, so they can go together.
-struct otazka_button : button_akce {};
-
 std::vector<std::string> split(const std::string& row) {
   std::vector<std::string> keys;
   std::string key;
@@ -137,7 +134,7 @@ void controller_profil_upravit::ask_delete() {
   potvrzeni = true;
   depth = depth_question;  // the veil over the keys and animals, under the two buttons
   for (auto* b : e.each<button_parent>()) b->button_lock = true;
-  auto* yes = e.create<otazka_button>(g.display_width / 2 - 260, g.display_height / 2 + 120, depth_question - 1);
+  auto* yes = e.create<button_akce>(g.display_width / 2 - 260, g.display_height / 2 + 120, depth_question - 1);
   yes->button_text = "Ano, smazat";
   yes->scale_x = yes->scale_y = 0.55f;
   yes->set_font("H3");
@@ -145,7 +142,7 @@ void controller_profil_upravit::ask_delete() {
     smaz_profil(en, global().profil_upravovany);
     en.goto_screen("profily");
   };
-  auto* no = e.create<otazka_button>(g.display_width / 2 + 260, g.display_height / 2 + 120, depth_question - 1);
+  auto* no = e.create<button_akce>(g.display_width / 2 + 260, g.display_height / 2 + 120, depth_question - 1);
   no->button_text = "Ne";
   no->scale_x = no->scale_y = 0.55f;
   no->set_font("H3");
@@ -153,13 +150,15 @@ void controller_profil_upravit::ask_delete() {
   no->akce = [](Engine& en) {
     if (auto* editor = en.first<controller_profil_upravit>()) editor->close_question();
   };
+  question_ = {yes->id(), no->id()};
 }
 
 void controller_profil_upravit::close_question() {
   Engine& e = engine();
   potvrzeni = false;
   depth = 0;
-  e.destroy_all<otazka_button>();
+  for (InstanceId id : question_)
+    if (Instance* b = e.find(id)) b->destroy();
   for (auto* b : e.each<button_parent>()) b->button_lock = false;
 }
 

@@ -3,6 +3,7 @@
 // Eight animals to pick from, the name typed on an on-screen Czech keyboard (1 to 20
 // letters), "Uložit", and for a child that is there "Smazat dítě" with a confirmation.
 // Reached only through the parental gate of the chooser.
+#include <array>
 #include <string>
 
 #include "engine/engine.h"
@@ -29,5 +30,6 @@ class controller_profil_upravit : public engine::Instance {
   void ask_delete();
   void close_question();
   engine::InstanceId save_ = 0;
+  std::array<engine::InstanceId, 2> question_{};  // its two answers, which go with it
   engine::FontId h2_ = -1, h3_ = -1;
 };

@@ -167,8 +167,10 @@ TEST(ProfilesPlay, ASecondChildIsAddedEachPlaysAndTheirRecordBooksStayApart) {
   r.expect_screen("profil_upravit");
   r.shot("profiles/editor_empty");
   type(r, "ema");
+  zvire_volba* zajic = nullptr;
   for (auto* a : e.each<zvire_volba>())
-    if (a->zvire == 3) tap_on(r, a, 10);
+    if (a->zvire == 3) zajic = a;
+  tap_on(r, zajic, 10);
   EXPECT_EQ(e.first<controller_profil_upravit>()->jmeno, "Ema");
   r.shot("profiles/editor_named");
   tap_on(r, button_named(r, "Uložit"));

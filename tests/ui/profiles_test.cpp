@@ -107,8 +107,10 @@ TEST_F(ProfilesScreens, ThePartsForParentsStandBehindTheGateAndACardPlaysAsItsCh
   EXPECT_EQ(e.screen(), "profily");
 
   tap_on(button("Zvuk"), 10);
+  parental_gate_button* right = nullptr;
   for (auto* b : e.each<parental_gate_button>())
-    if (b->gw_true) tap_on(b, 100);
+    if (b->gw_true) right = b;
+  tap_on(right, 100);
   EXPECT_EQ(e.screen(), "nastaveni_zvuku");
   game.go("profily");
   tap_on(e.each<profil_karta>()[1], 70);
