@@ -61,7 +61,7 @@ vrindla_setup() {
     vrindla_fail "could not read the package lists (apt-get update failed): check the network connection and that no other package manager is running, then try again" "$log"
     return 1
   fi
-  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >>"$log" 2>&1; then
+  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 "${missing[@]}" >>"$log" 2>&1; then
     vrindla_fail "could not install the packages (apt-get install failed): check the network connection and that no other package manager is running, or install them by hand: sudo apt-get install ${missing[*]}" "$log"
     return 1
   fi

@@ -26,14 +26,18 @@ EOF
 cat >"$work/bin/apt-get" <<'EOF'
 #!/usr/bin/env bash
 echo "apt-get $*" >>"$FAKE_CALLS"
-verb=""
-for a in "$@"; do case $a in update|install) verb=$a ;; esac; done
+verb="" pkgs=() skip=0
+for a in "$@"; do
+  if [ $skip -eq 1 ]; then skip=0; continue; fi
+  case $a in -o) skip=1 ;; -*) ;; update|install) verb=$a ;; *) pkgs+=("$a") ;; esac
+done
+[ "$verb" != install ] || echo "packages: ${pkgs[*]}" >>"$FAKE_CALLS"
 if [ "${FAKE_APT_FAIL:-}" = "$verb" ]; then
   echo "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt)" >&2
   exit 100
 fi
 if [ "$verb" = install ]; then
-  for a in "$@"; do case $a in -*|install) ;; *) echo "installed:$a" >>"$FAKE_STATE" ;; esac; done
+  for a in "${pkgs[@]}"; do echo "installed:$a" >>"$FAKE_STATE"; done
 fi
 exit 0
 EOF
@@ -64,7 +68,7 @@ run_check() {
         FAKE_UID=$uid FAKE_APT_FAIL="${apt_fail:-}" \
         bash -c 'set -euo pipefail; source tools/setup.sh; ! declare -F vrindla_stop_loudly >/dev/null || vrindla_stop_loudly play; vrindla_setup' 2>&1)
   rc=$?
-  installed_args=$(grep -m1 'apt-get .*install' "$work/calls" | sed 's/.* -qq //')
+  installed_args=$(grep -m1 '^packages: ' "$work/calls" | sed 's/^packages: //')
 }
 
 # A fresh machine: dpkg has never heard of any of them; not root, so through sudo.
