@@ -38,11 +38,13 @@ RunResult run_game(const std::string& args, const std::string& cwd = ".", const 
 }
 
 // Runs the game on a script until the script's `shot` has made `marker`, then asks it to
-// quit the way the system does (SIGTERM, as at a logout or a closed window's Alt+F4).
-RunResult run_game_then_terminate(const std::string& args, const std::filesystem::path& marker) {
+// quit the way the system does: SIGTERM (a logout, a closed window's Alt+F4), SIGINT
+// (Ctrl+C) or SIGHUP (the terminal it was started from closed).
+RunResult run_game_then_terminate(const std::string& args, const std::filesystem::path& marker,
+                                  const std::string& signal = "TERM") {
   std::string game = std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args;
   return run_command("sh -c '" + game + " & p=$!; for i in $(seq 600); do [ -f " + marker.string() +
-                     " ] && break; sleep 0.05; done; kill -TERM $p; wait $p; echo exit=$?' 2>&1");
+                     " ] && break; sleep 0.05; done; kill -" + signal + " $p; wait $p; echo exit=$?' 2>&1");
 }
 
 std::string read_bytes(const std::filesystem::path& path) {
@@ -106,14 +108,21 @@ double stored_number(const std::filesystem::path& dir, const std::string& key) {
 // A setting the parent saw applied survives the program being closed: while still on the
 // settings screen, and after leaving it with Back (which is no save point of its own).
 TEST(Binary, ASettingChangedThenClosedIsKeptAtTheNextStart) {
-  for (const char* after : {"", "tap 460 940\nwait 110\nexpect-screen procvicovani_seznam\n"}) {
+  struct Case {
+    const char* after;
+    const char* signal;
+  };
+  for (auto [after, signal] : {Case{"", "TERM"}, Case{"tap 460 940\nwait 110\nexpect-screen procvicovani_seznam\n", "TERM"},
+                               Case{"", "HUP"}, Case{"", "INT"}}) {
     test_support::TempDir dir;
     auto marker = dir.path() / "changed.png";
     std::string script = std::string(untick_writing_hint) + after + "shot " + marker.string() + "\nwait 100000\n";
     RunResult r = run_game_then_terminate("--data-dir " + dir.path().string() + " --script " + write(dir, "s.script", script),
-                                          marker);
-    EXPECT_NE(r.output.find("exit=0"), std::string::npos) << after << "\n" << r.output;
-    EXPECT_NE(r.output.find("SAVE"), std::string::npos) << after << "\n" << r.output;
+                                          marker, signal);
+    EXPECT_NE(r.output.find("exit=0"), std::string::npos) << after << signal << "\n" << r.output;
+    EXPECT_NE(r.output.find("SAVE"), std::string::npos) << after << signal << "\n" << r.output;
+    EXPECT_NE(r.output.find(std::string("Quit: the system asked it to (SIG") + signal + "), exit code 0"), std::string::npos)
+        << r.output;
     EXPECT_EQ(stored_number(dir.path(), "param_hnt"), 0) << after;
 
     // The next start loads it.
@@ -178,10 +187,60 @@ TEST(Binary, HelpAndVersionPrintAndSucceed) {
   RunResult version = run_command(std::string(VRINDLA_BINARY) + " --version 2>&1");
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.output, std::string("vrindla ") + VRINDLA_VERSION + "\n");
-  RunResult unknown = run_game("--colour blue");
-  EXPECT_EQ(unknown.code, 2);
-  EXPECT_NE(unknown.output.find("unknown option --colour"), std::string::npos) << unknown.output;
-  EXPECT_NE(unknown.output.find("Usage: vrindla"), std::string::npos) << unknown.output;
+  // A mistake is one line naming it, not the whole usage.
+  struct Case {
+    const char* args;
+    const char* said;
+  };
+  for (auto [args, said] : {Case{"--colour blue", "vrindla: unknown option --colour; try --help\n"},
+                            Case{"blue", "vrindla: unexpected argument blue; try --help\n"},
+                            Case{"--display 12by9", "vrindla: --display needs WxH, e.g. 1920x1080; try --help\n"}}) {
+    RunResult r = run_command(std::string(VRINDLA_BINARY) + " " + args + " 2>&1");
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(r.output, said) << args;
+  }
+}
+
+// Every option the README's table lists is in --help too.
+TEST(Binary, HelpListsEveryOptionOfTheReadme) {
+  std::ifstream readme(std::string(VRINDLA_SOURCE_DIR) + "/README.md");
+  std::string help = run_command(std::string(VRINDLA_BINARY) + " --help").output;
+  int rows = 0;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| `-", 0) != 0) continue;
+    ++rows;
+    std::string cell = line.substr(2, line.find('|', 2) - 2);  // "`-h`, `--help` "
+    for (std::size_t at = cell.find('`'); at != std::string::npos; at = cell.find('`', cell.find('`', at + 1) + 1)) {
+      std::string option = cell.substr(at + 1, cell.find_first_of(" `", at + 1) - at - 1);
+      EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+  }
+  EXPECT_GE(rows, 10);
+}
+
+// The log is worth attaching to a report: the first line places the run, every line has
+// its time, the layout is said once, the last line says how the run ended.
+TEST(Binary, TheLogStartsWithTheRunAndEndsWithHowItQuit) {
+  test_support::TempDir dir;
+  RunResult r = run_game("--data-dir " + dir.path().string() + " --script " +
+                         write(dir, "walk.script", "wait 220\ntap 1410 400\nwait 110\nkey back\nwait 110\n"));
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(dir.path() / "vrindla.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 3u);
+  for (const char* part : {"] Vrindla ", VRINDLA_VERSION, ", SDL 2.", ", renderer software", ", display 1920x1080"})
+    EXPECT_NE(lines.front().find(part), std::string::npos) << part << " in " << lines.front();
+  EXPECT_NE(lines.back().find("] Quit: the script ended, exit code 0"), std::string::npos) << lines.back();
+  int layout = 0, screens = 0;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.rfind("[", 0), 0u) << line;
+    EXPECT_EQ(line.find("] "), 9u) << line;
+    layout += line.find("Odskok od stredu") != std::string::npos;
+    screens += line.find("Controller: ") != std::string::npos;
+  }
+  EXPECT_EQ(layout, 1);
+  EXPECT_GE(screens, 3);
 }
 
 // The menus walked end to end, at three display shapes, as tests/scripts/ describes.

@@ -1,0 +1,44 @@
+#include "engine/sdl/quit_signals.h"
+
+#include <csignal>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t pending_signal = 0;
+std::function<void()> exit_work;
+
+extern "C" void note_quit_signal(int sig) { pending_signal = sig; }
+
+extern "C" void run_exit_work() {
+  // Taken out first: the work may itself end in exit(), which must not run it again.
+  auto work = std::move(exit_work);
+  exit_work = nullptr;
+  if (work) work();
+}
+
+}  // namespace
+
+void install_quit_signals() {
+  struct sigaction action {};
+  action.sa_handler = note_quit_signal;
+  sigemptyset(&action.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+  static const bool hooked = std::atexit(run_exit_work) == 0;
+  (void)hooked;
+}
+
+const char* quit_signal() {
+  switch (pending_signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    default: return nullptr;
+  }
+}
+
+void on_unexpected_exit(std::function<void()> work) { exit_work = std::move(work); }
+
+}  // namespace engine
