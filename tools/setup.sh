@@ -19,6 +19,13 @@ vrindla_fail() {  # vrindla_fail MESSAGE [LOG]
   echo "vrindla: $1" >&2
   vrindla_said=1
   if [ -n "${2:-}" ] && [ -s "$2" ]; then
+    # Many jobs write to a build's log at once: its first error says more than its end.
+    local first
+    first=$(grep -n -m1 -E 'error:|Error [0-9]|FAILED:|Traceback|^E: ' "$2" | cut -d: -f1)
+    if [ -n "$first" ] && [ "$first" -lt "$(($(wc -l <"$2") - 25))" ]; then
+      echo "vrindla: the first error in $2:" >&2
+      sed -n "$((first > 3 ? first - 3 : 1)),$((first + 15))p" "$2" >&2
+    fi
     echo "vrindla: the last lines of $2:" >&2
     tail -n 25 "$2" >&2
   fi

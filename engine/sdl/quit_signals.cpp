@@ -1,5 +1,7 @@
 #include "engine/sdl/quit_signals.h"
 
+#include <openssl/crypto.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -26,8 +28,9 @@ void install_quit_signals() {
   sigemptyset(&action.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
-  static const bool hooked = std::atexit(run_exit_work) == 0;
-  (void)hooked;
+  // OpenSSL would tear itself down from an exit hook of its own, which runs before ours
+  // (hooks run last-registered first) and leaves the save's seal nothing to compute with.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
 const char* quit_signal() {
@@ -39,6 +42,12 @@ const char* quit_signal() {
   }
 }
 
-void on_unexpected_exit(std::function<void()> work) { exit_work = std::move(work); }
+void on_unexpected_exit(std::function<void()> work) {
+  // Registered as late as can be: exit hooks and the destructors of statics made after
+  // them run first, so what the work needs is still there.
+  static const bool hooked = std::atexit(run_exit_work) == 0;
+  (void)hooked;
+  exit_work = std::move(work);
+}
 
 }  // namespace engine

@@ -17,10 +17,10 @@ std::string usage_text() {
          "  --trace-sound    log 'sound: play NAME ...' and 'sound: stop NAME' lines\n"
          "  --fullscreen     start full-screen (F11 toggles; Escape on the main menu leaves it)\n"
          "  --assets DIR     the runtime asset folder (default: beside the binary, or the installed one)\n"
-         "  --renderer auto|software|accelerated
-                   the window's renderer (default auto, or VRINDLA_RENDERER): auto takes
-                   the accelerated one on a GPU, SDL's software one on a software rasteriser
-  -h, --help       print this and exit\n"
+         "  --renderer auto|software|accelerated\n"
+         "                   the window's renderer (default auto, or VRINDLA_RENDERER): auto takes\n"
+         "                   the accelerated one on a GPU, SDL's software one on a software rasteriser\n"
+         "  -h, --help       print this and exit\n"
          "  --version        print the version and exit\n"
          "\n"
          "Relative paths are taken from the current folder. Escape acts as the Back key.\n";

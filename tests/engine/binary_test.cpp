@@ -1,6 +1,7 @@
 // The real binary, headless, driven by scripts: exit codes and a screenshot with pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +169,45 @@ TEST(Binary, RelativePathsStartInTheCallersFolder) {
       << missing.output;
 }
 
+// A private X server for a windowed run: `command` runs with DISPLAY set to it and may stop
+// it with `kill $x`. Empty when there is no Xvfb here.
+std::string with_xvfb(const std::string& screen, const std::string& command) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return "";
+  return "sh -c 'f=$(mktemp); Xvfb -displayfd 3 -nolisten tcp -screen 0 " + screen + " 3>$f 2>/dev/null & x=$!; " +
+         "for i in $(seq 100); do [ -s $f ] && break; sleep 0.05; done; export DISPLAY=:$(cat $f); rm -f $f; " + command +
+         "; kill $x 2>/dev/null; wait $x 2>/dev/null' 2>&1";
+}
+
+// The window opens with the desktop's own shape, so the canvas, which adapts to that
+// shape, fills it: on a 5:4 desktop, a 5:4 window, no bars.
+TEST(Binary, TheWindowHasTheDesktopsShape) {
+  test_support::TempDir dir;
+  std::string run = with_xvfb("1280x1024x24", std::string(VRINDLA_BINARY) + " --seed 3 --data-dir " + dir.path().string() +
+                                                  " --script " + write(dir, "q.script", "wait 240\n"));
+  if (run.empty()) GTEST_SKIP() << "no Xvfb";
+  RunResult r = run_command(run);
+  EXPECT_NE(r.output.find("display 1280x1024"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Resolution set: 1920:1536"), std::string::npos) << r.output;
+  EXPECT_EQ(read_bytes(dir.path() / "window.txt"), "1088 870 0\n");
+}
+
+// The display library ends the process when its connection is lost: a setting changed
+// just before is kept all the same.
+TEST(Binary, ASettingIsKeptWhenTheDisplayIsLost) {
+  test_support::TempDir dir;
+  auto marker = dir.path() / "changed.png";
+  std::string script = std::string(untick_writing_hint) + "shot " + marker.string() + "\nwait 100000\n";
+  std::string run = with_xvfb("1920x1080x24", std::string(VRINDLA_BINARY) + " --seed 3 --display 1920x1080 --data-dir " +
+                                                  dir.path().string() + " --script " + write(dir, "s.script", script) +
+                                                  " & g=$!; for i in $(seq 600); do [ -s " + marker.string() +
+                                                  " ] && break; sleep 0.05; done; sleep 0.2; kill $x; wait $g");
+  if (run.empty()) GTEST_SKIP() << "no Xvfb";
+  RunResult r = run_command(run);
+  EXPECT_NE(r.output.find("Quit: the display connection was lost"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("SAVE"), std::string::npos) << r.output;
+  EXPECT_EQ(stored_number(dir.path(), "param_hnt"), 0);
+}
+
 TEST(Binary, WithoutADisplayAWindowedRunStopsAndSaysWhy) {
   test_support::TempDir dir;
   std::string quit = write(dir, "q.script", "quit\n");
@@ -210,9 +250,13 @@ TEST(Binary, HelpListsEveryOptionOfTheReadme) {
     if (line.rfind("| `-", 0) != 0) continue;
     ++rows;
     std::string cell = line.substr(2, line.find('|', 2) - 2);  // "`-h`, `--help` "
-    for (std::size_t at = cell.find('`'); at != std::string::npos; at = cell.find('`', cell.find('`', at + 1) + 1)) {
-      std::string option = cell.substr(at + 1, cell.find_first_of(" `", at + 1) - at - 1);
+    std::size_t open = cell.find('`');
+    while (open != std::string::npos) {
+      std::size_t close = cell.find('`', open + 1);
+      if (close == std::string::npos) break;
+      std::string option = cell.substr(open + 1, std::min(close, cell.find(' ', open + 1)) - open - 1);
       EXPECT_NE(help.find(option), std::string::npos) << option;
+      open = cell.find('`', close + 1);
     }
   }
   EXPECT_GE(rows, 10);

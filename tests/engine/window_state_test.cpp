@@ -23,7 +23,9 @@ TEST(WindowState, TheFirstWindowHasTheDesktopsShapeInMostOfIt) {
     EXPECT_EQ(got, window) << usable.w << "x" << usable.h;
     EXPECT_LE(got.w, usable.w * 0.85 + 1);
     EXPECT_LE(got.h, usable.h * 0.85 + 1);
-    if (desktop.w > 0) EXPECT_NEAR(double(got.w) / got.h, double(desktop.w) / desktop.h, 0.005);
+    if (desktop.w > 0) {
+      EXPECT_NEAR(double(got.w) / got.h, double(desktop.w) / desktop.h, 0.005);
+    }
   }
 }
 
