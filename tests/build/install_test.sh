@@ -27,7 +27,7 @@ for size in 16 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vrindla.png"
   [ -s "$icon" ] || fail "no ${size}x${size} icon"
   # A PNG's width and height are bytes 16-23 of its header.
-  [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')" = " 0 0 0 $size 0 0 0 $size" ] || fail "the ${size}x${size} icon has another size"
+  [ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] || fail "the ${size}x${size} icon has another size"
 done
 [ ! -e "$prefix/share/games/vrindla/assets/.cache.json" ] || fail "the pipeline's cache was installed"
 # Named, not pathed, as distributions expect: the menu finds both on the PATH and in the theme.
@@ -53,7 +53,7 @@ grep -q "Controller: menu" <<<"$out" || fail "the installed game did not reach t
 
 # The uninstall target takes away every file the install put, and the game's folders.
 cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
-left=$(cd "$prefix" && find . -type f ! -path './data/*' | head -5)
+left=$(cd "$prefix" && find . -type f ! -path './data/*' ! -path './shots/*' | head -5)  # the game's own output stays
 [ -z "$left" ] || fail "the uninstall left $left"
 [ ! -e "$prefix/share/games/vrindla" ] || fail "the uninstall left the assets' folder"
 [ -e "$prefix/data" ] || fail "the uninstall removed the data folder"
