@@ -74,7 +74,7 @@ TEST(ProfilesBinary, TwoChildrenPlayAndTheNextStartKeepsTheirResultsApart) {
 std::vector<std::string> played(const std::string& output, zvuk_cast part) {
   std::vector<std::string> clips;
   const std::string mark = "sound: play ";
-  std::size_t loaded = output.find("\nLOAD\n");
+  std::size_t loaded = output.find("] LOAD\n");
   if (loaded == std::string::npos) loaded = output.find("PRVNI SPUSTENI");
   for (std::size_t at = output.find(mark, loaded); at != std::string::npos; at = output.find(mark, at + 1)) {
     std::size_t start = at + mark.size();
