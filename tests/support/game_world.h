@@ -3,7 +3,7 @@
 // the crash report), with its save file in a fresh folder.
 #include "core/controller_MAIN.h"
 #include "core/global_state.h"
-#include "core/screens.h"
+#include "game/screens.h"
 #include "engine/headless/test_backend.h"
 #include "tests/support/exercises.h"
 #include "tests/support/temp_dir.h"
