@@ -18,6 +18,8 @@ struct achiev_row {
   std::string description;  // two lines; the second names where it is earned
 };
 
+enum class setting_option;  // ui/setting_options.h
+
 struct global_state {
   float pos_jump = 450;
   float display_width = 1920;
@@ -49,8 +51,8 @@ struct global_state {
   std::string exercise_select_name;
   engine::SpriteId exercise_select_sprite = -1;
   std::string exercise_last_exer;
-  std::vector<int> exercise_select_setup_buttons;
-  std::array<achiev_row, 15> achiev{};
+  std::vector<setting_option> exercise_select_setup_buttons;
+  std::vector<achiev_row> achiev;  // the record book, one card per achievement (achiev_table)
   std::vector<int> stars;
   std::vector<int> stars_f;
   std::array<int, 21> fighter_progress{};

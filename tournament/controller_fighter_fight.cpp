@@ -20,12 +20,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int achievement_first_tournament = 12;
-constexpr int achievement_first_gold = 13;
-constexpr int achievement_all_medals = 14;
-
 // The one way this match earns an achievement: flagged and saved at once, toasted later.
-void earn_achievement(engine::Engine& e, int index) { achiev_push(e, index); }
+void earn_achievement(engine::Engine& e, const achievement_fact& fact) { achiev_push(e, fact.index); }
 
 int& slot(int i) { return global().stars_f[static_cast<std::size_t>(i)]; }
 

@@ -4,6 +4,8 @@
 // field of its row; the match and the game factory read the row.
 #include <vector>
 
+#include "core/achievement_fact.h"
+
 // The game a round plays.
 enum class fight_game { none, strelnice, lode, dopln };
 
@@ -19,6 +21,16 @@ inline constexpr int round_final_id = 1003;
 inline constexpr int round_slots = 3;
 inline constexpr int match_slots = 9;
 inline constexpr int stars_f_size = 11;
+
+// What the matches earn: the first tournament finished, the first gold, every medal.
+inline constexpr achievement_fact achievement_first_tournament{
+    .index = 12, .title = "Rytíři a princezny", .text = "Dokonči svůj první turnaj\nv Písmenkovém turnaji"};
+inline constexpr achievement_fact achievement_first_gold{
+    .index = 13, .title = "Zlato nad sůl", .text = "Získej svoji první zlatou medaili\nv Písmenkovém turnaji"};
+inline constexpr achievement_fact achievement_all_medals{
+    .index = 14, .title = "Na vrcholu světa", .text = "Získej všechny medaile\nv Písmenkovém turnaji"};
+inline constexpr achievement_fact tournament_achievements[] = {achievement_first_tournament, achievement_first_gold,
+                                                               achievement_all_medals};
 
 // Every row, in play order.
 const std::vector<tournament_round>& tournament_rounds();

@@ -17,7 +17,7 @@
 #include "language/letters.h"
 #include "tests/exercises/play_recorder.h"
 #include "ui/button_nastaveni_lvl.h"
-#include "ui/button_nastaveni_pvp.h"
+#include "ui/button_nastaveni_toggle.h"
 
 using namespace engine;
 

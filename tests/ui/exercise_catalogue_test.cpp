@@ -23,11 +23,12 @@ TEST(Catalogue, EveryRowHasItsOwnIdPlaceAchievementAndPictureAndOnlyKnownOptions
     SCOPED_TRACE(e.id);
     EXPECT_TRUE(ids.insert(e.id).second);
     EXPECT_TRUE(places.insert(e.place).second);
-    EXPECT_TRUE(achievements.insert(e.achievement).second);
-    EXPECT_GE(e.achievement, 0);
-    EXPECT_GE(assets.sprite(e.picture), 0);
+    EXPECT_TRUE(achievements.insert(e.achievement.index).second);
+    EXPECT_GE(e.achievement.index, 0);
+    EXPECT_GE(assets.sprite(exercise_picture(e.id)), 0);
+    EXPECT_GE(assets.sound(exercise_task_clip(e)), 0);
     EXPECT_FALSE(std::string(e.task).empty());
-    for (int option : e.options) EXPECT_TRUE(std::set<int>({1, 2, 3, 4, 5, 6, 7, 8, 10}).count(option)) << option;
+    for (setting_option option : e.options) EXPECT_NE(setting_option_row_of(option), nullptr) << static_cast<int>(option);
     basic += e.basic;
   }
   EXPECT_EQ(*places.begin(), 1);
