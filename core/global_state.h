@@ -10,6 +10,7 @@
 #include "engine/assets.h"
 #include "engine/instance.h"
 #include "engine/particles.h"
+#include "language/word_pool.h"
 
 struct achiev_row {
   int earned = 0;
@@ -20,28 +21,23 @@ struct achiev_row {
 
 enum class setting_option;  // ui/setting_options.h
 
-struct global_state {
+// The word finder's fields (the list, the word exercises' letter set, the failsafe walk)
+// are its word_pool: language/ is handed them, never the rest.
+struct global_state : word_pool {
   float pos_jump = 450;
   float display_width = 1920;
   float display_height = 1080;
-  std::vector<std::string> words;
-  int words_count = 0;
   bool app_is_review = false;
   int set_volume = 1;
   int setup_mode = 0;
-  std::string letters_excluded;
   std::string letters_excluded_nw;
   std::string letters_excluded_temp;
   std::string letters_excluded_nw_temp;
-  bool letters_dia_block = false;
-  bool fails_safe_trigger = false;
-  int fails_safe_trigger_counter = 0;
   float position_seznam = 0;
   float position_seznam_book = 0;
   int param_only_big_letters = 1;
   int param_level = 1;
   int param_dia = 1;
-  int param_vp = 1;
   int param_vp_nv = 1;
   int param_ltr = 0;
   int param_hnt = 1;
@@ -60,7 +56,6 @@ struct global_state {
   engine::InstanceId p_system = 0;
   engine::ParticleType p_syste_particle_1;
   engine::ParticleType p_syste_particle_2;
-  std::vector<std::pair<engine::SoundId, int>> sound_system_buffer;  // clip, lead-in frames
   std::vector<int> achiev_buffer;  // earned, toast not yet shown: appended by achiev_push only
 };
 
