@@ -10,7 +10,6 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "language/sound_system.h"
-#include "tournament/fight_game_factory.h"
 #include "tournament/fight_piece.h"
 #include "tournament/fighter_progress.h"
 #include "tournament/tournament_rounds.h"
@@ -111,7 +110,7 @@ void controller_fighter_fight::countdown() {
 
 void controller_fighter_fight::round_start() {
   Engine& e = engine();
-  create_round_game(e, round_->game, x, y, -10);
+  if (round_->make) round_->make(e, x, y, -10);
   e.create<button_zpet>(240, 80, 0)->button_text = "Ukončit";
   if (global().set_volume == 1) e.audio().play("bt_music", 50, true);
 }
