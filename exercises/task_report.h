@@ -11,3 +11,13 @@ void report_task_skipped(engine::Engine& e);
 // One step of the continue button's progress (progress mode; its row or the exercise
 // sets the step's size).
 void report_progress_step(engine::Engine& e);
+// Sets the size of the continue button's progress steps, for an exercise whose task
+// decides how many there are.
+void set_progress_step(engine::Engine& e, float step);
+// Frees the continue button for the star; `lit` shows it at full strength again.
+void free_continue_button(engine::Engine& e, bool lit = false);
+// The writing judge passed the letter: the continue button reports the task again,
+// captioned "Pokračovat", and is free.
+void continue_after_judging(engine::Engine& e);
+// Offers the skip button in the top bar (the host puts it there).
+void report_skip_offered(engine::Engine& e);

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 
-class controller_template : public engine::Instance {
+class controller_template : public exercise_controller {
  public:
   std::string exercise_text;  // the task's letter
 

@@ -74,7 +74,7 @@ void controller_pexeco::judge() {
     sound(e, "true");
     up[0]->destroy();
     up[1]->destroy();
-    report_progress_step(e);
+    report_progress();
   } else {
     sound(e, "false");
   }

@@ -110,7 +110,7 @@ void controller_pismenkove_kosticky::on_release_anywhere() {
 
   if (e.count<usp_interactiver_k>() == 0 && !reported_) {
     reported_ = true;
-    report_task_solved(e, report_delay);
+    report_solved(report_delay);
   }
 }
 
