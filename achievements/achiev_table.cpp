@@ -22,7 +22,8 @@ std::vector<achiev_row> achiev_table() {
   std::vector<achiev_row> table(size);
   // Titles and descriptions are shown to the child exactly as their rows write them.
   for (const achievement_fact& f : facts)
-    table[std::size_t(f.index)] = achiev_row{0, "spr_achiev_" + std::to_string(f.index + 1), f.title, f.text};
+    table[std::size_t(f.index)] =
+        achiev_row{0, f.picture ? f.picture : "spr_achiev_" + std::to_string(f.index + 1), f.title, f.text};
   return table;
 }
 

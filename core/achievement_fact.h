@@ -7,4 +7,5 @@ struct achievement_fact {
   int index = -1;               // the card's place in the book and its saved flag; -1: none
   const char* title = nullptr;  // one line
   const char* text = nullptr;   // two lines; the second names where it is earned
+  const char* picture = nullptr;  // nullptr: spr_achiev_ and index + 1 (assets/pictures.txt)
 };

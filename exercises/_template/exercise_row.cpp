@@ -19,7 +19,9 @@ const exercise_entry& template_exercise() {
       .task = "Najdi písmenko.",         // shown on the settings screen and said at a task's start
       .make = make_controller<controller_template>,
       .extra = next_button("Pokračovat"),  // or skip_button, progress_button(step)
-      // .achievement = {.index = N, .title = "…", .text = "…\nve cvičení: …"}: a record-book card
+      // A record-book card: the next free index, its title and two lines, and its picture
+      // (spr_achiev_N+1 of assets/pictures.txt by default, or its own list picture spr_ex_ID).
+      // .achievement = {.index = N, .title = "…", .text = "…\nve cvičení: …", .picture = "spr_ex_ID"},
   };
   return row;
 }

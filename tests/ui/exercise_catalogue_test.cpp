@@ -7,9 +7,12 @@
 #include <set>
 
 #include "engine/assets.h"
+#include "core/save_file.h"
 #include "tests/support/exercises.h"
+#include "tests/support/game_world.h"
 #include "ui/exercise_catalogue.h"
 #include "ui/letter_sets.h"
+#include "ui/setting_options.h"
 
 namespace {
 
@@ -49,6 +52,27 @@ TEST(Catalogue, TheLetterExercisesAvoidTheirOwnSetAndEveryOtherSelectionTheWords
     EXPECT_EQ(&edited_letter_set(), &global().letters_excluded_nw) << id;
     EXPECT_EQ(&all_letters_flag(selected_letter_set()), &global().param_vp_nv) << id;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An option of the settings screen changes a value the save keeps: a new row whose
+// value the save file does not know would be lost at the next start.
+TEST(SettingOptions, EveryOptionsSavedKeyIsKeptByTheSave) {
+  test_support::GameWorld game;
+  std::set<std::string> saved;
+  for (const auto& [key, value] : save_entries()) saved.insert(key);
+  std::set<setting_option> seen;
+  for (const setting_option_row& row : setting_option_rows()) {
+    EXPECT_TRUE(seen.insert(row.option).second);
+    EXPECT_NE(row.make, nullptr);
+    if (row.saved_key) {
+      EXPECT_TRUE(saved.count(row.saved_key)) << row.saved_key;
+    }
+  }
+  EXPECT_TRUE(saved.count("param_vp_nv"));  // the letter exercises' own "all letters"
 }
 
 }  // namespace
