@@ -27,6 +27,7 @@ struct global_state : word_pool {
   float pos_jump = 450;
   float display_width = 1920;
   float display_height = 1080;
+  engine::Size logged_display{};  // the display the layout lines were last written for
   bool app_is_review = false;
   int set_volume = 1;
   int setup_mode = 0;
