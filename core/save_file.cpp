@@ -59,9 +59,8 @@ void keep_unread(Engine& e) {
 void load(Engine& e) {
   // Whatever a file holds, a start must never fail on it. A failure that is not the
   // file's (running out of memory part way) leaves it where it is: it may be good.
-  ProtectedStorage storage(e.data_dir());
   try {
-    load_file(e, storage);
+    load_file(e, ProtectedStorage(e.data_dir()));
   } catch (...) {
     try {
       log_line("Save file: could not be loaded in this run; left where it is, playing with the start values");
