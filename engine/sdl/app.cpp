@@ -379,8 +379,13 @@ int run_app(int argc, char** argv, const GameStart& start) {
   if (lock.state() == FolderLock::State::busy) {
     if (lock.ask_holder_forward())
       std::fprintf(stderr, "vrindla: the game is already running on %s; its window was brought to the front\n", data_dir.c_str());
-    else
+    else {
       std::fprintf(stderr, "vrindla: another copy of the game is running on %s; close it first\n", data_dir.c_str());
+      // Started from the desktop, nobody reads standard error.
+      if (!options.headless && options.script.empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vrindla",
+                                 "Hra už běží v jiném okně. Najděte její okno, nebo ji zavřete a spusťte znovu.", nullptr);
+    }
     return 1;
   }
   start_run_log(data_dir);
