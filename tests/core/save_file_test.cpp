@@ -11,9 +11,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 
 #include "core/save_file.h"
+#include "ui/button_volume_controll.h"
+#include "engine/script.h"
 #include "tests/support/failing_new.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
@@ -287,6 +291,72 @@ TEST(SaveFile, AFailedAllocationWhileLoadingKeepsTheFileAndItsProgress) {
   }
   EXPECT_GT(kept, 10);
   EXPECT_FALSE(std::filesystem::exists(game.dir.path() / "vrindla.dll.damaged"));
+}
+
+// Copies of the game on one data folder with the folder's lock out of the way (these
+// worlds never take it): one plays the recorded balloon round while two others each
+// toggle the sound switch 1,000 times, each toggle a save. A reader among them only
+// ever finds a whole, sealed file.
+TEST(SaveFile, GamesSavingIntoOneFolderNeverLeaveAHalfWrittenFile) {
+  test_support::TempDir shared;
+  const auto path = shared.path() / save_file_name;
+  auto run_child = [&](const std::function<void(GameWorld&)>& play) {
+    pid_t child = ::fork();
+    if (child != 0) return child;
+    set_log_sink(nullptr);
+    set_log_printing(false);
+    auto game = std::make_unique<GameWorld>();
+    game->eng().set_data_dir(shared.path().string());
+    play(*game);
+    game.reset();  // its own folder goes; _exit runs no destructors
+    ::_exit(0);
+  };
+  auto toggle = [](GameWorld& game) {
+    game.world.step(250);  // on the menu
+    auto* sw = game.eng().first<button_volume_controll>();
+    if (!sw) ::_exit(1);
+    for (int k = 0; k < 1000; ++k) sw->on_press();
+  };
+  const pid_t toggler = run_child(toggle), second_toggler = run_child(toggle);
+  const pid_t player = run_child([](GameWorld& game) {
+    std::ifstream in(std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/balloons_16x9.script");
+    Script script = parse_script(std::string(std::istreambuf_iterator<char>(in), {}));
+    if (!script.error.empty()) ::_exit(1);
+    static bool finished = false;  // the round reached its result panel
+    set_log_sink([](std::string_view line) { finished = finished || line.find("Dokonceno na: 5") != line.npos; });
+    int frame = 0;
+    for (const ScriptOp& op : script.ops)
+      for (int k = 0; op.kind == ScriptOp::Kind::frame && k < op.frames; ++k) {
+        if (auto event = op.event_at(k)) game.eng().push_input(*event);
+        game.world.step(1);
+        // The play was recorded with the sound on, whatever the togglers had saved when it loaded.
+        if (++frame == 11) global().set_volume = 1;
+      }
+    if (!finished) ::_exit(2);
+  });
+  ASSERT_GT(toggler, 0);
+  ASSERT_GT(second_toggler, 0);
+  ASSERT_GT(player, 0);
+  const ProtectedStorage storage(shared.path().string());
+  int reads = 0, bad = 0, running = 3;
+  pid_t children[] = {toggler, second_toggler, player};
+  while (running > 0) {
+    if (std::filesystem::exists(path)) {
+      std::ifstream in(path, std::ios::binary);
+      std::string reason;
+      ++reads;
+      bad += !storage.parse(std::string(std::istreambuf_iterator<char>(in), {}), reason).has_value();
+    }
+    for (pid_t& child : children) {
+      int status = 0;
+      if (child > 0 && ::waitpid(child, &status, WNOHANG) == child) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child " << child << " ended with " << status;
+        child = 0, --running;
+      }
+    }
+  }
+  EXPECT_EQ(bad, 0) << "of " << reads << " reads";
+  EXPECT_GT(reads, 50);
 }
 
 }  // namespace
