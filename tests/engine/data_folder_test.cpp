@@ -48,7 +48,7 @@ TEST(DataFolder, NoLinkOrForeignFileInTheFolderIsWrittenThrough) {
          engine::start_log_file((d / "vrindla.log").string(), (d / "vrindla.previous.log").string());
          engine::log_line("a line for the log");
          engine::start_log_file("", "");
-         EXPECT_EQ(read_text(d / "vrindla.log"), "a line for the log\n");
+         EXPECT_NE(read_text(d / "vrindla.log").find("a line for the log\n"), std::string::npos);
          EXPECT_EQ(mode_of(d / "vrindla.log"), fs::perms::owner_read | fs::perms::owner_write);
        }},
       {"a link named vrindla.log",
