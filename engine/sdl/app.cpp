@@ -351,13 +351,13 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
       o.fullscreen = true;
     } else if (arg == "--display") {
       if (!value(v) || !parse_size(v, o.display))
-        return error = "--display needs WxH, e.g. 1920x1080 (each side 64 to 16384, two 4K displays at most)", std::nullopt;
+        return error = "--display needs WxH, e.g. 1920x1080", std::nullopt;
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;
       std::from_chars_result read{};
       if (value(v)) read = std::from_chars(v.data(), v.data() + v.size(), seed);
       if (v.empty() || read.ec != std::errc() || read.ptr != v.data() + v.size())
-        return error = "--seed needs a whole number from 0 to 18446744073709551615", std::nullopt;
+        return error = "--seed needs a whole number", std::nullopt;
       o.seed = seed;
     } else if (arg == "--data-dir") {
       if (!value(o.data_dir) || o.data_dir.empty()) return error = "--data-dir needs a folder", std::nullopt;
