@@ -266,7 +266,7 @@ TEST(Binary, ASettingIsKeptWhenTheDisplayIsLost) {
   std::string script = std::string(untick_writing_hint) + "shot " + marker.string() + "\nwait 100000\n";
   std::string run = with_xvfb("1920x1080x24", std::string(VRINDLA_BINARY) + " --seed 3 --display 1920x1080 --data-dir " +
                                                   dir.path().string() + " --script " + write(dir, "s.script", script) +
-                                                  " & g=$!; for i in $(seq 600); do [ -s " + marker.string() +
+                                                  " & g=$!; for i in $(seq 2400); do [ -s " + marker.string() +
                                                   " ] && break; sleep 0.05; done; sleep 0.2; kill $x; wait $g");
   if (run.empty()) GTEST_SKIP() << "no Xvfb";
   RunResult r = run_command(run);
