@@ -14,7 +14,9 @@ std::string current_save_name();
 // Fills the saved globals from the file. A missing (or damaged, hence set aside) file
 // is a first start: the start values stay. A value of the wrong type or out of its
 // range is read as its key's default, with a diagnostic line naming the key. A file
-// that cannot be read is left where it is and the start values stay. Never throws.
+// that cannot be read, or whose reading failed for a reason of this run (out of memory),
+// is left where it is, the start values stay, no save of this run replaces it, and the
+// parent is told once on screen. Never throws.
 void load(engine::Engine& e);
 
 // The same for the child who plays now, once the device's list of children is known:
@@ -26,6 +28,7 @@ void load_child(engine::Engine& e);
 void apply_save_entries(const engine::StoredEntries& entries);
 
 // Writes every saved global to the file at once; "SAVE" is logged only when it worked.
+// The first save of a run that fails is said on screen.
 void save(engine::Engine& e);
 
 // The saved globals as the file holds them, in the file's order.

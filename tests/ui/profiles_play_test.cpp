@@ -17,16 +17,16 @@
 #include "exercises/items/usp_interactiver_b.h"
 #include "language/letters.h"
 #include "tests/exercises/play_recorder.h"
-#include "ui/button_akce.h"
+#include "profiles/button_akce.h"
 #include "ui/button_menu_postup.h"
 #include "ui/button_menu_procvicovani.h"
 #include "ui/button_menu_uceni.h"
 #include "ui/button_profil.h"
 #include "ui/button_volume_controll.h"
-#include "ui/controller_profil_upravit.h"
-#include "ui/klavesa.h"
-#include "ui/profil_karta.h"
-#include "ui/zvire_volba.h"
+#include "profiles/controller_profil_upravit.h"
+#include "profiles/klavesa.h"
+#include "profiles/profil_karta.h"
+#include "profiles/zvire_volba.h"
 
 using namespace engine;
 

@@ -10,11 +10,11 @@
 #include "engine/storage.h"
 #include "language/letters.h"
 #include "tests/support/game_world.h"
-#include "ui/button_akce.h"
-#include "ui/controller_profil_upravit.h"
-#include "ui/klavesa.h"
-#include "ui/profil_karta.h"
-#include "ui/zvuk_radek.h"
+#include "profiles/button_akce.h"
+#include "profiles/controller_profil_upravit.h"
+#include "profiles/klavesa.h"
+#include "profiles/profil_karta.h"
+#include "profiles/zvuk_radek.h"
 
 using namespace engine;
 using test_support::GameWorld;
