@@ -10,6 +10,12 @@ controller_parental_gate* controller_parental_gate::open(Engine& e) {
   return e.create<controller_parental_gate>(0, 0, depth_gate);
 }
 
+controller_parental_gate* controller_parental_gate::open(Engine& e, std::function<void(Engine&)> then) {
+  controller_parental_gate* gate = open(e);
+  gate->on_right = std::move(then);
+  return gate;
+}
+
 void controller_parental_gate::close(Engine& e) { e.destroy_all<controller_parental_gate>(); }
 
 std::string controller_parental_gate::question(int a, int b) {

@@ -3,6 +3,7 @@
 // cannot read yet cannot answer, and ten number buttons. A right answer opens the link
 // that was tapped; a wrong one closes the gate, so tapping at random gets nowhere. The
 // page's Back buttons are locked while it is up and the gate brings its own.
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -17,9 +18,13 @@ class controller_parental_gate : public engine::Instance {
   int pgw_number_2 = 1;
   int pgw_number_final = 2;
   engine::InstanceId back_button = 0;  // its own Back button
+  // What a right answer opens besides a waiting link (the letter map), run once the gate is gone.
+  std::function<void(engine::Engine&)> on_right;
 
   // Opens the gate on the current screen (the about page).
   static controller_parental_gate* open(engine::Engine& e);
+  // Opens it in front of something other than a link: `then` runs after a right answer.
+  static controller_parental_gate* open(engine::Engine& e, std::function<void(engine::Engine&)> then);
   // Removes the gate with its answer buttons and Back button; the page's Backs unlock.
   static void close(engine::Engine& e);
   // The sum as it is asked: "Kolik je tři a čtyři?"

@@ -31,8 +31,11 @@ void parental_gate_button::on_press() {
 void parental_gate_button::on_timer(int timer) {
   Engine& e = engine();
   if (timer == timer_right) {
+    auto* gate = e.first<controller_parental_gate>();
+    auto then = gate ? gate->on_right : nullptr;
     controller_parental_gate::close(e);
     for (auto* link : e.each<button_external>()) link->set_timer(button_external::timer_open, 1);
+    if (then) then(e);
   } else if (timer == timer_wrong) {
     // A wrong answer ends the attempt: the page comes back where it was, no link waits.
     controller_parental_gate::close(e);

@@ -6,6 +6,7 @@
 #include "achievements/achiev_table.h"
 #include "achievements/controller_achiever.h"
 #include "core/global_state.h"
+#include "engine/calendar.h"
 #include "core/save_file.h"
 #include "core/save_guard.h"
 #include "core/shared_ops.h"
@@ -72,6 +73,9 @@ void controller_MAIN::on_create() {
   g.fighter_progress.fill(-2);
   g.fighter_progress[0] = -1;
   g.mouse_archer = true;
+  g.today = local_day_now();  // read once: from here on the day is passed in
+  g.pismena.clear();
+  g.practice = letter_practice{};
 
   effect_fader_enable = false;
   effect_fader_value = 0;

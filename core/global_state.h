@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/letter_practice.h"
+#include "core/letter_record.h"
 #include "engine/assets.h"
 #include "engine/instance.h"
 #include "engine/particles.h"
@@ -59,7 +61,10 @@ struct global_state {
   engine::ParticleType p_syste_particle_1;
   engine::ParticleType p_syste_particle_2;
   std::vector<std::pair<engine::SoundId, int>> sound_system_buffer;  // clip, lead-in frames
-  std::vector<int> achiev_buffer;  // earned, toast not yet shown: appended by achiev_push only
+  std::vector<int> achiev_buffer;
+  int today = 0;              // the local date at start, in days; the record's dates count in these
+  letter_record pismena;      // what the child has done with each letter (saved)
+  letter_practice practice;   // while practising the shaky letters: the parent's sets kept aside  // earned, toast not yet shown: appended by achiev_push only
 };
 
 // The one global state of the run.

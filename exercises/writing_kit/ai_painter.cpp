@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "exercises/button_preskocit.h"
@@ -14,6 +15,7 @@
 #include "exercises/writing_kit/ai_shower.h"
 #include "exercises/writing_kit/ai_tester.h"
 #include "exercises/writing_kit/writing_feedback.h"
+#include "language/letters.h"
 #include "language/sound_system.h"
 
 using namespace engine;
@@ -136,6 +138,7 @@ void ai_painter::passed() {
     next->button_lock = false;
   }
   sound(e, "true");
+  record_traced(syntetizator_char_rev(actor_correct), ai_strict);
   ai_lock = true;
   if (auto* model = dynamic_cast<ai_ghost*>(e.find(model_))) model->ai_highlight_off();
   if (auto* controller = e.first<writing_feedback>()) {
