@@ -94,10 +94,10 @@ void controller_mapa_pismen::lay_buttons() {
     return;
   }
   // One row that fits a 4:3 screen: the long caption gets the wide button.
-  const float unit = std::min(1.0f, (g.display_width - 80) / 1400);
+  const float unit = std::min(1.0f, (g.display_width - 80) / 1560);
   make(cx - 440 * unit, y, button_mapa::role::practice, "Procvičit nejistá písmena", 1.3f * unit);
-  make(cx + 175 * unit, y, button_mapa::role::print, "Vytisknout", 0.8f * unit);
-  make(cx + 520 * unit, y, button_mapa::role::reset, "Smazat záznam", 0.8f * unit);
+  make(cx + 160 * unit, y, button_mapa::role::print, "Vytisknout", 0.8f * unit);
+  make(cx + 560 * unit, y, button_mapa::role::reset, "Smazat záznam", 0.8f * unit);
   for (auto* b : e.each<button_mapa>()) b->scale_y = unit;
 }
 

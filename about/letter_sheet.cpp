@@ -92,15 +92,18 @@ void draw_letter(PrintSheet& sheet, int letter, float x, float y, float box, boo
 
 void tracing_row(Engine& e, PrintSheet& sheet, const std::string& key, float top) {
   const int letter = syntetizator_char(key);
-  const float box = 130;
+  constexpr float box = 130, copy = 105, step = 78;  // a letter fills the middle of its box, so copies stand closer
   draw_letter(sheet, letter, margin, top, box, true);
-  for (int k = 0; k < 3; ++k) draw_letter(sheet, letter, margin + box + 10 + (box - 22) * static_cast<float>(k), top + 10, box - 20, false);
-  const float pic_x = PrintSheet::page_width - margin - 120;
+  for (int k = 0; k < 3; ++k) draw_letter(sheet, letter, margin + box + step * static_cast<float>(k), top + (box - copy) / 2, copy, false);
+  const float pic_x = PrintSheet::page_width - margin - 90;
   const auto& words = tables().picture_words[static_cast<std::size_t>(letter)];
   if (!words.empty()) {
     if (const SpriteInfo* info = e.assets().sprite_info(words[0].picture))
-      sheet.picture(e.assets().path(info->file), pic_x + 15, top + 5, 90, 90);
-    sheet.text(pic_x + 60, top + box - 10, key + " jako " + words[0].word, 12, ink, true, true);
+      sheet.picture(e.assets().path(info->file), pic_x + 5, top + 10, 80, 80);
+    const std::string caption = key + " jako " + words[0].word;
+    float size = 12;
+    while (size > 7 && sheet.text_width(caption, size, true) > 110) size -= 0.5f;
+    sheet.text(pic_x + 45, top + box - 15, caption, size, ink, true, true);
   }
   sheet.line({{margin, top + box + 12}, {PrintSheet::page_width - margin, top + box + 12}}, faint, 0.6f);
 }

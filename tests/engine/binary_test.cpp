@@ -240,13 +240,17 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
       {"balloons_16x9", "1920x1080"},     {"composing_16x9", "1920x1080"},    {"curtain_16x9", "1920x1080"},
       {"stray_16x9", "1920x1080"},        {"search_16x9", "1920x1080"},       {"reading_16x9", "1920x1080"},
       {"cubes_16x9", "1920x1080"},        {"syllables_16x9", "1920x1080"},    {"memory_16x9", "1920x1080"},
-      {"achievements_16x9", "1920x1080"}, {"achievements_4x3", "1440x1080"},  {"achievements_2x1", "2160x1080"}};
+      {"achievements_16x9", "1920x1080"}, {"achievements_4x3", "1440x1080"},  {"achievements_2x1", "2160x1080"},
+      {"letter_map_16x9", "1920x1080"},   {"letter_map_4x3", "1440x1080"},    {"letter_map_2x1", "2160x1080"}};
   for (auto [name, display] : plays) {
     test_support::TempDir dir;
     RunResult r = replay(dir, name, display, "Dokonceno na: 5");
     if (std::string(name).rfind("achievements", 0) == 0) {
       EXPECT_NE(r.output.find("ACHIEV: add 4"), std::string::npos) << name << "\n" << r.output;
       EXPECT_NE(r.output.find("Link: https://"), std::string::npos) << name << "\n" << r.output;
+    }
+    if (std::string(name).rfind("letter_map", 0) == 0) {
+      EXPECT_NE(r.output.find("Controller: mapa_pismen"), std::string::npos) << name << "\n" << r.output;
     }
   }
 }
