@@ -9,6 +9,7 @@ using namespace engine;
 void button_mapa_pismen::on_create() {
   button_parent::on_create();
   button_text = "Mapa písmen";
+  scale_x = scale_y = 0.8f;  // for the parent, not a thing a child is drawn to
   home_x_ = x, home_y_ = y;
 }
 
@@ -25,7 +26,7 @@ void button_mapa_pismen::on_release() {
   button_activated = false;
   sound_f(e, "click");
   const InstanceId me = id();
-  controller_parental_gate::open(e, [me](Engine& en) {
+  controller_parental_gate::open(e, "Mapu písmen otevírají jen dospělí :)", [me](Engine& en) {
     if (auto* self = dynamic_cast<button_mapa_pismen*>(en.find(me))) self->fire();
   });
 }

@@ -10,8 +10,9 @@ controller_parental_gate* controller_parental_gate::open(Engine& e) {
   return e.create<controller_parental_gate>(0, 0, depth_gate);
 }
 
-controller_parental_gate* controller_parental_gate::open(Engine& e, std::function<void(Engine&)> then) {
+controller_parental_gate* controller_parental_gate::open(Engine& e, std::string title, std::function<void(Engine&)> then) {
   controller_parental_gate* gate = open(e);
+  gate->pgw_title = std::move(title);
   gate->on_right = std::move(then);
   return gate;
 }
@@ -62,7 +63,7 @@ void controller_parental_gate::on_draw() {
   style.colour = rgb(0x001938);
   const float cx = cam.x + g.display_width / 2;
   style.font = big_;
-  gfx.text(cx, cam.y + 150, "Otevírat odkazy mohou pouze dospěláci :)", style);
+  gfx.text(cx, cam.y + 150, pgw_title, style);
   style.font = middle_;
   gfx.text(cx, cam.y + 310, "Spočítejte příklad", style);
   style.font = big_;

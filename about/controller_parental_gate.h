@@ -20,11 +20,12 @@ class controller_parental_gate : public engine::Instance {
   engine::InstanceId back_button = 0;  // its own Back button
   // What a right answer opens besides a waiting link (the letter map), run once the gate is gone.
   std::function<void(engine::Engine&)> on_right;
+  std::string pgw_title = "Otevírat odkazy mohou pouze dospěláci :)";  // what it guards
 
   // Opens the gate on the current screen (the about page).
   static controller_parental_gate* open(engine::Engine& e);
   // Opens it in front of something other than a link: `then` runs after a right answer.
-  static controller_parental_gate* open(engine::Engine& e, std::function<void(engine::Engine&)> then);
+  static controller_parental_gate* open(engine::Engine& e, std::string title, std::function<void(engine::Engine&)> then);
   // Removes the gate with its answer buttons and Back button; the page's Backs unlock.
   static void close(engine::Engine& e);
   // The sum as it is asked: "Kolik je tři a čtyři?"

@@ -23,7 +23,7 @@ void controller_plus::on_create() {
   setup_scroll(page_height, false, 0, nullptr, true);
   drift_turns_back = false;
   e.create<button_zpet>(250, 80, 0);
-  e.create<button_mapa_pismen>(g.display_width - 280, 80, 0);
+  e.create<button_mapa_pismen>(g.display_width - 230, 80, 0);
   e.audio().stop_all();
   if (g.set_volume == 1) e.audio().play("thanks", thanks_priority);
 

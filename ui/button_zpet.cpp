@@ -2,6 +2,7 @@
 
 #include "about/controller_parental_gate.h"
 #include "core/global_state.h"
+#include "core/letter_practice.h"
 #include "core/save_file.h"
 #include "engine/log.h"
 #include "ui/exercise_catalogue.h"
@@ -79,6 +80,7 @@ void button_zpet::action() {
     all_letters_flag(selected_letter_set()) = 1;
   }
   if (screen == "procvicovani_playroom" || screen == "fighter_fight") review_prompt_if_due(e);
+  if (screen == "procvicovani_seznam") end_practice();  // a practice lasts while the list is its way in
   std::string target = back_target(screen);
   if (!target.empty()) e.goto_screen(target);
   for (const char* clip : {"bt_music", "winner"})
