@@ -192,6 +192,6 @@ void controller_mapa_pismen::on_draw() {
     gfx.rect(cam.x - 100, cam.y - 100, g.display_width + 200, g.display_height + 200, rgb(0xF8EDE3), 0.9f);
     gfx.round_rect(g.display_width / 2 - 620, g.display_height / 2 - 220, 1240, 440, 40, c_white);
     draw_line(g.display_height / 2 - 110, "Smazat celý záznam písmen?", h2_);
-    draw_line(g.display_height / 2 - 30, "Mapa začne znovu od prázdné.", h4_);
+    draw_line(g.display_height / 2 - 30, "Mapa pak začne znovu, úplně prázdná.", h4_);
   }
 }

@@ -175,6 +175,8 @@ TEST_P(LetterMapPlay, TwoExercisesThenTheGateThenTheMapWithItsSummaryAndColours)
     r.finish_task();
   }
   r.leave_result_panel(dir + "balloons_panel");
+  r.wait(30);
+  r.shot(dir + "list_with_practice");  // the list now offers to practise the unsure letters
 
   tap_first<button_zpet>(r);  // to the submenu
   tap_first<button_zpet>(r);  // to the main menu
