@@ -5,7 +5,6 @@
 #include "core/letter_practice.h"
 #include "core/save_file.h"
 #include "core/shared_ops.h"
-#include "exercises/exercise_factory.h"
 #include "ui/exercise_catalogue.h"
 
 using namespace engine;

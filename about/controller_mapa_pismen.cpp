@@ -70,8 +70,7 @@ void controller_mapa_pismen::on_create() {
     const Vec2 at = grid_.centre(k);
     auto* tile = e.create<mapa_pismeno>(at.x, at.y, -10);
     tile->mapa_letter = letters_[k];
-    tile->mapa_size = grid_.size;
-    tile->on_create();  // its touch area follows the size just given
+    tile->set_size(grid_.size);
   }
   lay_buttons();
 }

@@ -6,9 +6,12 @@
 
 using namespace engine;
 
-void mapa_pismeno::on_create() {
-  shape = Shape::rect(-mapa_size / 2, -mapa_size / 2, mapa_size / 2, mapa_size / 2);
-  font_ = engine().assets().font(mapa_size >= 110 ? "H1" : "H2");
+void mapa_pismeno::on_create() { set_size(mapa_size); }
+
+void mapa_pismeno::set_size(float size) {
+  mapa_size = size;
+  shape = Shape::rect(-size / 2, -size / 2, size / 2, size / 2);
+  font_ = engine().assets().font(size >= 110 ? "H1" : "H2");
 }
 
 void mapa_pismeno::on_tap() {

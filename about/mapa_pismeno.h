@@ -11,6 +11,8 @@ class mapa_pismeno : public engine::Instance {
   std::string mapa_letter;
   float mapa_size = 120;
 
+  // The tile's side: its touch area and its letter's font follow.
+  void set_size(float size);
   void on_create() override;
   void on_tap() override;
   void on_draw() override;

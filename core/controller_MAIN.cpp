@@ -25,7 +25,7 @@ constexpr int music_ramp_ms = 1000;
 
 bool is_music_free_screen(const std::string& screen) {
   return screen == "procvicovani_playroom" || screen == "procvicovani_ctenar" || screen == "fighter_fight" ||
-         screen == "plus";
+         screen == "plus" || screen == "mapa_pismen";  // the map is read, like the page it opens from
 }
 
 void controller_MAIN::on_create() {

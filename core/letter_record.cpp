@@ -4,6 +4,7 @@
 #include <charconv>
 #include <set>
 
+#include "engine/log.h"
 #include "language/letters.h"
 
 using namespace engine;
@@ -226,7 +227,8 @@ letter_record letter_record::decode(const StoredEntries& from) {
     const std::string* text = std::get_if<std::string>(&value);
     letter_stats s;
     if (key_of(letter) != letter || !text || !decode_stats(letter, *text, s) || record.letters_.count(letter)) {
-      continue;  // one unreadable letter costs only itself
+      log_line("Save file: unusable value of " + name + ", left out");  // one unreadable letter costs only itself
+      continue;
     }
     if (!s.empty()) record.letters_[letter] = std::move(s);
   }
