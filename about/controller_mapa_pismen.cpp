@@ -31,7 +31,7 @@ controller_mapa_pismen::tile_grid controller_mapa_pismen::grid_for(std::size_t l
                                                                   float bottom) {
   tile_grid grid;
   const std::size_t n = std::max<std::size_t>(1, letters);
-  for (float pitch = 150; pitch >= 60; pitch -= 5) {
+  for (float pitch = 170; pitch >= 60; pitch -= 5) {
     const int columns = std::max(1, static_cast<int>((width - 160) / pitch));
     const int rows = static_cast<int>((n + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
     grid = {0, top, pitch, pitch - 16, columns};
