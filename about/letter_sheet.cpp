@@ -112,7 +112,11 @@ void tracing_row(Engine& e, PrintSheet& sheet, const std::string& key, float top
 
 std::string write_letter_sheet(Engine& e, const letter_record& record, int today) {
   const std::string path = (std::filesystem::path(e.data_dir()) / letter_sheet_name).string();
-  PrintSheet sheet(path);
+  auto font_file = [&e](const char* name) {
+    const FontInfo* info = e.assets().font_info(e.assets().font(name));
+    return info ? e.assets().path(info->file) : std::string{};
+  };
+  PrintSheet sheet(path, font_file("H4"), font_file("H0"));
   if (!sheet.ok()) {
     log_line("Letter sheet: could not be started at " + path);
     return {};

@@ -1,7 +1,10 @@
 #include "engine/print_sheet.h"
 
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <numbers>
@@ -11,13 +14,32 @@ namespace engine {
 
 namespace {
 constexpr double pi_ = std::numbers::pi;
-constexpr const char* sheet_font = "Andika";  // the game's own face, so the sheet reads like the screen
 }
 
+// The font files are opened with FreeType and handed to cairo as they are: looking a
+// face up by name would start the system's font configuration, whose caches live for
+// the whole process.
 struct PrintSheet::Impl {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool finished = false;
+  FT_Library freetype = nullptr;
+  FT_Face faces[2] = {nullptr, nullptr};
+  cairo_font_face_t* fonts[2] = {nullptr, nullptr};
+
+  void open_font(int k, const std::string& file) {
+    if (!freetype || FT_New_Face(freetype, file.c_str(), 0, &faces[k]) != 0) return;
+    fonts[k] = cairo_ft_font_face_create_for_ft_face(faces[k], 0);
+  }
+  void close_fonts() {
+    for (int k = 0; k < 2; ++k) {
+      if (fonts[k]) cairo_font_face_destroy(fonts[k]);
+      if (faces[k]) FT_Done_Face(faces[k]);
+      fonts[k] = nullptr, faces[k] = nullptr;
+    }
+    if (freetype) FT_Done_FreeType(freetype);
+    freetype = nullptr;
+  }
 
   void colour(Colour c) const { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
   void path_rect(float x, float y, float w, float h, float r) const {
@@ -34,12 +56,16 @@ struct PrintSheet::Impl {
     cairo_close_path(cr);
   }
   void font(float size, bool bold) const {
-    cairo_select_font_face(cr, sheet_font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    if (cairo_font_face_t* face = fonts[bold ? 1 : 0]) cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, size);
   }
 };
 
-PrintSheet::PrintSheet(const std::string& path) : impl_(std::make_unique<Impl>()) {
+PrintSheet::PrintSheet(const std::string& path, const std::string& regular_font, const std::string& bold_font)
+    : impl_(std::make_unique<Impl>()) {
+  if (FT_Init_FreeType(&impl_->freetype) != 0) impl_->freetype = nullptr;
+  impl_->open_font(0, regular_font);
+  impl_->open_font(1, bold_font);
   impl_->surface = cairo_pdf_surface_create(path.c_str(), page_width, page_height);
   impl_->cr = cairo_create(impl_->surface);
 }
@@ -47,7 +73,8 @@ PrintSheet::PrintSheet(const std::string& path) : impl_(std::make_unique<Impl>()
 PrintSheet::~PrintSheet() { finish(); }
 
 bool PrintSheet::ok() const {
-  return cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS && cairo_status(impl_->cr) == CAIRO_STATUS_SUCCESS;
+  return impl_->fonts[0] && impl_->fonts[1] && cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS &&
+         cairo_status(impl_->cr) == CAIRO_STATUS_SUCCESS;
 }
 
 void PrintSheet::new_page() { cairo_show_page(impl_->cr); }
@@ -135,6 +162,9 @@ bool PrintSheet::finish() {
   cairo_surface_finish(impl_->surface);
   const bool written = good && cairo_surface_status(impl_->surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(impl_->surface);
+  impl_->close_fonts();
+  // Nothing of cairo is alive now: its caches go too, so a sheet leaves nothing behind.
+  cairo_debug_reset_static_data();
   return written;
 }
 

@@ -16,8 +16,10 @@ class PrintSheet {
   static constexpr float page_width = 595.28f;
   static constexpr float page_height = 841.89f;
 
-  // Starts the document at `path` with its first page; ok() says whether it could.
-  explicit PrintSheet(const std::string& path);
+  // Starts the document at `path` with its first page, its texts set in the two font
+  // files given (the game's own, so the sheet reads like the screen); ok() says whether
+  // it could.
+  PrintSheet(const std::string& path, const std::string& regular_font, const std::string& bold_font);
   ~PrintSheet();
   PrintSheet(const PrintSheet&) = delete;
   PrintSheet& operator=(const PrintSheet&) = delete;
