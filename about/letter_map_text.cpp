@@ -63,7 +63,7 @@ std::vector<std::string> letter_map_letters(const letter_record& record) {
   std::vector<std::string> out;
   for (const auto& key : letter_record::alphabet()) {
     const bool base = key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z';
-    if (base || record.find(key)) out.push_back(key);
+    if (base || record.find(key)) out.emplace_back(key);
   }
   return out;
 }

@@ -39,8 +39,8 @@ bool letter_stats::empty() const {
 
 int letter_stats::last_any() const { return *std::max_element(last_day.begin(), last_day.end()); }
 
-const std::vector<std::string>& letter_record::alphabet() {
-  static const std::vector<std::string> order = {
+const std::array<std::string_view, 42>& letter_record::alphabet() {
+  static constexpr std::array<std::string_view, 42> order = {
       "A", "Á", "B", "C", "Č", "D", "Ď", "E", "É", "Ě", "F", "G", "H", "CH", "I", "Í", "J", "K", "L", "M", "N",
       "Ň", "O", "Ó", "P", "Q", "R", "Ř", "S", "Š", "T", "Ť", "U", "Ú", "Ů", "V", "W", "X", "Y", "Ý", "Z", "Ž"};
   return order;
@@ -126,7 +126,7 @@ bool letter_record::shaky(std::string_view letter) const {
 std::vector<std::string> letter_record::letters() const {
   std::vector<std::string> out;
   for (const auto& key : alphabet())
-    if (find(key)) out.push_back(key);
+    if (find(key)) out.emplace_back(key);
   return out;
 }
 

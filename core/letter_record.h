@@ -37,7 +37,8 @@ class letter_record {
   // is not one; either case is taken.
   static std::string key_of(std::string_view letter);
   // Every letter in the alphabet's order (A Á B C Č D Ď ... CH ... Ž), keys as key_of.
-  static const std::vector<std::string>& alphabet();
+  // Nothing to destroy: the save at a quit from inside exit() still reads it.
+  static const std::array<std::string_view, 42>& alphabet();
 
   // The letter was shown and said, or named by a task.
   void met(std::string_view letter, int day);
