@@ -26,9 +26,10 @@ void button_mapa_pismen::on_release() {
   button_activated = false;
   sound_f(e, "click");
   const InstanceId me = id();
-  controller_parental_gate::open(e, "Mapu písmen otevírají jen dospělí :)", [me](Engine& en) {
-    if (auto* self = dynamic_cast<button_mapa_pismen*>(en.find(me))) self->fire();
+  auto* gate = controller_parental_gate::open(e, [me, &e] {
+    if (auto* self = dynamic_cast<button_mapa_pismen*>(e.find(me))) self->fire();
   });
+  if (gate) gate->pgw_title = "Mapu písmen otevírají jen dospělí :)";
 }
 
 void button_mapa_pismen::on_late_update() {

@@ -10,10 +10,9 @@ controller_parental_gate* controller_parental_gate::open(Engine& e) {
   return e.create<controller_parental_gate>(0, 0, depth_gate);
 }
 
-controller_parental_gate* controller_parental_gate::open(Engine& e, std::string title, std::function<void(Engine&)> then) {
+controller_parental_gate* controller_parental_gate::open(Engine& e, std::function<void()> on_pass) {
   controller_parental_gate* gate = open(e);
-  gate->pgw_title = std::move(title);
-  gate->on_right = std::move(then);
+  gate->on_right = std::move(on_pass);
   return gate;
 }
 

@@ -19,13 +19,13 @@ class controller_parental_gate : public engine::Instance {
   int pgw_number_final = 2;
   engine::InstanceId back_button = 0;  // its own Back button
   // What a right answer opens besides a waiting link (the letter map), run once the gate is gone.
-  std::function<void(engine::Engine&)> on_right;
+  std::function<void()> on_right;
   std::string pgw_title = "Otevírat odkazy mohou pouze dospěláci :)";  // what it guards
 
   // Opens the gate on the current screen (the about page).
   static controller_parental_gate* open(engine::Engine& e);
-  // Opens it in front of something other than a link: `then` runs after a right answer.
-  static controller_parental_gate* open(engine::Engine& e, std::string title, std::function<void(engine::Engine&)> then);
+  // Opens it in front of something other than a link: `on_pass` runs after a right answer.
+  static controller_parental_gate* open(engine::Engine& e, std::function<void()> on_pass);
   // Removes the gate with its answer buttons and Back button; the page's Backs unlock.
   static void close(engine::Engine& e);
   // The sum as it is asked: "Kolik je tři a čtyři?"

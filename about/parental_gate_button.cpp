@@ -35,7 +35,7 @@ void parental_gate_button::on_timer(int timer) {
     auto then = gate ? gate->on_right : nullptr;
     controller_parental_gate::close(e);
     for (auto* link : e.each<button_external>()) link->set_timer(button_external::timer_open, 1);
-    if (then) then(e);
+    if (then) then();
   } else if (timer == timer_wrong) {
     // A wrong answer ends the attempt: the page comes back where it was, no link waits.
     controller_parental_gate::close(e);
