@@ -41,7 +41,7 @@ void button_mapa::action() {
   g.exercise_select_id = practice_exercise;
   g.exercise_select_name = entry ? entry->name : "Cvičení";
   g.exercise_select_sprite = e.assets().sprite(exercise_picture(practice_exercise));
-  g.exercise_select_setup_buttons = entry ? entry->options : std::vector<int>{};
+  g.exercise_select_setup_buttons = entry ? entry->options : std::vector<setting_option>{};
   g.setup_mode = 0;
   request_music_fade_out(e);
   g.stars.assign(5, 0);

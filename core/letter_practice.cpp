@@ -27,7 +27,7 @@ std::string practice_letters_for(const letter_record& record, std::size_t at_lea
   g.param_vp = 0;
   for (;;) {
     g.letters_excluded = all_but(chosen);
-    if (chosen.size() >= order.size() || check_poscomb(true)) break;
+    if (chosen.size() >= order.size() || check_poscomb(g, true)) break;
     for (char c : order)
       if (chosen.find(c) == std::string::npos) {
         chosen += c;

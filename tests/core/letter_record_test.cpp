@@ -256,7 +256,7 @@ TEST(LetterPractice, TheLettersAlwaysMakeAtLeastFiveWords) {
   EXPECT_EQ(letters.substr(0, 4), "QWXY");
   EXPECT_GT(letters.size(), 5u);
   start_practice(letters);
-  EXPECT_TRUE(check_poscomb(true));
+  EXPECT_TRUE(check_poscomb(g, true));
   end_practice();
   EXPECT_TRUE(g.letters_excluded.empty());
 }
