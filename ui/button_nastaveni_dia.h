@@ -5,7 +5,6 @@
 
 class button_nastaveni_dia : public button_nastaveni_parent {
  public:
-  void on_create() override;
   void on_update() override;
   bool at_rest() const override { return true; }  // it writes the same again every frame
   void on_tap() override;
