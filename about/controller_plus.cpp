@@ -3,6 +3,7 @@
 #include "about/button_external.h"
 #include "about/controller_parental_gate.h"
 #include "core/global_state.h"
+#include "core/sound_switch.h"
 #include "engine/log.h"
 #include "ui/button_zpet.h"
 
@@ -23,7 +24,7 @@ void controller_plus::on_create() {
   drift_turns_back = false;
   e.create<button_zpet>(250, 80, 0);
   e.audio().stop_all();
-  if (g.set_volume == 1) e.audio().play("thanks", thanks_priority);
+  if (music_may_play()) e.audio().play("thanks", thanks_priority);  // a welcome, not a task
 
   content_ = load_about_content(e);
   for (std::size_t k = 0; k < content_.apps.size(); ++k) {

@@ -6,6 +6,7 @@
 #include "achievements/achiev_table.h"
 #include "achievements/controller_achiever.h"
 #include "core/global_state.h"
+#include "core/sound_switch.h"
 #include "core/save_file.h"
 #include "core/save_guard.h"
 #include "core/shared_ops.h"
@@ -188,7 +189,7 @@ void controller_MAIN::on_timer(int timer) {
       save_at_quit(engine());
       break;
     case timer_music_check:
-      if (global().set_volume == 1 && !is_music_free_screen(engine().screen()) && !audio.is_playing(music)) {
+      if (music_may_play() && !is_music_free_screen(engine().screen()) && !audio.is_playing(music)) {
         audio.play(music, music_priority);
         audio.set_gain(music, 1, music_ramp_ms);
       }
