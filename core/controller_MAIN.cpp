@@ -33,6 +33,7 @@ void controller_MAIN::on_create() {
   end_draw_last = true;
   log_line("Controller: MAIN");
   engine().randomize();
+  engine().at_background_change([&e = engine()](bool away) { rest_sound_in_background(e, away); });
 
   global_state& g = global();
   g.pos_jump = 450;
@@ -43,6 +44,7 @@ void controller_MAIN::on_create() {
   // The rest of the globals, in the order of the table that defines them.
   g.app_is_review = false;
   g.set_volume = 1;
+  g.app_in_background = engine().in_background();
   g.setup_mode = 0;
   g.letters_excluded.clear();
   g.letters_excluded_nw.clear();

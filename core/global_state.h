@@ -26,6 +26,7 @@ struct global_state {
   int words_count = 0;
   bool app_is_review = false;
   int set_volume = 1;
+  bool app_in_background = false;  // the window is minimised or has lost its focus
   int setup_mode = 0;
   std::string letters_excluded;
   std::string letters_excluded_nw;
