@@ -62,8 +62,9 @@ void controller_plus::on_draw() {
   const global_state& g = global();
   Gfx& gfx = engine().gfx();
   const float cx = g.display_width / 2;
-  draw_text(cx, 150, "DĚKUJI ZA VYZKOUŠENÍ APLIKACE", h2_, HAlign::center);
-  draw_text(cx, 245, "VRINDLA", h1_, HAlign::center);
+  // Below the Back button, which stays at the top-left corner of the screen.
+  draw_text(cx, 205, "DĚKUJI ZA VYZKOUŠENÍ APLIKACE", h2_, HAlign::center);
+  draw_text(cx, 295, "VRINDLA", h1_, HAlign::center);
 
   std::string letter;
   for (const std::string& line : content_.letter) letter += line + "\n";
