@@ -65,6 +65,23 @@ TEST_F(AboutTest, ThePageShowsItsHeadingsAndFourLinksFromTheContentFile) {
   }
 }
 
+// The page's Back button stays at the top-left corner: the heading stands below it.
+TEST(About, TheBackButtonCoversNoLetterOfTheHeadingAtAnyShape) {
+  for (engine::Size display : {engine::Size{1920, 1080}, engine::Size{1440, 1080}, engine::Size{2160, 1080}}) {
+    GameWorld game(display);
+    game.go("plus");
+    const DrawCmd* heading = game.world.text("DĚKUJI ZA VYZKOUŠENÍ APLIKACE");
+    ASSERT_NE(heading, nullptr);
+    const float half_w = game.eng().text_width(heading->font, "DĚKUJI ZA VYZKOUŠENÍ APLIKACE") / 2;
+    const float half_h = game.eng().line_height(heading->font) / 2;
+    float left, top, right, bottom;
+    game.eng().first<button_zpet>()->world_shape().bounds(left, top, right, bottom);
+    const float cam = game.eng().camera().y;
+    const bool apart = heading->x - half_w > right || heading->y - cam - half_h > bottom - cam;
+    EXPECT_TRUE(apart) << display.w << "x" << display.h;
+  }
+}
+
 TEST_F(AboutTest, ATapOnALinkOpensTheGateWithItsSumInWordsAndLocksThePagesBack) {
   tap_link(1);
   ASSERT_NE(gate(), nullptr);
