@@ -72,13 +72,11 @@ TEST(About, TheBackButtonCoversNoLetterOfTheHeadingAtAnyShape) {
     game.go("plus");
     const DrawCmd* heading = game.world.text("DĚKUJI ZA VYZKOUŠENÍ APLIKACE");
     ASSERT_NE(heading, nullptr);
-    const float half_w = game.eng().text_width(heading->font, "DĚKUJI ZA VYZKOUŠENÍ APLIKACE") / 2;
+    // Below it, whatever the heading's width: it is centred and spans most of the page.
     const float half_h = game.eng().line_height(heading->font) / 2;
     float left, top, right, bottom;
     game.eng().first<button_zpet>()->world_shape().bounds(left, top, right, bottom);
-    const float cam = game.eng().camera().y;
-    const bool apart = heading->x - half_w > right || heading->y - cam - half_h > bottom - cam;
-    EXPECT_TRUE(apart) << display.w << "x" << display.h;
+    EXPECT_GT(heading->y - half_h, bottom) << display.w << "x" << display.h;
   }
 }
 
