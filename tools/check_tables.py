@@ -56,6 +56,12 @@ MIN_REPEATED = 10
 FOREIGN_LETTERS = set("qwx")
 DOUBLED = re.compile(r"([bcdfghjklmnprstvzčďňřšťž])\1")
 SPOKEN = re.compile(r"^[a-záčďéěíňóřšťúůýž]+( [a-záčďéěíňóřšťúůýž]+)*$")
+# Before i and í Czech softens d, t and n (divadlo is said [ďivadlo]); loan words keep
+# them hard, so their spoken form writes y ("dynosaurus"). Every table word with di, ti
+# or ni is judged here, one way or the other.
+SOFTENING = re.compile(r"[dtn][ií]")
+SAID_HARD = {"dinosaurus", "quesadilla", "wapiti", "yetti", "lokomotiva"}
+SAID_SOFT = {"divadlo", "hodiny", "zelenina"}
 
 EMOJI_HEX = re.compile(r"^[0-9A-F]{2,6}(-[0-9A-F]{2,6})*$")
 DRAWING = re.compile(r"^svg:(pictures/words/[a-z0-9_]+\.svg)$")
@@ -126,11 +132,18 @@ def needs_spoken_form(word):
     doubled = DOUBLED.search(lower)
     if doubled:
         return f"it doubles {doubled.group(1)}"
+    if lower in SAID_HARD:
+        return "a loan word: its di, ti or ni is said hard"
     return None
 
 
 def check_spoken(where, word, spoken, report):
     reason = needs_spoken_form(word)
+    lower = word.lower()
+    if SOFTENING.search(lower) and lower not in SAID_HARD | SAID_SOFT:
+        report.fail(where, f"{word!r}: is its di, ti or ni said soft or hard? List it in SAID_SOFT or SAID_HARD")
+    if lower in SAID_HARD and spoken is not None and SOFTENING.search(spoken):
+        report.fail(where, f"spoken form {spoken!r} of {word!r} still softens: write y")
     if spoken is None:
         if reason:
             report.fail(where, f"{word!r} needs a spoken form: {reason}")
