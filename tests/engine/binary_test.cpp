@@ -410,12 +410,16 @@ TEST(Binary, TheRecordedPlaysLookTheSameWithAndWithoutDamageTracking) {
 }  // namespace
 
 namespace {
-// The clips a play started, in order ("sound: play NAME ..." of --trace-sound).
+// The clips a play started, in order (the "sound: play NAME ..." lines of --trace-sound).
 std::vector<std::string> clips_played(const std::string& output) {
   std::vector<std::string> clips;
   std::istringstream lines(output);
+  const std::string play = "sound: play ";
   for (std::string line; std::getline(lines, line);)
-    if (line.rfind("sound: play ", 0) == 0) clips.push_back(line.substr(12, line.find(' ', 12) - 12));
+    if (auto at = line.find(play); at != std::string::npos) {
+      const auto name = at + play.size();
+      clips.push_back(line.substr(name, line.find(' ', name) - name));
+    }
   return clips;
 }
 }  // namespace
@@ -466,6 +470,7 @@ TEST(Binary, WithTheSoundSwitchOffEveryPlayStillSaysEveryPrompt) {
     ASSERT_EQ(without.code, 0) << without.output;
     EXPECT_NE(without.output.find(end_line), std::string::npos) << "the same play\n" << without.output;
     const std::vector<std::string> heard = clips_played(with.output), quiet = clips_played(without.output);
+    ASSERT_FALSE(heard.empty()) << with.output;
     // What is left with the switch off is what was heard with it on, less music and effects.
     std::size_t k = 0;
     for (const std::string& clip : heard) {
