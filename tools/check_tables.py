@@ -62,6 +62,9 @@ SPOKEN = re.compile(r"^[a-záčďéěíňóřšťúůýž]+( [a-záčďéěíň�
 SOFTENING = re.compile(r"[dtn][ií]")
 SAID_HARD = {"dinosaurus", "quesadilla", "wapiti", "yetti", "lokomotiva"}
 SAID_SOFT = {"divadlo", "hodiny", "zelenina"}
+# Letters no word a five-year-old knows begins with: their picture words hold the
+# letter somewhere ("X jako taxi").
+HELD_INSIDE = set("QWXY")
 
 EMOJI_HEX = re.compile(r"^[0-9A-F]{2,6}(-[0-9A-F]{2,6})*$")
 DRAWING = re.compile(r"^svg:(pictures/words/[a-z0-9_]+\.svg)$")
@@ -254,7 +257,10 @@ def check_pictures(path, report):
             continue
         per_letter[letter].append(word)
 
-        if not word or word[0] != letter:
+        if letter in HELD_INSIDE:
+            if not word or letter.lower() not in word.lower():
+                report.fail(where, f"{word!r} does not hold the letter {letter}")
+        elif not word or word[0] != letter:
             report.fail(where, f"{word!r} does not begin with the letter {letter} itself")
         parts = word.split(" ")
         if len(parts) > 2 or any(not p for p in parts):
