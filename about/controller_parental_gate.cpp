@@ -31,6 +31,12 @@ std::string controller_parental_gate::number_in_words(int n) {
   return n % 10 == 0 ? std::string(tens[n / 10]) : std::string(tens[n / 10]) + " " + ones[n % 10];
 }
 
+bool controller_parental_gate::take_back(Engine& e) {
+  close(e);
+  e.restart_screen();
+  return true;
+}
+
 std::string controller_parental_gate::question(int a, int b) {
   return "Kolik je " + number_in_words(a) + " plus " + number_in_words(b) + "?";
 }

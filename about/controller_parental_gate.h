@@ -16,8 +16,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "ui/back_taker.h"
 
-class controller_parental_gate : public engine::Instance {
+class controller_parental_gate : public engine::Instance, public back_taker {
  public:
   static constexpr int depth_gate = -1000;
   static constexpr int depth_answers = -1001;
@@ -50,6 +51,9 @@ class controller_parental_gate : public engine::Instance {
 
   // A key was pressed (ignored once the answer is being shown).
   void type_digit(int digit);
+
+  // Back on an open gate only closes it; the page opens afresh from its top.
+  bool take_back(engine::Engine& e) override;
 
   void on_create() override;
   void on_press_anywhere() override;

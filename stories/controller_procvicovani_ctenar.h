@@ -17,7 +17,6 @@ class controller_procvicovani_ctenar : public engine::Instance {
   static constexpr int timer_end_screen = 3;  // under the cover: the end screen
   static constexpr int turn_frames = 50;
   static constexpr int end_frames = 40;
-  static constexpr int story_achievement = 11;
   // Words must look like words to a beginner: each tile is as wide as its letter, letters
   // of a word stand a small gap apart, words a clearly wider one, and punctuation sits
   // snug against its word (a full stop after it, an opening quotation mark before it).
