@@ -26,10 +26,9 @@ void button_mapa_pismen::on_release() {
   button_activated = false;
   sound_f(e, "click");
   const InstanceId me = id();
-  auto* gate = controller_parental_gate::open(e, [me, &e] {
+  controller_parental_gate::open(e, [me, &e] {
     if (auto* self = dynamic_cast<button_mapa_pismen*>(e.find(me))) self->fire();
   });
-  if (gate) gate->pgw_title = "Mapu písmen otevírají jen dospělí :)";
 }
 
 void button_mapa_pismen::on_late_update() {

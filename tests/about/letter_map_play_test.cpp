@@ -144,10 +144,14 @@ void play_learning(Recorder& r, const std::string& dir) {
   }
 }
 
-parental_gate_button* right_answer(Recorder& r) {
-  for (auto* b : r.eng().each<parental_gate_button>())
-    if (b->gw_true) return b;
-  return nullptr;
+// Types the gate's answer key by key, as an adult would.
+void type_answer(Recorder& r) {
+  const int sum = r.eng().first<controller_parental_gate>()->pgw_number_final;
+  for (char digit : std::to_string(sum)) {
+    for (auto* b : r.eng().each<parental_gate_button>())
+      if (b->gw_button == digit - '0') tap_on(r, b);
+    r.wait(12);
+  }
 }
 
 struct LetterMapPlay : ::testing::TestWithParam<Shape> {};
@@ -186,8 +190,8 @@ TEST_P(LetterMapPlay, TwoExercisesThenTheGateThenTheMapWithItsSummaryAndColours)
   tap_first<button_mapa_pismen>(r, 20);
   ASSERT_TRUE(e.exists<controller_parental_gate>());
   r.shot(dir + "gate");
-  tap_on(r, right_answer(r));
-  r.wait(130);
+  type_answer(r);
+  r.wait(controller_parental_gate::judge_after + controller_parental_gate::verdict_shown_for + 130);
   r.expect_screen("mapa_pismen");
   r.shot(dir + "map");
 
