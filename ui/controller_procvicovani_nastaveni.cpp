@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "ui/button_menu_start.h"
 #include "ui/button_nastaveni_dia.h"
+#include "ui/button_nastaveni_hacky.h"
 #include "ui/button_nastaveni_hnt.h"
 #include "ui/button_nastaveni_ltr.h"
 #include "ui/button_nastaveni_lvl.h"
@@ -72,6 +73,7 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
       case 6: e.create<button_nastaveni_vp_nv>(middle, y, 0); break;
       case 7: e.create<button_nastaveni_hnt>(middle, y, 0); break;
       case 8: e.create<button_nastaveni_prisna_kontrola>(middle, y, 0); break;
+      case marked_letters_option: e.create<button_nastaveni_hacky>(middle, y, 0); break;
       case 10: e.create<button_nastaveni_text>(middle, y, 0)->button_text = "Toto cvičení používá\nvšechna písmena"; break;
       default: log_line("Settings: unknown option " + std::to_string(option)); break;
     }

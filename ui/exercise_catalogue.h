@@ -28,6 +28,10 @@ struct extra_button {
   bool judging = false;           // a press asks the writing judge instead of reporting
 };
 
+// The settings option "Písmena s háčky a čárkami": the exercises that pick single letters
+// list it, and each keeps its own switch (ui/letter_sets.h).
+inline constexpr int marked_letters_option = 9;
+
 struct exercise_entry {
   int id;
   const char* kind;  // the tile's kind name, as the exercise is known elsewhere

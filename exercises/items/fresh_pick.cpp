@@ -1,6 +1,9 @@
 #include "exercises/items/fresh_pick.h"
 
+#include <algorithm>
+
 #include "core/global_state.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "ui/letter_sets.h"
 
@@ -15,4 +18,24 @@ std::string fresh_pick(const std::function<std::string()>& draw) {
 std::string draw_letter(engine::Engine& e, letter_set_kind set) {
   if (all_letters_flag(set) == 1) return syntetizator_char_rev(e.random().range(0, 25));
   return check_letter(e, excluded_letters(set));
+}
+
+std::string draw_task_letter(engine::Engine& e, const exercise_entry* entry) {
+  if (!marked_letters_on(entry)) return draw_letter(e, letter_set_of(entry));
+  std::vector<std::string> pool = letters_in_use(entry);
+  if (pool.empty()) pool = letter_pool(true, letter_set_of(entry), true);
+  return pool[static_cast<std::size_t>(e.random().range(0, static_cast<int>(pool.size()) - 1))];
+}
+
+std::string wrong_marked_letter(engine::Engine& e, const std::string& sought, const std::vector<std::string>& twins_from) {
+  std::vector<std::string> twins;
+  for (const std::string& t : marked_twins(sought))
+    if (std::ranges::find(twins_from, t) != twins_from.end()) twins.push_back(t);
+  if (!twins.empty() && e.random().range(0, 1) == 1)
+    return twins[static_cast<std::size_t>(e.random().range(0, static_cast<int>(twins.size()) - 1))];
+  const auto& all = czech_alphabet();
+  std::string other;
+  do other = all[static_cast<std::size_t>(e.random().range(0, static_cast<int>(all.size()) - 1))].capital;
+  while (other == sought);
+  return other;
 }

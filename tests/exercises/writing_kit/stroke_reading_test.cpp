@@ -23,7 +23,7 @@ struct StrokeWorld : WritingWorld {
   // Exercise 5 with the stricter check on or off, as the settings screen leaves it.
   void open_checked(int letter, bool strict) {
     global().param_prisna_kontrola = strict ? 1 : 0;
-    open(letter_of(letter));
+    open_model(letter);
   }
   // Colouring in the square the capitals stand in, row by row.
   void fill_box() {
@@ -133,7 +133,7 @@ TEST_P(StrokeReading, ASingleDotFailsWithTheStricterCheckAndWithout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLetter, StrokeReading, ::testing::Range(0, stroke_letter_count),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(1, letter_of(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) { return letter_of(info.param); });
 
 // S written over B, the fault the grid lets through.
 TEST(StrokeReadingCases, SOverBPassesTheGridButNotTheStricterCheck) {
