@@ -50,6 +50,7 @@ struct global_state {
   int param_hacky_turnaj = 0;
   int param_ltr_hacky = 0;                  // the learnt letter with them on: its place in the 42
   std::string letters_excluded_nw_hacky;    // marked letters left out, capitals joined by spaces
+  std::string letters_excluded_nw_hacky_temp;
   int exercise_select_id = -1;
   int exercise_select_id_fight = 0;
   std::string exercise_select_name;

@@ -145,14 +145,16 @@ StoredEntries save_entries() {
       {"param_vp_nv", double(g.param_vp_nv)},
       {"param_prisna_kontrola", double(g.param_prisna_kontrola)},
   };
+  for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
+    m.emplace_back("fighter_progress_" + std::to_string(i), double(g.fighter_progress[i]));
+  for (std::size_t i = 0; i < g.achiev.size(); ++i) m.emplace_back("achiev_" + std::to_string(i), double(g.achiev[i].earned));
+  // The marked letters (Č, Ř, Š, …, CH): each exercise's switch, the tournament's, the
+  // learnt letter among the 42 and the marked letters left out.
   for (std::size_t id = 1; id < g.param_hacky.size(); ++id)
     m.emplace_back("param_hacky_" + std::to_string(id), double(g.param_hacky[id]));
   m.emplace_back("param_hacky_turnaj", double(g.param_hacky_turnaj));
   m.emplace_back("param_ltr_hacky", double(g.param_ltr_hacky));
   m.emplace_back("letters_excluded_nw_hacky", g.letters_excluded_nw_hacky);
-  for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
-    m.emplace_back("fighter_progress_" + std::to_string(i), double(g.fighter_progress[i]));
-  for (std::size_t i = 0; i < g.achiev.size(); ++i) m.emplace_back("achiev_" + std::to_string(i), double(g.achiev[i].earned));
   return m;
 }
 

@@ -24,6 +24,8 @@ letter_set_kind selected_letter_set() { return letter_set_of(selected_exercise()
 std::string& edited_letter_set() { return excluded_letters(selected_letter_set()); }
 
 int* marked_letters_flag(int exercise_id) {
+  // The tournament's rounds (1000 and on, as its ready screen selects them) share one.
+  if (exercise_id >= 1000 && exercise_id < 1100) return &global().param_hacky_turnaj;
   auto& flags = global().param_hacky;
   return exercise_id >= 1 && exercise_id < static_cast<int>(flags.size()) ? &flags[static_cast<std::size_t>(exercise_id)]
                                                                           : nullptr;

@@ -20,7 +20,8 @@ std::string& edited_letter_set();
 
 // ---- The marked letters (Č, Ř, Š, …, CH): an option of the exercises that pick single
 // letters, each exercise with its own switch.
-// The switch of an exercise id (1..11); nullptr for one that has none.
+// The switch of an exercise id (1..11), or the tournament's for its rounds (1000 and
+// on); nullptr for one that has none.
 int* marked_letters_flag(int exercise_id);
 // Whether an exercise's letters are the 42 of the alphabet now (its option is ticked).
 bool marked_letters_on(const exercise_entry* entry);

@@ -8,6 +8,7 @@ class pismenkar_pismenko : public engine::Instance {
  public:
   std::string letter_text = "-";
   bool letter_active = true;
+  bool letter_marked = false;  // Á…Ž or CH: kept in the marked letters' own set
 
   void on_create() override;
   void on_tap() override;

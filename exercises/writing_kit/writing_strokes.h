@@ -4,7 +4,7 @@
 // counts as the letter are one and the same line.
 //
 // A model is one of the 42 letters (CH one of them) in one case: 0..25 are the capitals
-// A..Z (their letter index), 26..41 the other capitals (Á Č Ď É Ě Í Ň Ó Ř Š Ť Ú Ů Ý Ž CH),
+// A..Z (their letter index), 26..41 the other capitals (Á Č Ď É Ě CH Í Ň Ó Ř Š Ť Ú Ů Ý Ž),
 // 42..83 the small letters in alphabet order. A marked letter is its base letter's
 // strokes with the mark as a separate last stroke (háček, čárka, kroužek); CH is C then H.
 //

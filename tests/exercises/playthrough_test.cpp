@@ -6,14 +6,20 @@
 
 #include <string>
 
+#include "exercises/items/task_prompt.h"
 #include "exercises/items/usp_interactiver.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "exercises/items/usp_interactiver_p.h"
 #include "exercises/ucime_se_pismenka/controller_ucime_se_pismenka.h"
 #include "exercises/writing_kit/ai_ghost.h"
 #include "exercises/writing_kit/ai_painter.h"
+#include "exercises/pismenkove_balonky/controller_pismenkove_balonky.h"
+#include "exercises/piseme_pismenka/controller_piseme_pismenka.h"
 #include "exercises/writing_kit/ai_shower.h"
+#include "language/czech_alphabet.h"
 #include "tests/exercises/play_recorder.h"
+#include "ui/button_nastaveni_hacky.h"
+#include "ui/button_nastaveni_prisna_kontrola.h"
 #include "tests/exercises/writing_kit/finger_path.h"
 
 using namespace engine;
@@ -171,7 +177,9 @@ TEST(Playthrough, WritingLettersWithTheStricterCheckFailsOnceWithItsReasonThenPa
   r.tap({1600, 540});
   r.wait(110);
   r.expect_screen("procvicovani_nastaveni");
-  r.tap({560, 670});  // "Přísnější kontrola"
+  auto* strict_box = r.eng().first<button_nastaveni_prisna_kontrola>();
+  ASSERT_NE(strict_box, nullptr);
+  r.tap({strict_box->x + 100, strict_box->y});  // "Přísnější kontrola"
   r.wait(10);
   EXPECT_EQ(global().param_prisna_kontrola, 1);
   r.shot("writing_strict/settings");
@@ -251,6 +259,109 @@ TEST(Playthrough, LetterBalloonsFromTheMenuThroughFiveTasksToTheResultPanel) {
                      "# back to the list, one balloon missed on the way: tests/exercises/playthrough_test.cpp\n"
                      "# recorded it on seed 1.\n"
                      "# Run: ./play --headless --display 1920x1080 --seed 1 --script tests/scripts/balloons_16x9.script\n");
+}
+
+// Ticks "Písmena s háčky a čárkami" on the settings screen the recorder stands on.
+void tick_marked_letters(Recorder& r, const std::string& shot) {
+  r.expect_screen("procvicovani_nastaveni");
+  auto* box = r.eng().first<button_nastaveni_hacky>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->button_text, "Písmena s háčky a čárkami");
+  r.tap({box->x + 100, box->y});
+  r.wait(10);
+  EXPECT_EQ(global().param_hacky[static_cast<std::size_t>(global().exercise_select_id)], 1);
+  r.shot(shot);
+}
+
+// Whether the clip was started since the task began (its prompt says the letter).
+bool said(Engine& e, const std::string& clip) {
+  for (const PlayRecord& p : e.audio().started())
+    if (p.name == clip) return true;
+  return false;
+}
+
+TEST(Playthrough, LetterBalloonsWithTheMarkedLettersReachAMarkedLetterAndSayIt) {
+  Recorder r;
+  r.open_exercise_list();
+  r.drag({1700, 200}, {200, 200}, 10);
+  r.wait(120);
+  r.drag({1700, 200}, {900, 200}, 10);
+  r.wait(120);
+  r.tap({505, 540});
+  r.wait(110);
+  tick_marked_letters(r, "balloons_hacky/settings");
+  r.start_exercise();
+  Engine& e = r.eng();
+  int marked_tasks = 0;
+  for (int task = 0; task < 5; ++task) {
+    ASSERT_TRUE(r.wait_until([&] { return e.exists<usp_interactiver_b>() && !fader_locked(e); })) << task;
+    const std::string letter = e.first<controller_pismenkove_balonky>()->exercise_text;
+    if (is_marked_letter(letter) && ++marked_tasks == 1) {
+      r.wait(250);
+      r.shot("balloons_hacky/marked_letter_rising");
+    }
+    pop_balloons(r, false);
+    if (is_marked_letter(letter)) {
+      EXPECT_TRUE(said(e, named_letter_clip(letter))) << letter;
+      for (char c : named_letter_clip(letter)) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << letter;  // ltr_c_hacek, not ltr_č
+    }
+    r.wait(20);
+    r.shot("balloons_hacky/task_" + std::to_string(task) + "_done");
+    r.finish_task();
+  }
+  EXPECT_GE(marked_tasks, 1);
+  r.leave_result_panel("balloons_hacky/panel");
+  r.write_or_compare("balloons_hacky_16x9.script",
+                     "# \"Písmenkové balónky\" with \"Písmena s háčky a čárkami\" ticked, from the main menu\n"
+                     "# through five tasks, one of them a letter with a mark, to the result panel and back:\n"
+                     "# tests/exercises/playthrough_test.cpp recorded it on seed 1. The tap ticks a saved\n"
+                     "# option, so run it on a fresh data folder: ./play --headless --display 1920x1080 --seed 1\n"
+                     "#   --data-dir \"$(mktemp -d)\" --script tests/scripts/balloons_hacky_16x9.script\n");
+}
+
+TEST(Playthrough, WritingWithTheMarkedLettersReachesAMarkedLetterAndItsSmallForm) {
+  Recorder r;
+  r.open_exercise_list();
+  r.tap({1600, 540});
+  r.wait(110);
+  tick_marked_letters(r, "writing_hacky/settings");
+  r.start_exercise();
+  Engine& e = r.eng();
+  int marked_tasks = 0;
+  for (int task = 0; task < 5; ++task) {
+    ASSERT_TRUE(r.wait_until([&] { return e.exists<ai_ghost>() && !fader_locked(e); })) << task;
+    const std::string letter = e.first<controller_piseme_pismenka>()->exercise_text;
+    const int model = e.first<ai_painter>()->actor_correct;
+    EXPECT_EQ(model_capital(model), letter);
+    EXPECT_EQ(model >= capital_model_count, task % 2 == 1) << task;  // the small form every other task
+    ASSERT_TRUE(r.wait_until([&] { return e.exists<ai_shower>(); }, 120));
+    if (is_marked_letter(letter)) {
+      r.wait(150);
+      r.shot("writing_hacky/demonstration_" + std::to_string(task));  // the mark comes last
+    }
+    ASSERT_TRUE(r.wait_until([&] { return !e.exists<ai_shower>(); }, 3000));
+    if (is_marked_letter(letter)) {
+      ++marked_tasks;
+      // The child listens to the task to its end: the letter is named by its mark.
+      EXPECT_TRUE(r.wait_until([&] { return said(e, named_letter_clip(letter)); }, 600)) << letter;
+      r.shot("writing_hacky/marked_model_" + std::to_string(task));
+    }
+    trace_model(r, writing_test::Hand{6, 4, 2});
+    r.wait(20);
+    r.press_next();  // "Zkontrolovat"
+    r.wait(30);
+    EXPECT_GE(e.first<ai_painter>()->ai_rate, 40) << task;
+    r.shot("writing_hacky/task_" + std::to_string(task) + "_passed");
+    r.finish_task();
+  }
+  EXPECT_GE(marked_tasks, 1);
+  r.leave_result_panel("writing_hacky/panel");
+  r.write_or_compare("writing_hacky_16x9.script",
+                     "# \"Psaní písmenek\" with \"Písmena s háčky a čárkami\" ticked, from the main menu through\n"
+                     "# five letters, capital and small by turns, one of them with a mark, to the result panel\n"
+                     "# and back: tests/exercises/playthrough_test.cpp recorded it on seed 1. The tap ticks a\n"
+                     "# saved option, so run it on a fresh data folder: ./play --headless --display 1920x1080\n"
+                     "#   --seed 1 --data-dir \"$(mktemp -d)\" --script tests/scripts/writing_hacky_16x9.script\n");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(Catalogue, EveryRowHasItsOwnIdPlaceAchievementAndPictureAndOnlyKnownOptions
     EXPECT_GE(e.achievement, 0);
     EXPECT_GE(assets.sprite(e.picture), 0);
     EXPECT_FALSE(std::string(e.task).empty());
-    for (int option : e.options) EXPECT_TRUE(std::set<int>({1, 2, 3, 4, 5, 6, 7, 8, 10}).count(option)) << option;
+    for (int option : e.options) EXPECT_TRUE(std::set<int>({1, 2, 3, 4, 5, 6, 7, 8, marked_letters_option, 10}).count(option)) << option;
     basic += e.basic;
   }
   EXPECT_EQ(*places.begin(), 1);
