@@ -24,5 +24,6 @@ std::string draw_letter(engine::Engine& e, letter_set_kind set);
 // of the 42 the settings leave in.
 std::string draw_task_letter(engine::Engine& e, const exercise_entry* entry);
 // A letter that is not `sought`, for a wrong answer among the 42: half the time one of
-// its marked twins that `twins_from` holds (so a child tells c from č), else any other.
+// its marked twins that `twins_from` holds (so a child tells c from č), else any other
+// but a twin `twins_from` lacks.
 std::string wrong_marked_letter(engine::Engine& e, const std::string& sought, const std::vector<std::string>& twins_from);
