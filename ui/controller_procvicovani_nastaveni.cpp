@@ -1,5 +1,7 @@
 #include "ui/controller_procvicovani_nastaveni.h"
 
+#include <algorithm>
+
 #include "core/global_state.h"
 #include "core/save_file.h"
 #include "core/save_guard.h"
@@ -59,11 +61,14 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
   if (timer != timer_options) return;
   const global_state& g = global();
   std::size_t n = setup_buttons.size();
+  // The letter wheel with another option takes the room of three rows.
+  if (n > 1 && std::ranges::find(setup_buttons, 5) != setup_buttons.end()) n += 2;
   float y = n == 2 ? 450 : n == 3 ? 370 : n == 4 ? 310 : 500;
   setup_buttons_start_y = y;
   float left = g.display_width / 2 - 600, middle = g.display_width / 2 - 500;
   Engine& e = engine();
-  for (int option : setup_buttons) {
+  for (std::size_t k = 0; k < setup_buttons.size(); ++k) {
+    const int option = setup_buttons[k];
     switch (option) {
       case 1: e.create<button_nastaveni_pvp>(left, y, 0); break;
       case 2: e.create<button_nastaveni_dia>(left, y, 0); break;
@@ -78,6 +83,8 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
       default: log_line("Settings: unknown option " + std::to_string(option)); break;
     }
     y += 150;
+    // The wheel's letters reach 150 above its row: it stands a little further down.
+    if (k + 1 < setup_buttons.size() && setup_buttons[k + 1] == 5) y += 60;
   }
 }
 

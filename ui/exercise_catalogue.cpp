@@ -44,7 +44,7 @@ const std::vector<exercise_entry>& exercise_catalogue() {
        .level = "Základní cvičení",
        .tint = rgb(0xE0E5B6),
        .picture = "spr_ex_3",
-       .options = {5, marked_letters_option},
+       .options = {marked_letters_option, 5},
        .task = "Plň zábavné úkoly, které ti pomohou se písmenko naučit.",
        .place = 1,
        .basic = true,

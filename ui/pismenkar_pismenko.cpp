@@ -44,5 +44,6 @@ void pismenkar_pismenko::on_draw() {
   style.valign = VAlign::middle;
   style.colour = c_black;
   style.alpha = letter_active ? 1 : 0.3f;
+  if (marked_letters_on(selected_exercise())) style.scale_x = style.scale_y = marked_scale;  // 42 in the room of 26
   engine().gfx().text(x, y, letter_text, style);
 }

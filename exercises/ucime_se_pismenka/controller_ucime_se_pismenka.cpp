@@ -216,7 +216,8 @@ void controller_ucime_se_pismenka::on_draw() {
   gfx.text(cx + c.cx, cy - 150, c.text, caption);
   TextStyle letter = caption;
   letter.font = engine().assets().font("H0");
-  gfx.text(cx + c.lx, cy - 160, exercise_letter, letter);
+  // CH is twice as wide as a letter: it keeps the caption's distance.
+  gfx.text(cx + c.lx + (exercise_letter == "CH" ? 40 : 0), cy - 160, exercise_letter, letter);
   if (!exercise_text_special.empty()) {
     TextStyle feedback = caption;
     feedback.colour = exercise_text_special_colour;
