@@ -87,3 +87,7 @@ std::vector<std::string> marked_twins(std::string_view letter) {
     if (&other != l && other.base == l->base) twins.emplace_back(other.capital);
   return twins;
 }
+
+float one_letter_room_scale(std::string_view letter) {
+  return letter == "CH" || letter == "ch" || letter == "Ch" ? 0.7f : 1.0f;
+}

@@ -41,3 +41,7 @@ std::vector<std::string> letter_units(std::string_view word);
 // The other capitals written on the same base as this one: its marked twins. C gives Č,
 // Č gives C, E gives É and Ě, U gives Ú and Ů; a letter without twins gives none.
 std::vector<std::string> marked_twins(std::string_view letter);
+
+// How much smaller a letter is drawn in the room of one letter (a tile, a card, a cube):
+// CH, two glyphs wide, at 0.7; every other letter whole.
+float one_letter_room_scale(std::string_view letter);

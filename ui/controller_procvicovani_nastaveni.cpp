@@ -84,7 +84,8 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
     }
     y += 150;
     // The wheel's letters reach 150 above its row: it stands a little further down.
-    if (k + 1 < setup_buttons.size() && setup_buttons[k + 1] == 5) y += 60;
+    // and the two-line note takes more than one row.
+    if (k + 1 < setup_buttons.size() && (setup_buttons[k + 1] == 5 || option == 10)) y += 60;
   }
 }
 

@@ -44,6 +44,7 @@ void pismenkar_pismenko::on_draw() {
   style.valign = VAlign::middle;
   style.colour = c_black;
   style.alpha = letter_active ? 1 : 0.3f;
-  if (marked_letters_on(selected_exercise())) style.scale_x = style.scale_y = marked_scale;  // 42 in the room of 26
+  // The 42 in the room of 26; CH, two glyphs wide, a little smaller to keep clear of H and I.
+  if (marked_letters_on(selected_exercise())) style.scale_x = style.scale_y = marked_scale * (letter_text == "CH" ? 0.75f : 1);
   engine().gfx().text(x, y, letter_text, style);
 }
