@@ -4,9 +4,9 @@
 
 #include "core/shared_ops.h"
 #include "exercises/pexeco/controller_pexeco.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
-#include "language/czech_alphabet.h"
 
 using namespace engine;
 

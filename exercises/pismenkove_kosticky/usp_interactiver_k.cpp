@@ -1,4 +1,5 @@
 #include "exercises/pismenkove_kosticky/usp_interactiver_k.h"
+
 #include "language/czech_alphabet.h"
 
 using namespace engine;

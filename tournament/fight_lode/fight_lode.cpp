@@ -4,13 +4,12 @@
 
 #include "core/global_state.h"
 #include "exercises/items/fresh_pick.h"
-#include "ui/letter_sets.h"
-#include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "tournament/fight_lode/usp_interactiver_lod.h"
 #include "tournament/letter_to_find.h"
-#include "exercises/items/task_prompt.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 

@@ -1,14 +1,14 @@
 #include "tournament/fight_strelnice/fight_strelnice.h"
 
 #include "core/global_state.h"
-#include "exercises/items/fresh_pick.h"
-#include "ui/letter_sets.h"
 #include "core/shared_ops.h"
+#include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "tournament/fight_strelnice/fight_target.h"
 #include "tournament/letter_to_find.h"
-#include "exercises/items/task_prompt.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
