@@ -8,22 +8,13 @@
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "ui/button_menu_start.h"
-#include "ui/button_nastaveni_dia.h"
-#include "ui/button_nastaveni_hacky.h"
-#include "ui/button_nastaveni_hnt.h"
-#include "ui/button_nastaveni_ltr.h"
-#include "ui/button_nastaveni_lvl.h"
-#include "ui/button_nastaveni_prisna_kontrola.h"
-#include "ui/button_nastaveni_pvp.h"
-#include "ui/button_nastaveni_text.h"
-#include "ui/button_nastaveni_vp.h"
-#include "ui/button_nastaveni_vp_nv.h"
 #include "ui/button_zpet.h"
 #include "ui/exercise_catalogue.h"
+#include "ui/setting_options.h"
 
 using namespace engine;
 
-void open_settings(Engine& e, int id, const std::string& name, SpriteId picture, std::vector<int> options,
+void open_settings(Engine& e, int id, const std::string& name, SpriteId picture, std::vector<setting_option> options,
                    int setup_mode) {
   global_state& g = global();
   g.exercise_select_id = id;
@@ -62,30 +53,19 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
   const global_state& g = global();
   std::size_t n = setup_buttons.size();
   // The letter wheel with another option takes the room of three rows.
-  if (n > 1 && std::ranges::find(setup_buttons, 5) != setup_buttons.end()) n += 2;
+  if (n > 1 && std::ranges::find(setup_buttons, setting_option::letter_wheel) != setup_buttons.end()) n += 2;
   float y = n == 2 ? 450 : n == 3 ? 370 : n == 4 ? 310 : 500;
   setup_buttons_start_y = y;
   float left = g.display_width / 2 - 600, middle = g.display_width / 2 - 500;
-  Engine& e = engine();
   for (std::size_t k = 0; k < setup_buttons.size(); ++k) {
-    const int option = setup_buttons[k];
-    switch (option) {
-      case 1: e.create<button_nastaveni_pvp>(left, y, 0); break;
-      case 2: e.create<button_nastaveni_dia>(left, y, 0); break;
-      case 3: e.create<button_nastaveni_lvl>(left, y, 0); break;
-      case 4: e.create<button_nastaveni_vp>(left, y, 0); break;
-      case 5: e.create<button_nastaveni_ltr>(middle, y, 0); break;
-      case 6: e.create<button_nastaveni_vp_nv>(middle, y, 0); break;
-      case 7: e.create<button_nastaveni_hnt>(middle, y, 0); break;
-      case 8: e.create<button_nastaveni_prisna_kontrola>(middle, y, 0); break;
-      case marked_letters_option: e.create<button_nastaveni_hacky>(middle, y, 0); break;
-      case 10: e.create<button_nastaveni_text>(middle, y, 0)->button_text = "Toto cvičení používá\nvšechna písmena"; break;
-      default: log_line("Settings: unknown option " + std::to_string(option)); break;
-    }
+    const setting_option option = setup_buttons[k];
+    make_setting_option(engine(), option, left, middle, y);
     y += 150;
-    // The wheel's letters reach 150 above its row: it stands a little further down.
-    // and the two-line note takes more than one row.
-    if (k + 1 < setup_buttons.size() && (setup_buttons[k + 1] == 5 || option == 10)) y += 60;
+    // The wheel's letters reach 150 above its row, so it stands a little further down, and
+    // the two-line note takes more than one row.
+    if (k + 1 < setup_buttons.size() &&
+        (setup_buttons[k + 1] == setting_option::letter_wheel || option == setting_option::every_letter_note))
+      y += 60;
   }
 }
 

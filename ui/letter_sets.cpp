@@ -32,7 +32,7 @@ int* marked_letters_flag(int exercise_id) {
 }
 
 bool marked_letters_on(const exercise_entry* entry) {
-  if (!entry || std::ranges::find(entry->options, marked_letters_option) == entry->options.end()) return false;
+  if (!entry || std::ranges::find(entry->options, setting_option::marked_letters) == entry->options.end()) return false;
   const int* flag = marked_letters_flag(entry->id);
   return flag && *flag == 1;
 }

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 
-class controller_hledani_pismenek : public engine::Instance {
+class controller_hledani_pismenek : public exercise_controller {
  public:
   std::string exercise_text;  // the letter sought, A..Z (or any of the 42 with the marked letters)
   int sprite_sub = 0;         // its index, the illustration's frame

@@ -10,6 +10,7 @@
 #include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
+#include "exercises/task_report.h"
 #include "ui/letter_sets.h"
 
 using namespace engine;
@@ -97,7 +98,7 @@ void controller_pexeco::judge() {
     sound(e, "true");
     up[0]->destroy();
     up[1]->destroy();
-    if (auto* next = e.first<button_preskocit_dalsi>()) next->set_timer(button_preskocit_dalsi::timer_progress_step, 1);
+    report_progress();
   } else {
     sound(e, "false");
   }

@@ -48,7 +48,7 @@ void keep_only(const std::vector<std::string>& kept) {
 TEST(MarkedLetters, EachExerciseHasItsOwnSwitchWithTheCaptionAndOnlyTheLetterExercisesOfferIt) {
   GameWorld game;
   for (const exercise_entry& row : exercise_catalogue()) {
-    bool offers = std::ranges::find(row.options, marked_letters_option) != row.options.end();
+    bool offers = std::ranges::find(row.options, setting_option::marked_letters) != row.options.end();
     EXPECT_EQ(offers, std::set<int>({3, 5, 6, 7, 8, 10}).contains(row.id)) << row.id;
   }
   test_support::select_exercise(6);

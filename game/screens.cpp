@@ -1,4 +1,4 @@
-#include "core/screens.h"
+#include "game/screens.h"
 
 #include "about/controller_plus.h"
 #include "achievements/controller_procvicovani_seznam_zakovska.h"
