@@ -65,6 +65,10 @@ struct global_state : word_pool {
   engine::ParticleType p_syste_particle_1;
   engine::ParticleType p_syste_particle_2;
   std::vector<int> achiev_buffer;  // earned, toast not yet shown: appended by achiev_push only
+  // The save file was there but this run could not read it: no save may replace it.
+  bool save_file_kept_unread = false;
+  // The parent has been told that progress is not being kept (once a run).
+  bool save_trouble_said = false;
 };
 
 // The one global state of the run.
