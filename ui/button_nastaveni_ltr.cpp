@@ -55,15 +55,35 @@ void button_nastaveni_ltr::follow_marked_letters() {
   button_mouse_moove = button_mouse_target = strip_x_;
 }
 
-void button_nastaveni_ltr::on_update() {
-  follow_marked_letters();
+button_nastaveni_ltr::Eased button_nastaveni_ltr::eased() const {
   float d = home_ - strip_x_;
   float s = spacing * (std::floor((d - 200) / spacing) + 1);  // the nearest letter; halfway goes up
   s = std::clamp(s, 0.0f, marked_ ? spacing * static_cast<float>(alphabet_size - 1) : 10000.0f);
-  button_mouse_target = -s;
-  button_mouse_moove += (home_ - s - button_mouse_moove) * 0.1f;
-  strip_x_ += (button_mouse_moove - strip_x_) * 0.2f;
-  (marked_ ? global().param_ltr_hacky : global().param_ltr) = static_cast<int>(s / spacing);
+  Eased e;
+  e.target = -s;
+  e.moove = button_mouse_moove + (home_ - s - button_mouse_moove) * 0.1f;
+  e.strip = strip_x_ + (e.moove - strip_x_) * 0.2f;
+  e.letter = static_cast<int>(s / spacing);
+  return e;
+}
+
+// The chosen letter: param_ltr, or param_ltr_hacky among the 42.
+int& button_nastaveni_ltr::chosen() const { return marked_ ? global().param_ltr_hacky : global().param_ltr; }
+
+void button_nastaveni_ltr::on_update() {
+  follow_marked_letters();
+  Eased e = eased();
+  button_mouse_target = e.target;
+  button_mouse_moove = e.moove;
+  strip_x_ = e.strip;
+  chosen() = e.letter;
+}
+
+// The easing has come to where a step no longer changes a bit of it.
+bool button_nastaveni_ltr::at_rest() const {
+  Eased e = eased();
+  return !button_mouse_activated && e.target == button_mouse_target && e.moove == button_mouse_moove &&
+         e.strip == strip_x_ && e.letter == chosen() && marked_ == marked_letters_on(selected_exercise());
 }
 
 void button_nastaveni_ltr::on_release_anywhere() {

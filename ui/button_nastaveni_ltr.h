@@ -21,6 +21,7 @@ class button_nastaveni_ltr : public engine::Instance {
   void on_hold_anywhere() override;
   void on_release_anywhere() override;
   void on_update() override;
+  bool at_rest() const override;
   void on_draw() override;
 
   float home() const { return home_; }
@@ -28,7 +29,13 @@ class button_nastaveni_ltr : public engine::Instance {
 
  private:
   void follow_marked_letters();
+  int& chosen() const;
   bool marked_ = false;  // the 42 letters (the exercise's marked letters ticked)
+  struct Eased {
+    float target, moove, strip;
+    int letter;
+  };
+  Eased eased() const;  // the values one more update makes
   float home_ = 0;
   float strip_x_ = 0;
   engine::SpriteId letters_ = -1;
