@@ -3,6 +3,7 @@
 #include "core/global_state.h"
 #include "core/letter_events.h"
 #include "core/sound_switch.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 
@@ -55,6 +56,8 @@ task_prompt* prompt_task(Engine& e, std::string prompt_clip, std::string named_c
   constexpr std::string_view letter_clip = "ltr_";
   if (named_clip.starts_with(letter_clip)) {
     prompt->named_letter = named_clip.substr(letter_clip.size());
+    for (const alphabet_letter& l : czech_alphabet())  // a marked letter's clip names its mark: "c_hacek" is Č
+      if (l.clip_key == prompt->named_letter) prompt->named_letter = std::string(l.capital);
     record_met(prompt->named_letter);
   }
   prompt->named_clip = std::move(named_clip);
@@ -68,4 +71,8 @@ std::string task_letter(Engine& e) {
   return prompt ? prompt->named_letter : std::string{};
 }
 
-std::string named_letter_clip(const std::string& letter) { return "ltr_" + v2ss(letter); }
+std::string named_letter_clip(const std::string& letter) {
+  // The marked letters are named by their mark: "ltr_c_hacek" says čé.
+  if (const alphabet_letter* l = find_alphabet_letter(letter)) return "ltr_" + std::string(l->clip_key);
+  return "ltr_" + v2ss(letter);
+}
