@@ -1,6 +1,7 @@
 #include "about/controller_plus.h"
 
 #include "about/button_external.h"
+#include "about/button_mapa_pismen.h"
 #include "about/controller_parental_gate.h"
 #include "core/global_state.h"
 #include "core/sound_switch.h"
@@ -23,6 +24,7 @@ void controller_plus::on_create() {
   setup_scroll(page_height, false, 0, nullptr, true);
   drift_turns_back = false;
   e.create<button_zpet>(250, 80, 0);
+  e.create<button_mapa_pismen>(g.display_width - 230, 80, 0);
   e.audio().stop_all();
   if (music_may_play()) e.audio().play("thanks", thanks_priority);  // a welcome, not a task
 

@@ -6,10 +6,11 @@
 #include "achievements/achiev_table.h"
 #include "achievements/controller_achiever.h"
 #include "core/global_state.h"
-#include "core/sound_switch.h"
 #include "core/save_file.h"
 #include "core/save_guard.h"
 #include "core/shared_ops.h"
+#include "core/sound_switch.h"
+#include "engine/calendar.h"
 #include "engine/log.h"
 #include "language/content_tables.h"
 #include "language/speller.h"
@@ -25,7 +26,7 @@ constexpr int music_ramp_ms = 1000;
 
 bool is_music_free_screen(const std::string& screen) {
   return screen == "procvicovani_playroom" || screen == "procvicovani_ctenar" || screen == "fighter_fight" ||
-         screen == "plus";
+         screen == "plus" || screen == "mapa_pismen";  // the map is read, like the page it opens from
 }
 
 void controller_MAIN::on_create() {
@@ -75,6 +76,9 @@ void controller_MAIN::on_create() {
   g.fighter_progress.fill(-2);
   g.fighter_progress[0] = -1;
   g.mouse_archer = true;
+  g.today = local_day_now();  // read once: from here on the day is passed in
+  g.pismena.clear();
+  g.practice = letter_practice{};
 
   effect_fader_enable = false;
   effect_fader_value = 0;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/letter_practice.h"
+#include "core/letter_record.h"
 #include "engine/assets.h"
 #include "engine/instance.h"
 #include "engine/particles.h"
@@ -72,6 +74,9 @@ struct global_state : word_pool {
   bool save_file_kept_unread = false;
   // The parent has been told that progress is not being kept (once a run).
   bool save_trouble_said = false;
+  int today = 0;              // the local date at start, in days; the record's dates count in these
+  letter_record pismena;      // what the child has done with each letter (saved)
+  letter_practice practice;   // while practising the shaky letters: the parent's sets kept aside
 };
 
 // The one global state of the run.

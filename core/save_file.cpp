@@ -125,6 +125,7 @@ void apply_save_entries(const StoredEntries& m) {
     g.fighter_progress[i] = read_number(m, "fighter_progress_" + std::to_string(i), -2, -2, 9);
   if (g.fighter_progress[0] == -2) g.fighter_progress[0] = -1;  // the first tournament is always open
   for (std::size_t i = 0; i < g.achiev.size(); ++i) g.achiev[i].earned = read_number(m, "achiev_" + std::to_string(i), 0, 0, 1);
+  g.pismena = letter_record::decode(m);
 }
 
 namespace {
@@ -148,19 +149,22 @@ void load_file(Engine& e, const ProtectedStorage& storage) {
 
 StoredEntries save_entries() {
   const global_state& g = global();
+  // A practice of shaky letters lends the live sets; the file keeps the parent's.
+  const letter_practice& p = g.practice;
+  const bool lent = p.active();
   StoredEntries m = {
       {"set_volume", double(g.set_volume)},
-      {"letters_excluded", g.letters_excluded},
-      {"letters_excluded_nw", g.letters_excluded_nw},
+      {"letters_excluded", lent ? p.saved_excluded : g.letters_excluded},
+      {"letters_excluded_nw", lent ? p.saved_excluded_nw : g.letters_excluded_nw},
       {"param_only_big_letters", double(g.param_only_big_letters)},
       {"param_level", double(g.param_level)},
       {"param_dia", double(g.param_dia)},
-      {"param_vp", double(g.param_vp)},
-      {"letters_dia_block", g.letters_dia_block ? 1.0 : 0.0},
+      {"param_vp", double(lent ? p.saved_vp : g.param_vp)},
+      {"letters_dia_block", (lent ? p.saved_dia_block : g.letters_dia_block) ? 1.0 : 0.0},
       {"param_ltr", double(g.param_ltr)},
       {"app_is_review", g.app_is_review ? 1.0 : 0.0},
       {"param_hnt", double(g.param_hnt)},
-      {"param_vp_nv", double(g.param_vp_nv)},
+      {"param_vp_nv", double(lent ? p.saved_vp_nv : g.param_vp_nv)},
       {"param_prisna_kontrola", double(g.param_prisna_kontrola)},
   };
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
@@ -173,6 +177,7 @@ StoredEntries save_entries() {
   m.emplace_back("param_hacky_turnaj", double(g.param_hacky_turnaj));
   m.emplace_back("param_ltr_hacky", double(g.param_ltr_hacky));
   m.emplace_back("letters_excluded_nw_hacky", g.letters_excluded_nw_hacky);
+  g.pismena.encode(m);
   return m;
 }
 

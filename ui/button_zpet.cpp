@@ -1,6 +1,7 @@
 #include "ui/button_zpet.h"
 
 #include "core/global_state.h"
+#include "core/letter_practice.h"
 #include "core/save_file.h"
 #include "engine/log.h"
 #include "ui/back_taker.h"
@@ -44,6 +45,7 @@ std::string button_zpet::back_target(const std::string& screen) {
   if (screen == "procvicovani_seznam_fighter") return "submenu";
   if (screen == "fighter_nastaveni") return "procvicovani_seznam_fighter";
   if (screen == "plus") return "menu";
+  if (screen == "mapa_pismen") return "plus";
   return {};
 }
 
@@ -75,6 +77,7 @@ void button_zpet::action() {
     all_letters_flag(selected_letter_set()) = 1;
   }
   if (screen == "procvicovani_playroom" || screen == "fighter_fight") review_prompt_if_due(e);
+  if (screen == "procvicovani_seznam") end_practice();  // a practice lasts while the list is its way in
   std::string target = back_target(screen);
   if (!target.empty()) e.goto_screen(target);
   for (const char* clip : {"bt_music", "winner"})

@@ -1,6 +1,7 @@
 #include "ui/controller_procvicovani_pismenkar.h"
 
 #include "core/global_state.h"
+#include "core/letter_practice.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "language/czech_alphabet.h"
@@ -15,6 +16,7 @@ using namespace engine;
 void controller_procvicovani_pismenkar::on_create() {
   log_line("Controller: procvicovani_pismenka");
   global_state& g = global();
+  end_practice();  // the parent edits the sets they chose, not the practice's
   g.letters_excluded_temp = g.letters_excluded;
   g.letters_excluded_nw_temp = g.letters_excluded_nw;
   g.letters_excluded_nw_hacky_temp = g.letters_excluded_nw_hacky;

@@ -234,6 +234,12 @@ void SdlBackend::open_url(const std::string& url) {
   if (mode_ == Mode::window && SDL_OpenURL(url.c_str()) != 0) log_line(std::string("Open URL failed: ") + SDL_GetError());
 }
 
+void SdlBackend::open_folder(const std::string& path) {
+  log_line("Open folder: " + path);
+  if (mode_ == Mode::window && SDL_OpenURL(("file://" + path).c_str()) != 0)
+    log_line(std::string("Open folder failed: ") + SDL_GetError());
+}
+
 Size SdlBackend::window_size() const {
   if (!window_) return display_;
   Size s;

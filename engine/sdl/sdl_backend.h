@@ -37,6 +37,7 @@ class SdlBackend : public Platform, public Renderer {
   void message_box(const std::string& title, const std::string& text) override;
   void review_prompt() override;
   void open_url(const std::string& url) override;
+  void open_folder(const std::string& path) override;
   Size display_size() const override { return display_; }
   Size window_size() const override;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "exercises/items/feedback.h"
+#include "exercises/items/task_prompt.h"
 #include "language/czech_alphabet.h"
 
 using namespace engine;
@@ -19,6 +21,7 @@ void interactiver_parent::on_release() {
   if (int_lock || !int_interactive || !int_activate) return;
   int_lock = true;
   place_feedback(engine(), int_true, x, y + feedback_offset_y(), feedback_scale(), feedback_);
+  record_answer(task_letter(engine()), int_text_main, int_true);
   if (int_true) {
     signal_right();
     sound(engine(), "true");

@@ -1,6 +1,7 @@
 #include "exercises/items/task_prompt.h"
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/sound_switch.h"
 #include "language/czech_alphabet.h"
 #include "language/letters.h"
@@ -52,10 +53,22 @@ task_prompt* prompt_task(Engine& e, std::string prompt_clip, std::string named_c
   e.destroy_all<task_prompt>();  // a task has one prompt: a new one replaces it
   auto* prompt = e.create<task_prompt>(0, 0, 0);
   prompt->prompt_clip = std::move(prompt_clip);
+  constexpr std::string_view letter_clip = "ltr_";
+  if (named_clip.starts_with(letter_clip)) {
+    prompt->named_letter = named_clip.substr(letter_clip.size());
+    for (const alphabet_letter& l : czech_alphabet())  // a marked letter's clip names its mark: "c_hacek" is Č
+      if (l.clip_key == prompt->named_letter) prompt->named_letter = std::string(l.capital);
+    record_met(prompt->named_letter);
+  }
   prompt->named_clip = std::move(named_clip);
   if (right > left && bottom > top) prompt->shape = Shape::rect(left, top, right, bottom);
   prompt->say();
   return prompt;
+}
+
+std::string task_letter(Engine& e) {
+  const task_prompt* prompt = e.first<task_prompt>();
+  return prompt ? prompt->named_letter : std::string{};
 }
 
 std::string named_letter_clip(const std::string& letter) {

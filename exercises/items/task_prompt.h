@@ -15,6 +15,7 @@ class task_prompt : public exercise_item {
 
   std::string prompt_clip;  // the caption's sentence
   std::string named_clip;   // the letter the task names; empty when it names none
+  std::string named_letter;  // that letter itself, the one the task seeks
 
   void on_create() override;
   // The child's finger comes first: a press anywhere cuts the prompt, so what the child
@@ -33,6 +34,9 @@ class task_prompt : public exercise_item {
 // tap says it again; an empty area when the task has no caption to tap.
 task_prompt* prompt_task(engine::Engine& e, std::string prompt_clip, std::string named_clip,
                          float left = 0, float top = 0, float right = 0, float bottom = 0);
+
+// The letter the current task seeks, or "" when its prompt names none.
+std::string task_letter(engine::Engine& e);
 
 // The clip of a letter the task names: "ltr_" and its key ("ltr_a", "ltr_ch").
 std::string named_letter_clip(const std::string& letter);

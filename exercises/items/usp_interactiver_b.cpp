@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "core/global_state.h"
-#include "exercises/items/fresh_pick.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "engine/particles.h"
 #include "exercises/button_preskocit_dalsi.h"
+#include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "language/letters.h"
 #include "exercises/task_report.h"
 
@@ -46,6 +48,7 @@ void usp_interactiver_b::on_update() {
 void usp_interactiver_b::on_press() {
   if (lock) return;
   lock = true;
+  record_answer(task_letter(engine()), bl_text, bl_true);
   if (bl_true) {
     const global_state& g = global();
     if (auto* ps = dynamic_cast<ParticleSystem*>(engine().find(g.p_system))) ps->emit(g.p_syste_particle_1, x, y, 50);

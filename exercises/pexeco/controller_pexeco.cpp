@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "exercises/button_preskocit_dalsi.h"
@@ -64,10 +65,11 @@ void controller_pexeco::on_create() {
     }
 }
 
-void controller_pexeco::card_turned() {
+void controller_pexeco::card_turned(const std::string& letter) {
   Engine& e = engine();
   pex_counter = 0;
   for (const pexeso* card : e.each<pexeso>()) pex_counter += card->pexeso_lock;
+  if (pex_counter == 1) pex_first = letter;
   if (pex_counter < 2) return;
   for (pexeso* card : e.each<pexeso>()) card->pexeso_lock = true;
   set_timer(timer_judge, judge_delay);
@@ -93,6 +95,7 @@ void controller_pexeco::judge() {
     if (card->pexeso_activated) up.push_back(card);
   if (up.size() >= 1) pex_sel_1 = up[0]->pexeso_id;
   if (up.size() >= 2) pex_sel_2 = up[1]->pexeso_id;
+  if (up.size() == 2) record_answer(pex_first, pex_first == pex_sel_1 ? pex_sel_2 : pex_sel_1, pex_sel_1 == pex_sel_2);
   if (up.size() == 2 && pex_sel_1 == pex_sel_2) {
     log_line("BINGO");
     sound(e, "true");

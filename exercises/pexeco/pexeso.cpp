@@ -30,7 +30,7 @@ void pexeso::on_press() {
   pexeso_lock = true;
   pexeso_activated = true;
   speak(synth_alphabet(e, pexeso_id), speak_lead_in);  // its name, as letters are named
-  if (auto* table = e.first<controller_pexeco>()) table->card_turned();
+  if (auto* table = e.first<controller_pexeco>()) table->card_turned(pexeso_id);
 }
 
 void pexeso::on_draw() {

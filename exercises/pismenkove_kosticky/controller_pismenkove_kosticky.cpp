@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/exercise_items.h"
@@ -117,6 +118,8 @@ void controller_pismenkove_kosticky::on_release_anywhere() {
     interactive_press_2_id = second->int_cube_id;
   }
   if (interactive_press_1 && interactive_press_2) {
+    if (auto* first = dynamic_cast<usp_interactiver_k*>(e.find(interactive_press_1_instance)))
+      record_answer(first->int_cube_text, second->int_cube_text, interactive_press_1_id == interactive_press_2_id);
     if (interactive_press_1_id == interactive_press_2_id) {
       sound(e, "true");
       if (Instance* first = e.find(interactive_press_1_instance)) first->destroy();

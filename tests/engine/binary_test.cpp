@@ -414,6 +414,7 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
       {"stray_16x9", "1920x1080"},        {"search_16x9", "1920x1080"},       {"reading_16x9", "1920x1080"},
       {"cubes_16x9", "1920x1080"},        {"syllables_16x9", "1920x1080"},    {"memory_16x9", "1920x1080"},
       {"achievements_16x9", "1920x1080"}, {"achievements_4x3", "1440x1080"},  {"achievements_2x1", "2160x1080"},
+      {"letter_map_16x9", "1920x1080"},   {"letter_map_4x3", "1440x1080"},    {"letter_map_2x1", "2160x1080"},
       // The marked letters (Č, Ř, Š, …, CH) ticked.
       {"balloons_hacky_16x9", "1920x1080"}, {"writing_hacky_16x9", "1920x1080"}};
   for (auto [name, display] : plays) {
@@ -422,6 +423,9 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
     if (std::string(name).rfind("achievements", 0) == 0) {
       EXPECT_NE(r.output.find("ACHIEV: add 4"), std::string::npos) << name << "\n" << r.output;
       EXPECT_NE(r.output.find("Link: https://"), std::string::npos) << name << "\n" << r.output;
+    }
+    if (std::string(name).rfind("letter_map", 0) == 0) {
+      EXPECT_NE(r.output.find("Controller: mapa_pismen"), std::string::npos) << name << "\n" << r.output;
     }
   }
 }

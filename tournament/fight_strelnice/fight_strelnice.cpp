@@ -1,6 +1,7 @@
 #include "tournament/fight_strelnice/fight_strelnice.h"
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "exercises/items/fresh_pick.h"
 #include "exercises/items/task_prompt.h"
@@ -61,6 +62,7 @@ void fight_strelnice::hit(fight_target& target) {
   for (auto* t : e.each<fight_target>()) t->lock = true;
   bool right = target.target_ltr == taget_select;
   target.target_state = right ? 1 : 2;
+  record_answer(taget_select, target.target_ltr, right);
   report_to_match(e, right ? 1 : 2);
   sound(e, right ? "true" : "false");
   set_timer(timer_clear, clear_after);
