@@ -1,8 +1,10 @@
 #include "about/controller_plus.h"
 
 #include "about/button_external.h"
+#include "about/button_mapa_pismen.h"
 #include "about/controller_parental_gate.h"
 #include "core/global_state.h"
+#include "core/sound_switch.h"
 #include "engine/log.h"
 #include "ui/button_zpet.h"
 
@@ -22,8 +24,9 @@ void controller_plus::on_create() {
   setup_scroll(page_height, false, 0, nullptr, true);
   drift_turns_back = false;
   e.create<button_zpet>(250, 80, 0);
+  e.create<button_mapa_pismen>(g.display_width - 230, 80, 0);
   e.audio().stop_all();
-  if (g.set_volume == 1) e.audio().play("thanks", thanks_priority);
+  if (music_may_play()) e.audio().play("thanks", thanks_priority);  // a welcome, not a task
 
   content_ = load_about_content(e);
   for (std::size_t k = 0; k < content_.apps.size(); ++k) {
@@ -48,6 +51,10 @@ void controller_plus::on_update() {
   scroll_list_controller::on_update();
 }
 
+bool controller_plus::at_rest() const {
+  return engine().exists<controller_parental_gate>() || scroll_list_controller::at_rest();
+}
+
 void controller_plus::draw_text(float x, float y, const std::string& text, FontId font, HAlign halign) {
   TextStyle style;
   style.font = font;
@@ -61,8 +68,9 @@ void controller_plus::on_draw() {
   const global_state& g = global();
   Gfx& gfx = engine().gfx();
   const float cx = g.display_width / 2;
-  draw_text(cx, 150, "DĚKUJI ZA VYZKOUŠENÍ APLIKACE", h2_, HAlign::center);
-  draw_text(cx, 245, "VRINDLA", h1_, HAlign::center);
+  // Below the Back button, which stays at the top-left corner of the screen.
+  draw_text(cx, 205, "DĚKUJI ZA VYZKOUŠENÍ APLIKACE", h2_, HAlign::center);
+  draw_text(cx, 295, "VRINDLA", h1_, HAlign::center);
 
   std::string letter;
   for (const std::string& line : content_.letter) letter += line + "\n";

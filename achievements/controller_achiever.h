@@ -2,8 +2,8 @@
 // The achievement announcer: one for the whole run, alive across every screen. Every
 // 60 frames it looks for achievements earned since, and shows each as a toast at the
 // top of the screen, one every 250 frames, in the order they were earned. It keeps
-// quiet on the exercise screen so a toast never covers a task; what is earned there is
-// shown after the child has left it.
+// quiet on the exercise, reader and match screens so a toast never covers a task or the
+// heading of their end screens; what is earned there is shown after the child has left.
 #include <string>
 #include <vector>
 
@@ -36,6 +36,8 @@ class controller_achiever : public engine::Instance {
   void on_create() override;
   void on_update() override;
   void on_late_update() override;
+  // Between toasts and while one stands, only its timers act.
+  bool at_rest() const override { return achiev_phase == hidden || achiev_phase == shown; }
   void on_draw() override {}
   void on_end_draw() override;
   void on_timer(int timer) override;

@@ -10,6 +10,8 @@
 #include "core/save_guard.h"
 #include "core/shared_ops.h"
 #include "core/sound_levels.h"
+#include "core/sound_switch.h"
+#include "engine/calendar.h"
 #include "engine/log.h"
 #include "language/content_tables.h"
 #include "language/speller.h"
@@ -25,7 +27,7 @@ constexpr int music_ramp_ms = 1000;
 
 bool is_music_free_screen(const std::string& screen) {
   return screen == "procvicovani_playroom" || screen == "procvicovani_ctenar" || screen == "fighter_fight" ||
-         screen == "plus";
+         screen == "plus" || screen == "mapa_pismen";  // the map is read, like the page it opens from
 }
 
 void controller_MAIN::on_create() {
@@ -33,6 +35,7 @@ void controller_MAIN::on_create() {
   end_draw_last = true;
   log_line("Controller: MAIN");
   engine().randomize();
+  engine().at_background_change([&e = engine()](bool away) { rest_sound_in_background(e, away); });
 
   global_state& g = global();
   g.pos_jump = 450;
@@ -43,6 +46,7 @@ void controller_MAIN::on_create() {
   // The rest of the globals, in the order of the table that defines them.
   g.app_is_review = false;
   g.set_volume = 1;
+  g.app_in_background = engine().in_background();
   g.setup_mode = 0;
   g.letters_excluded.clear();
   g.letters_excluded_nw.clear();
@@ -79,6 +83,9 @@ void controller_MAIN::on_create() {
   g.zvuk_hlas = g.zvuk_efekty = g.zvuk_hudba = 1;
   g.hlasitost_hlas = g.hlasitost_efekty = g.hlasitost_hudba = 100;
   apply_sound_levels(engine());
+  g.today = local_day_now();  // read once: from here on the day is passed in
+  g.pismena.clear();
+  g.practice = letter_practice{};
 
   effect_fader_enable = false;
   effect_fader_value = 0;
@@ -164,6 +171,12 @@ void controller_MAIN::press_back_button() {
   if (!engine().exists<button_zpet>() && engine().screen() == "menu") engine().platform().leave_fullscreen();
 }
 
+// No fade runs and no finger is down: its update and late update write what is there.
+bool controller_MAIN::at_rest() const {
+  return !effect_fader_enable && effect_fader_value <= 0 && !effect_fader_lock && !engine().pointer().held &&
+         global().mouse_archer;
+}
+
 void controller_MAIN::on_late_update() {
   if (effect_fader_enable) {
     effect_fader_lock = true;
@@ -195,7 +208,7 @@ void controller_MAIN::on_timer(int timer) {
       save_at_quit(engine());
       break;
     case timer_music_check:
-      if (global().set_volume == 1 && !is_music_free_screen(engine().screen()) && !audio.is_playing(music)) {
+      if (music_may_play() && !is_music_free_screen(engine().screen()) && !audio.is_playing(music)) {
         audio.play(music, music_priority);
         audio.set_gain(music, 1, music_ramp_ms);
       }

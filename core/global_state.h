@@ -3,10 +3,13 @@
 // talk to each other only through these fields; the application controller sets
 // them to their start values, the save file restores the saved ones.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/letter_practice.h"
+#include "core/letter_record.h"
 #include "engine/assets.h"
 #include "engine/instance.h"
 #include "engine/particles.h"
@@ -38,6 +41,8 @@ struct global_state : word_pool {
   engine::Size logged_display{};  // the display the layout lines were last written for
   bool app_is_review = false;
   int set_volume = 1;
+  bool app_in_background = false;
+  std::int64_t parental_gate_open_after = 0;  // frame: a wrong answer keeps the gate shut until then  // the window is minimised or has lost its focus
   int setup_mode = 0;
   std::string letters_excluded_nw;
   std::string letters_excluded_temp;
@@ -51,6 +56,13 @@ struct global_state : word_pool {
   int param_ltr = 0;
   int param_hnt = 1;
   int param_prisna_kontrola = 0;  // 1: the writing judge also wants every stroke written
+  // The marked letters (Č, Ř, Š, …, CH) in the exercises that pick single letters: one
+  // switch per exercise id (1..11), one for the tournament's letter games, off at first.
+  std::array<int, 12> param_hacky{};
+  int param_hacky_turnaj = 0;
+  int param_ltr_hacky = 0;                  // the learnt letter with them on: its place in the 42
+  std::string letters_excluded_nw_hacky;    // marked letters left out, capitals joined by spaces
+  std::string letters_excluded_nw_hacky_temp;
   int exercise_select_id = -1;
   int exercise_select_id_fight = 0;
   std::string exercise_select_name;
@@ -86,6 +98,9 @@ struct global_state : word_pool {
   bool save_file_kept_unread = false;
   // The parent has been told that progress is not being kept (once a run).
   bool save_trouble_said = false;
+  int today = 0;              // the local date at start, in days; the record's dates count in these
+  letter_record pismena;      // what the child has done with each letter (saved)
+  letter_practice practice;   // while practising the shaky letters: the parent's sets kept aside
 };
 
 // The one global state of the run.

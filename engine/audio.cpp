@@ -139,6 +139,11 @@ void Audio::set_group_level(int group, float level) {
 
 float Audio::group_level(int group) const { return group >= 0 && group < groups ? group_levels_[group] : 1; }
 
+
+bool Audio::at_rest() const {
+  return std::all_of(gains_.begin(), gains_.end(), [](const ClipGain& g) { return g.value == g.target; });
+}
+
 void Audio::advance(std::int64_t frame, double elapsed_ms) {
   frame_ = frame;
   for (std::size_t clip = 0; clip < gains_.size(); ++clip) {

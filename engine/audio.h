@@ -78,6 +78,10 @@ class Audio {
   void set_group_level(int group, float level);
   float group_level(int group) const;
 
+  // No gain is on its way to a target: frames may pass unstepped. (A clip that ends is
+  // seen by whoever asks is_playing next, on a timer, as on any frame.)
+  bool at_rest() const;
+
   // Called once a frame: advances gain ramps by `elapsed_ms` and the virtual clock by a frame.
   void advance(std::int64_t frame, double elapsed_ms);
 

@@ -147,6 +147,18 @@ class Engine {
   std::int64_t frame() const { return frame_; }
   const DrawList& last_frame() const { return last_frame_; }
   const Pointer& pointer() const { return pointer_; }
+  // How many frames may pass without being stepped, because stepping them would change
+  // nothing: the last frame had no input, no input waits or is held, no sound fades,
+  // no screen change is asked for, and every
+  // instance is at rest (Instance::at_rest; one created since the last update is not
+  // yet); the count ends before the next due timer, so that timer still runs on its
+  // own frame. 0: step the next frame; rest_unbounded: nothing is due
+  // until an input comes.
+  static constexpr std::int64_t rest_unbounded = std::int64_t{1} << 40;
+  std::int64_t frames_at_rest() const;
+  // The clock moves on by `frames` frames that passed at rest unstepped (a sleeping
+  // loop catching up), at most frames_at_rest(): the frame count stays the time.
+  void pass_frames_at_rest(std::int64_t frames);
   // The Back key (Escape, Android Back) went down in this frame.
   bool back_pressed() const { return back_pressed_; }
   bool quit_requested() const { return quit_; }
@@ -156,6 +168,11 @@ class Engine {
   // Not called after a failure, whose state is not to be trusted.
   void at_quit(std::function<void()> handler) { quit_handlers_.push_back(std::move(handler)); }
   void run_quit_handlers();
+  // The window went to the background (minimised, hidden, its focus lost) or came back:
+  // the handlers hear each change once, with true for "gone to the background".
+  void at_background_change(std::function<void(bool)> handler) { background_handlers_.push_back(std::move(handler)); }
+  void set_in_background(bool background);
+  bool in_background() const { return in_background_; }
 
   // --- canvas and camera ---
   Camera& camera() { return camera_; }
@@ -230,7 +247,10 @@ class Engine {
   std::vector<InstanceId> pressed_on_;  // instances under the pointer when it went down
   float travel_sq_ = 0;                 // squared furthest distance from the press
   bool back_pressed_ = false;
+  bool had_input_ = false;  // the last frame handled an input event
   bool quit_ = false;
+  bool in_background_ = false;
+  std::vector<std::function<void(bool)>> background_handlers_;
   std::vector<std::function<void()>> quit_handlers_;
 
   Camera camera_;

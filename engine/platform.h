@@ -19,6 +19,8 @@ class Platform {
   virtual void review_prompt() = 0;
   // Opens a web address in the system browser (logged in headless runs).
   virtual void open_url(const std::string& url) = 0;
+  // Shows a folder of ours in the system's file manager (logged in headless runs).
+  virtual void open_folder(const std::string& path) = 0;
   // Size of the display the canvas adapts to, in pixels.
   virtual Size display_size() const = 0;
   // Size of the window (the display itself on phones), in pixels.

@@ -1,5 +1,6 @@
 #include "game/screens.h"
 
+#include "about/controller_mapa_pismen.h"
 #include "about/controller_plus.h"
 #include "achievements/controller_procvicovani_seznam_zakovska.h"
 #include "core/controller_MAIN.h"
@@ -33,6 +34,7 @@ void register_screens(Engine& e) {
   e.define_screen("procvicovani_seznam_zakovska",
                   [](Engine& en) { en.create<controller_procvicovani_seznam_zakovska>(0, 0, 0); });
   e.define_screen("plus", [](Engine& en) { en.create<controller_plus>(0, 0, 0); });
+  e.define_screen("mapa_pismen", [](Engine& en) { en.create<controller_mapa_pismen>(0, 0, 0); });
   e.define_screen("procvicovani_seznam_pohadkar",
                   [](Engine& en) { en.create<controller_procvicovani_seznam_pohadkar>(0, 0, 0); });
   e.define_screen("procvicovani_ctenar", [](Engine& en) { en.create<controller_procvicovani_ctenar>(0, 0, 0); });

@@ -23,12 +23,11 @@ void button_akce::on_release() {
   }
   sound_f(e, "click");
   InstanceId me = id();
-  controller_parental_gate::open(
-      e,
-      [me](Engine& en) {
-        if (auto* b = dynamic_cast<button_akce*>(en.find(me))) b->spust();
-      },
-      brana);
+  Engine* en = &e;
+  if (auto* gate = controller_parental_gate::open(e, [me, en] {
+        if (auto* b = dynamic_cast<button_akce*>(en->find(me))) b->spust();
+      }))
+    gate->heading = brana;
 }
 
 void button_akce::spust() {

@@ -1,6 +1,7 @@
 #include "ui/button_zpet.h"
 
 #include "core/global_state.h"
+#include "core/letter_practice.h"
 #include "core/save_file.h"
 #include "engine/log.h"
 #include "ui/back_taker.h"
@@ -46,6 +47,7 @@ std::string button_zpet::back_target(const std::string& screen) {
   if (screen == "plus") return "menu";
   if (screen == "profily") return "menu";
   if (screen == "profil_upravit" || screen == "nastaveni_zvuku") return "profily";
+  if (screen == "mapa_pismen") return "plus";
   return {};
 }
 
@@ -73,9 +75,11 @@ void button_zpet::action() {
     // letters": the picker opens only when that box is unticked, so cancelling ticks it.
     g.letters_excluded = g.letters_excluded_temp;
     g.letters_excluded_nw = g.letters_excluded_nw_temp;
+    g.letters_excluded_nw_hacky = g.letters_excluded_nw_hacky_temp;
     all_letters_flag(selected_letter_set()) = 1;
   }
   if (screen == "procvicovani_playroom" || screen == "fighter_fight") review_prompt_if_due(e);
+  if (screen == "procvicovani_seznam") end_practice();  // a practice lasts while the list is its way in
   std::string target = back_target(screen);
   if (!target.empty()) e.goto_screen(target);
   for (const char* clip : {"bt_music", "winner"})

@@ -3,6 +3,7 @@
 #include "core/global_state.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
+#include "ui/button_procvicit.h"
 #include "ui/button_zpet.h"
 #include "ui/exercise_catalogue.h"
 #include "ui/procvicovani_parent.h"
@@ -20,6 +21,7 @@ void controller_procvicovani_seznam::on_create() {
     e.create<procvicovani_parent>(x, y, 0)->from_catalogue(*entry);
   }
   e.create<button_zpet>(g.display_width / 2, g.display_height - 80, 0);
+  if (button_procvicit::wanted()) e.create<button_procvicit>(g.display_width - 370, g.display_height - 80, 0);
   setup_scroll(list_width(), true, g.position_seznam, &g.position_seznam, true);
 }
 

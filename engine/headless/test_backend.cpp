@@ -20,6 +20,11 @@ void TestBackend::open_url(const std::string& url) {
   opened_urls.push_back(url);
 }
 
+void TestBackend::open_folder(const std::string& path) {
+  log_line("Open folder: " + path);
+  opened_folders.push_back(path);
+}
+
 int TestBackend::pixel_size(FontId font) const {
   const FontInfo* info = assets_.font_info(font);
   return info ? info->pixel_size : 32;

@@ -18,6 +18,7 @@ class TestBackend : public Platform, public Renderer {
   void message_box(const std::string& title, const std::string& text) override;
   void review_prompt() override;
   void open_url(const std::string& url) override;
+  void open_folder(const std::string& path) override;
   Size display_size() const override { return display; }
   Size window_size() const override { return display; }
   void leave_fullscreen() override { ++fullscreen_leaves; }
@@ -32,6 +33,7 @@ class TestBackend : public Platform, public Renderer {
   Size canvas{1920, 1080};
   std::vector<std::string> message_boxes;  // "title: text"
   std::vector<std::string> opened_urls;
+  std::vector<std::string> opened_folders;
   int review_prompts = 0;
   int fullscreen_leaves = 0;
   int rendered_frames = 0;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "exercises/items/feedback.h"
+#include "exercises/items/task_prompt.h"
+#include "language/czech_alphabet.h"
 
 using namespace engine;
 
@@ -18,6 +21,7 @@ void interactiver_parent::on_release() {
   if (int_lock || !int_interactive || !int_activate) return;
   int_lock = true;
   place_feedback(engine(), int_true, x, y + feedback_offset_y(), feedback_scale(), feedback_);
+  record_answer(task_letter(engine()), int_text_main, int_true);
   if (int_true) {
     signal_right();
     sound(engine(), "true");
@@ -43,7 +47,7 @@ void interactiver_parent::on_draw() {
     TextStyle main = text;
     main.font = int_text_main_font;
     main.halign = HAlign::center;
-    main.scale_x = main.scale_y = int_text_scale;
+    main.scale_x = main.scale_y = int_text_scale * one_letter_room_scale(int_text_main);
     gfx.text(x, y, int_text_main, main);
   }
   float word_x = x + word_offset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/letter_events.h"
 #include "exercises/button_preskocit.h"
 #include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/exercise_items.h"
@@ -55,6 +56,12 @@ void pismenko_commander::on_timer(int timer) {
   if (timer == timer_drop_check) drop_check();
 }
 
+std::string pismenko_commander::sought_letter() const {
+  for (std::size_t i = 0; i < exercise_text_ar.size() && i < exercise_text_fill_ar.size(); ++i)
+    if (exercise_text_fill_ar[i].empty()) return exercise_text_ar[i];
+  return {};
+}
+
 int pismenko_commander::fill_position(const std::string& ch) const {
   return fill_next_in_order(exercise_text_ar, exercise_text_fill_ar, ch);
 }
@@ -66,6 +73,7 @@ void pismenko_commander::drop_check() {
     auto* letter = dynamic_cast<pismenko*>(engine().find(id));
     if (!letter) continue;
     int at = fill_position(letter->exercise_text);
+    record_answer(at >= 0 ? letter->exercise_text : sought_letter(), letter->exercise_text, at >= 0);
     if (at >= 0) {
       exercise_text_fill_ar[static_cast<std::size_t>(at)] = letter->exercise_text;
       letter->destroy();

@@ -52,6 +52,8 @@ class pismenko_commander : public exercise_controller {
   void set_word(const std::string& word);
   // Which position the dropped character fills, or -1 to send the letter back.
   virtual int fill_position(const std::string& ch) const;
+  // The letter a wrong drop was meant to be: the next in order; "" when it cannot be told.
+  virtual std::string sought_letter() const;
   // One draggable letter for each entry of exercise_text_ar_shuffle, at its place,
   // reporting to this controller.
   template <class Letter = pismenko>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/letter_events.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 
@@ -63,6 +64,7 @@ void pismenko_cteni::on_release() {
   Engine& e = engine();
   SoundId clip = speak_sound ? synth_hlaska(e, exercise_text) : synth_alphabet(e, exercise_text);
   if (clip >= 0) {
+    record_met(exercise_text);
     silence_speech(e);
     e.audio().stop_all();
     e.audio().play(clip, speak_priority);

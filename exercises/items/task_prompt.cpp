@@ -1,6 +1,9 @@
 #include "exercises/items/task_prompt.h"
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
+#include "core/sound_switch.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 
@@ -20,6 +23,18 @@ void task_prompt::on_press_anywhere() {
     if (speech->ss_sound_playing && is_mine(speech->ss_sound_play)) speech->hush();
 }
 
+bool task_prompt::being_said() const {
+  Engine& e = engine();
+  const SoundId mine[2] = {e.audio().find(prompt_clip), named_clip.empty() ? -1 : e.audio().find(named_clip)};
+  for (SoundId clip : mine) {
+    if (clip < 0) continue;
+    if (e.audio().is_playing(clip)) return true;
+    for (const auto& queued : speech_queue())
+      if (queued.first == clip) return true;
+  }
+  return false;
+}
+
 void task_prompt::on_tap() {
   if (!task_over(engine())) say();
 }
@@ -27,7 +42,7 @@ void task_prompt::on_tap() {
 void task_prompt::say() {
   Engine& e = engine();
   silence_speech(e);
-  if (global().set_volume <= 0) return;
+  if (!speech_may_play()) return;
   if (!e.exists<sound_system>()) e.create<sound_system>(0, 0, 0);
   speak(e, prompt_clip, prompt_lead_in);
   if (!named_clip.empty()) speak(e, named_clip, named_lead_in);
@@ -38,10 +53,26 @@ task_prompt* prompt_task(Engine& e, std::string prompt_clip, std::string named_c
   e.destroy_all<task_prompt>();  // a task has one prompt: a new one replaces it
   auto* prompt = e.create<task_prompt>(0, 0, 0);
   prompt->prompt_clip = std::move(prompt_clip);
+  constexpr std::string_view letter_clip = "ltr_";
+  if (named_clip.starts_with(letter_clip)) {
+    prompt->named_letter = named_clip.substr(letter_clip.size());
+    for (const alphabet_letter& l : czech_alphabet())  // a marked letter's clip names its mark: "c_hacek" is Č
+      if (l.clip_key == prompt->named_letter) prompt->named_letter = std::string(l.capital);
+    record_met(prompt->named_letter);
+  }
   prompt->named_clip = std::move(named_clip);
   if (right > left && bottom > top) prompt->shape = Shape::rect(left, top, right, bottom);
   prompt->say();
   return prompt;
 }
 
-std::string named_letter_clip(const std::string& letter) { return "ltr_" + v2ss(letter); }
+std::string task_letter(Engine& e) {
+  const task_prompt* prompt = e.first<task_prompt>();
+  return prompt ? prompt->named_letter : std::string{};
+}
+
+std::string named_letter_clip(const std::string& letter) {
+  // The marked letters are named by their mark: "ltr_c_hacek" says čé.
+  if (const alphabet_letter* l = find_alphabet_letter(letter)) return "ltr_" + std::string(l->clip_key);
+  return "ltr_" + v2ss(letter);
+}

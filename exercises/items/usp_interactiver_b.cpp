@@ -1,12 +1,15 @@
 #include "exercises/items/usp_interactiver_b.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/global_state.h"
-#include "exercises/items/fresh_pick.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "engine/particles.h"
 #include "exercises/button_preskocit_dalsi.h"
+#include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "language/letters.h"
 #include "exercises/task_report.h"
 
@@ -45,6 +48,7 @@ void usp_interactiver_b::on_update() {
 void usp_interactiver_b::on_press() {
   if (lock) return;
   lock = true;
+  record_answer(task_letter(engine()), bl_text, bl_true);
   if (bl_true) {
     const global_state& g = global();
     if (auto* ps = dynamic_cast<ParticleSystem*>(engine().find(g.p_system))) ps->emit(g.p_syste_particle_1, x, y, 50);
@@ -73,19 +77,30 @@ void usp_interactiver_b::on_draw() {
   engine().gfx().text(x, y - 18 * scale_y, bl_text, letter);
 }
 
-usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought) {
+namespace {
+
+usp_interactiver_b* launch(Engine& e, const std::string& sought, const std::function<std::string()>& wrong) {
   global_state& g = global();
-  std::string letter = fresh_pick([&e, &sought] {
-    if (e.random().range(0, 1) == 1) return sought;
-    std::string other;
-    do other = syntetizator_char_rev(e.random().range(0, 25));
-    while (other == sought);
-    return other;
-  });
+  std::string letter = fresh_pick([&e, &sought, &wrong] { return e.random().range(0, 1) == 1 ? sought : wrong(); });
   bool right = letter == sought;
   float bx = g.display_width / 2 + 700 - static_cast<float>(e.random().range(0, 450));
   auto* balloon = e.create<usp_interactiver_b>(bx, g.display_height + 80, -10);
   balloon->bl_text = letter;
   balloon->bl_true = right;
   return balloon;
+}
+
+}  // namespace
+
+usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought) {
+  return launch(e, sought, [&e, &sought] {
+    std::string other;
+    do other = syntetizator_char_rev(e.random().range(0, 25));
+    while (other == sought);
+    return other;
+  });
+}
+
+usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought, const std::vector<std::string>& twins_from) {
+  return launch(e, sought, [&] { return wrong_marked_letter(e, sought, twins_from); });
 }

@@ -1,13 +1,18 @@
 #include "exercises/pexeco/controller_pexeco.h"
 
+#include <algorithm>
+
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/pexeco/pexeso.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "exercises/task_report.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
@@ -25,11 +30,31 @@ std::vector<std::string> controller_pexeco::deal(Random& random) {
   return cards;
 }
 
+std::vector<std::string> controller_pexeco::deal_marked(Random& random) {
+  const auto& all = czech_alphabet();
+  std::vector<std::string> drawn;
+  auto add = [&drawn](const std::string& letter) {
+    if (static_cast<int>(drawn.size()) < letters && std::ranges::find(drawn, letter) == drawn.end()) drawn.push_back(letter);
+  };
+  while (static_cast<int>(drawn.size()) < letters) {
+    std::string letter(all[static_cast<std::size_t>(random.range(0, static_cast<int>(all.size()) - 1))].capital);
+    if (std::ranges::find(drawn, letter) != drawn.end()) continue;
+    add(letter);
+    std::vector<std::string> twins = marked_twins(letter);
+    std::erase_if(twins, [&drawn](const std::string& t) { return std::ranges::find(drawn, t) != drawn.end(); });
+    if (!twins.empty()) add(twins[static_cast<std::size_t>(random.range(0, static_cast<int>(twins.size()) - 1))]);
+  }
+  std::vector<std::string> cards;
+  for (const std::string& l : drawn) cards.insert(cards.end(), {l, l});
+  random.shuffle(cards);
+  return cards;
+}
+
 void controller_pexeco::on_create() {
   Engine& e = engine();
   const global_state& g = global();
   if (!e.exists<sound_system>()) e.create<sound_system>(0, 0, 0);  // says the turned cards
-  std::vector<std::string> cards = deal(e.random());
+  std::vector<std::string> cards = marked_letters_on(selected_exercise()) ? deal_marked(e.random()) : deal(e.random());
   const float pitch = pex_size + 40;
   std::size_t next = 0;
   for (int i = 0; i < rows; ++i)
@@ -40,10 +65,11 @@ void controller_pexeco::on_create() {
     }
 }
 
-void controller_pexeco::card_turned() {
+void controller_pexeco::card_turned(const std::string& letter) {
   Engine& e = engine();
   pex_counter = 0;
   for (const pexeso* card : e.each<pexeso>()) pex_counter += card->pexeso_lock;
+  if (pex_counter == 1) pex_first = letter;
   if (pex_counter < 2) return;
   for (pexeso* card : e.each<pexeso>()) card->pexeso_lock = true;
   set_timer(timer_judge, judge_delay);
@@ -69,6 +95,7 @@ void controller_pexeco::judge() {
     if (card->pexeso_activated) up.push_back(card);
   if (up.size() >= 1) pex_sel_1 = up[0]->pexeso_id;
   if (up.size() >= 2) pex_sel_2 = up[1]->pexeso_id;
+  if (up.size() == 2) record_answer(pex_first, pex_first == pex_sel_1 ? pex_sel_2 : pex_sel_1, pex_sel_1 == pex_sel_2);
   if (up.size() == 2 && pex_sel_1 == pex_sel_2) {
     log_line("BINGO");
     sound(e, "true");

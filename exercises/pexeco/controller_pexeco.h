@@ -21,15 +21,19 @@ class controller_pexeco : public exercise_controller {
   float pex_size = 190;  // cards stand pex_size + 40 apart in a row
   int pex_counter = 0;
   std::string pex_sel_1 = "-1", pex_sel_2 = "-1";
+  std::string pex_first;  // the letter of the first card up: the one whose pair is sought
 
   void on_create() override;
   void on_timer(int timer) override;
 
   // A card was turned: with two up, every card is locked and the pair is judged later.
-  void card_turned();
+  void card_turned(const std::string& letter);
 
   // Nine different capitals A..Z, each twice, in a shuffled order.
   static std::vector<std::string> deal(engine::Random& random);
+  // The deal among the 42 letters (the marked letters ticked): a drawn letter brings one of
+  // its marked twins to the table where there is room, so C and Č must be told apart.
+  static std::vector<std::string> deal_marked(engine::Random& random);
 
  private:
   void judge();

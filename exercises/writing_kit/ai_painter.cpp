@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "exercises/button_preskocit.h"
@@ -15,6 +16,7 @@
 #include "exercises/writing_kit/ai_tester.h"
 #include "exercises/writing_kit/writing_feedback.h"
 #include "exercises/task_report.h"
+#include "language/letters.h"
 #include "language/sound_system.h"
 
 using namespace engine;
@@ -133,6 +135,7 @@ void ai_painter::passed() {
   e.destroy_all<button_preskocit>();
   continue_after_judging(e);
   sound(e, "true");
+  record_traced(syntetizator_char_rev(actor_correct), ai_strict);
   ai_lock = true;
   if (auto* model = dynamic_cast<ai_ghost*>(e.find(model_))) model->ai_highlight_off();
   if (auto* controller = e.first<writing_feedback>()) {

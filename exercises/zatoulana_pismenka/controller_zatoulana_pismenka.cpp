@@ -40,6 +40,16 @@ int controller_zatoulana_pismenka::fill_position(const std::string& ch) const {
   return fill_first_free(exercise_text_ar, exercise_text_fill_ar, ch);
 }
 
+std::string controller_zatoulana_pismenka::sought_letter() const {
+  std::string left;
+  for (std::size_t i = 0; i < exercise_text_ar.size() && i < exercise_text_fill_ar.size(); ++i) {
+    if (!exercise_text_fill_ar[i].empty()) continue;
+    if (!left.empty()) return {};
+    left = exercise_text_ar[i];
+  }
+  return left;
+}
+
 void controller_zatoulana_pismenka::on_timer(int timer) {
   pismenko_commander::on_timer(timer);
   if (timer == timer_completion) completion_check();

@@ -18,6 +18,8 @@ class controller_zatoulana_pismenka : public pismenko_commander {
 
  protected:
   int fill_position(const std::string& ch) const override;
+  // Any stray may come first: only the last one left is known to be sought.
+  std::string sought_letter() const override;
 
  private:
   void lay_out_letters();

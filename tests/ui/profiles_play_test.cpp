@@ -57,11 +57,17 @@ profil_karta* card_of(Recorder& r, int slot) {
   return nullptr;
 }
 
-parental_gate_button* answer(Recorder& r, bool right) {
+// Types the gate's answer, or a wrong one, key by key as an adult would, and waits for the
+// verdict and the gate's going.
+void answer(Recorder& r, bool right) {
   int sum = r.eng().first<controller_parental_gate>()->pgw_number_final;
-  for (auto* b : r.eng().each<parental_gate_button>())
-    if (b->gw_true == right && (right || b->gw_button == (sum == 9 ? 0 : 9))) return b;
-  return nullptr;
+  for (char digit : std::to_string(right ? sum : sum + 1)) {
+    parental_gate_button* key = nullptr;
+    for (auto* b : r.eng().each<parental_gate_button>())
+      if (b->gw_button == digit - '0') key = b;
+    tap_on(r, key, 12);
+  }
+  r.wait(controller_parental_gate::judge_after + controller_parental_gate::verdict_shown_for + 10);
 }
 
 void type(Recorder& r, const std::string& text) {
@@ -159,11 +165,13 @@ TEST(ProfilesPlay, ASecondChildIsAddedEachPlaysAndTheirRecordBooksStayApart) {
   tap_on(r, button_named(r, "Přidat dítě"), 20);
   ASSERT_TRUE(e.exists<controller_parental_gate>());
   r.shot("profiles/gate");
-  tap_on(r, answer(r, false), 60);
+  answer(r, false);
   EXPECT_FALSE(e.exists<controller_parental_gate>());
   r.expect_screen("profily");
+  r.wait(controller_parental_gate::locked_for);
   tap_on(r, button_named(r, "Přidat dítě"), 20);
-  tap_on(r, answer(r, true), 140);
+  answer(r, true);
+  r.wait(80);
   r.expect_screen("profil_upravit");
   r.shot("profiles/editor_empty");
   type(r, "ema");

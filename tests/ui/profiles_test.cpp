@@ -42,6 +42,17 @@ struct ProfilesScreens : ::testing::Test {
     return nullptr;
   }
   controller_profil_upravit& editor() { return *e.first<controller_profil_upravit>(); }
+  // Types an answer on the gate's keypad and waits for its verdict and its going.
+  void answer(bool right) {
+    int sum = e.first<controller_parental_gate>()->pgw_number_final;
+    for (char digit : std::to_string(right ? sum : sum + 1)) {
+      parental_gate_button* key = nullptr;
+      for (auto* b : e.each<parental_gate_button>())
+        if (b->gw_button == digit - '0') key = b;
+      tap_on(key, 12);
+    }
+    game.world.step(controller_parental_gate::judge_after + controller_parental_gate::verdict_shown_for + 10);
+  }
 };
 
 TEST_F(ProfilesScreens, TheKeyboardWritesANameACapitalAtEachStartAndNoMoreThanTwentyLetters) {
@@ -99,18 +110,14 @@ TEST_F(ProfilesScreens, ThePartsForParentsStandBehindTheGateAndACardPlaysAsItsCh
   profil_karta* ema = e.each<profil_karta>()[1];
   tap_on(ema, 60);
   EXPECT_EQ(global().profil_aktivni, 1);
-  parental_gate_button* wrong = nullptr;
-  for (auto* b : e.each<parental_gate_button>())
-    if (!b->gw_true) wrong = b;
-  tap_on(wrong, 40);
+  answer(false);
   EXPECT_FALSE(e.exists<controller_parental_gate>());
   EXPECT_EQ(e.screen(), "profily");
 
+  game.world.step(controller_parental_gate::locked_for);
   tap_on(button("Zvuk"), 10);
-  parental_gate_button* right = nullptr;
-  for (auto* b : e.each<parental_gate_button>())
-    if (b->gw_true) right = b;
-  tap_on(right, 100);
+  answer(true);
+  game.world.step(60);
   EXPECT_EQ(e.screen(), "nastaveni_zvuku");
   game.go("profily");
   tap_on(e.each<profil_karta>()[1], 70);

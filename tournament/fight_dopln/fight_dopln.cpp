@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "exercises/items/fresh_pick.h"
@@ -104,6 +105,7 @@ void fight_dopln::check_drop() {
     dropped->go_home();
     return;
   }
+  record_answer(exercise_replace, exercise_text_ext, exercise_text_ext == exercise_replace);
   if (exercise_text_ext == exercise_replace) {
     for (auto* letter : e.each<pismenko_fg>()) letter->lock = true;
     report_to_match(e, 1);

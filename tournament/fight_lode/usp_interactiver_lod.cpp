@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
+#include "exercises/items/task_prompt.h"
 
 using namespace engine;
 
@@ -38,6 +40,7 @@ void usp_interactiver_lod::on_update() {
 void usp_interactiver_lod::on_press() {
   if (bl_lock || !round_takes_results(engine())) return;
   bl_lock = true;  // a boat answers once
+  record_answer(task_letter(engine()), bl_text, bl_true);
   report_to_match(engine(), bl_true ? 1 : 2);
   sound(engine(), bl_true ? "true" : "false");
   tint = bl_true ? rgb(0x008000) : rgb(0x800000);

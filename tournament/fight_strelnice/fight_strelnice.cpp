@@ -1,12 +1,15 @@
 #include "tournament/fight_strelnice/fight_strelnice.h"
 
 #include "core/global_state.h"
+#include "core/letter_events.h"
 #include "core/shared_ops.h"
+#include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "tournament/fight_strelnice/fight_target.h"
 #include "tournament/letter_to_find.h"
-#include "exercises/items/task_prompt.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
@@ -17,6 +20,7 @@ void fight_strelnice::on_create() {
   meadow_ = engine().assets().sprite("spr_meadow_1");
   shoot_ltr.clear();
   for (int k = 0; k < 26; ++k) shoot_ltr.push_back(syntetizator_char_rev(k));
+  if (global().param_hacky_turnaj == 1) shoot_ltr = letter_pool(true, letter_set_kind::letters, true);
   set_timer(timer_volley, 1);
 }
 
@@ -58,6 +62,7 @@ void fight_strelnice::hit(fight_target& target) {
   for (auto* t : e.each<fight_target>()) t->lock = true;
   bool right = target.target_ltr == taget_select;
   target.target_state = right ? 1 : 2;
+  record_answer(taget_select, target.target_ltr, right);
   report_to_match(e, right ? 1 : 2);
   sound(e, right ? "true" : "false");
   set_timer(timer_clear, clear_after);
