@@ -161,7 +161,7 @@ const exercise_entry* catalogue_entry(int id) {
 std::vector<const exercise_entry*> exercises_in_list_order() {
   std::vector<const exercise_entry*> order;
   for (const auto& e : exercise_catalogue()) order.push_back(&e);
-  std::ranges::sort(order, {}, &exercise_entry::place);
+  std::sort(order.begin(), order.end(), [](const exercise_entry* a, const exercise_entry* b) { return a->place < b->place; });
   return order;
 }
 

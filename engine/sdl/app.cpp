@@ -19,6 +19,9 @@
 #include "engine/sdl/sdl_voices.h"
 #include "engine/sdl/usage.h"
 #include "engine/sdl/window_state.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_loop.h"
+#endif
 
 namespace engine {
 namespace {
@@ -203,6 +206,29 @@ struct Loop {
     }
     return exit_code;
   }
+
+#ifdef __EMSCRIPTEN__
+  // The page's game: one frame of run_realtime per browser callback, and the game's quit
+  // work when the page is put away or closed, since a tab is never asked whether it may close.
+  void run_in_browser() {
+    auto leave = [this] {
+      try {
+        engine.run_quit_handlers();
+      } catch (...) {
+        if (!report_failure(std::current_exception(), "quit")) throw;
+      }
+    };
+    on_browser_back([this] { engine.push_input({InputKind::back, engine.pointer().x, engine.pointer().y}); });
+    on_page_leave(leave);
+    run_browser_loop([this, leave](double elapsed) {
+      if (!pump()) leave();
+      tell_page_where(engine.frame(), engine.screen());
+      if (!guarded_step(engine, elapsed, exit_code)) return false;
+      show();
+      return !engine.quit_requested();
+    });
+  }
+#endif
 
   // Relative to the caller's folder, like every other path of the command line.
   bool save_shot(const ScriptOp& op) {
@@ -397,6 +423,9 @@ int run_app(int argc, char** argv, const GameStart& start) {
       }
       if (code == 0) {
         Loop loop{engine, backend, options, {}, true, 0};
+#ifdef __EMSCRIPTEN__
+        if (script.ops.empty() && options.script.empty()) loop.run_in_browser();  // does not return
+#endif
         code = script.ops.empty() && options.script.empty() ? loop.run_realtime() : loop.run_script(script);
       }
       if (code != 1) end_cleanly(engine, backend, options, data_dir);
