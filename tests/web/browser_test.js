@@ -43,7 +43,7 @@ function send(method, params = {}) {
 }
 async function startChromium(profile) {
   const browser = process.env.CHROMIUM || 'chromium';
-  const args = ['--headless', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required',
+  const args = ['--headless', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
     '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
     '--remote-debugging-port=0', '--remote-debugging-address=127.0.0.1', '--user-data-dir=' + profile, 'about:blank'];
   // Chromium will not start as root with its sandbox; nobody else loses it.
@@ -73,6 +73,9 @@ async function startChromium(profile) {
       msg.error ? p.rej(new Error(p.method + ': ' + JSON.stringify(msg.error))) : p.res(msg.result);
     } else if (msg.method === 'Runtime.consoleAPICalled') {
       logs.push(msg.params.args.map((a) => a.value ?? a.description).join(' '));
+    } else if (msg.method === 'Page.javascriptDialogOpening') {
+      logs.push('dialog: ' + msg.params.message);
+      send('Page.handleJavaScriptDialog', { accept: true }).catch(() => {});
     } else if (msg.method === 'Runtime.exceptionThrown') {
       logs.push('exception: ' + (msg.params.exceptionDetails.exception || {}).description);
     }
@@ -88,6 +91,12 @@ async function waitFor(what, test, ms = 30000) {
   while (Date.now() < end) { if (await test()) return true; await sleep(100); }
   check(false, 'waited in vain for ' + what);
   return false;
+}
+// The game's time is frames: wait for as many as a recorded play would.
+const frameCount = () => evaluate('Module.vrindlaFrameCost ? Module.vrindlaFrameCost.frames : 0');
+async function waitFrames(n) {
+  const from = await frameCount();
+  await waitFor(n + ' frames', async () => (await frameCount()) >= from + n, 60000);
 }
 const screens = () => logs.filter((l) => l.startsWith('Screen: ')).map((l) => l.slice(8));
 const waitScreen = (name, ms) => waitFor('screen ' + name, async () => screens().at(-1) === name, ms);
@@ -137,22 +146,26 @@ async function load(url) {
 }
 // From the main menu into "Učíme se písmenka" by touch, as the recorded plays go.
 async function intoExercise(prefix) {
+  await waitFrames(110);
   await shot(prefix + '-menu');
   await tap(1410, 400);
   if (!await waitScreen('submenu')) return false;
-  await sleep(1500);
+  await waitFrames(110);
   await tap(1410, 190);
   if (!await waitScreen('procvicovani_seznam')) return false;
-  await sleep(1500);
+  await waitFrames(110);
   await tap(600, 540);
   if (!await waitScreen('procvicovani_nastaveni')) return false;
-  await sleep(1500);
+  await waitFrames(110);
   await tap(1460, 940);
   if (!await waitScreen('procvicovani_playroom')) return false;
-  await sleep(3000);
+  await waitFrames(250);
   await shot(prefix + '-exercise');
   return true;
 }
+
+// A browser that hangs must not hang the suite.
+setTimeout(() => { console.log('FAIL the browser test took longer than 10 minutes'); process.exit(1); }, 600000).unref();
 
 (async () => {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vrindla-chromium-'));
@@ -167,13 +180,14 @@ async function intoExercise(prefix) {
     check(!logs.some((l) => l.startsWith('exception')), 'no exception while starting');
 
     // A second finger on a button while the first is down: not a tap.
+    await waitFrames(110);
     const empty = at(150, 1000), button = at(1410, 400);
     await touch([empty], 'touchStart');
     await touch([empty, button], 'touchStart');
     await sleep(80);
     await touch([empty], 'touchEnd');
     await touch([], 'touchEnd');
-    await sleep(2500);
+    await waitFrames(110);
     check(screens().at(-1) === 'menu', 'a second finger does not tap');
 
     check(await intoExercise('1920x1080'), 'menus into an exercise by touch at 1920x1080');
@@ -206,22 +220,41 @@ async function intoExercise(prefix) {
     check((await readSave()) === saved, 'the save is still there after the offline reload');
     await shot('offline-menu');
 
+    // A failure of the page itself leaves a note; the next start finds it and apologises.
+    await evaluate("setTimeout(() => { throw new Error('planted failure'); }, 0), true");
+    await waitFor('the crash note', () => evaluate(`(() => { try { return FS.readFile('${saveDir}/crash_note.txt', { encoding: 'utf8' }); } catch (e) { return ''; } })()`), 10000);
+    await sleep(500);
+    check(await load(url), 'the page starts again after a failure');
+    check(logs.some((l) => /^The last run crashed: page error: .*planted failure at frame \d+ on screen menu/.test(l)),
+          'the next start reads the page\'s crash note');
+    check(logs.some((l) => l.startsWith('dialog: ')), 'and apologises');
+
+    // Sound waits for a first tap, as browsers want; the same tap makes the page full screen.
+    await waitFrames(110);
+    const audioState = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
+    const before = await evaluate(audioState);
+    await tap(150, 1000);
+    await waitFor('sound after a tap', async () => (await evaluate(audioState)) === 'running', 5000);
+    check((await evaluate(audioState)) === 'running', `the first tap starts the sound (it was ${before})`);
+    check(await evaluate('!!document.fullscreenElement'), 'the first tap makes the page full screen');
+
     // What a frame of the rising balloons costs here (not a check: a figure for the README).
     await usePage(1920, 1080);
     await load(url + '?windowed');
+    await waitFrames(110);
     await tap(1410, 400);
     await waitScreen('submenu');
-    await sleep(1500);
+    await waitFrames(110);
     await tap(1410, 190);
     await waitScreen('procvicovani_seznam');
-    await sleep(1500);
-    for (const to of [200, 900]) { await drag(1700, 200, to, 200); await sleep(1500); }
+    await waitFrames(110);
+    for (const to of [200, 900]) { await drag(1700, 200, to, 200); await waitFrames(110); }
     await tap(505, 540);
     await waitScreen('procvicovani_nastaveni');
-    await sleep(1500);
+    await waitFrames(110);
     await tap(1460, 940);
     if (await waitScreen('procvicovani_playroom')) {
-      await sleep(4000);
+      await waitFrames(250);
       const before = await evaluate('({...Module.vrindlaFrameCost})');
       await sleep(10000);
       const after = await evaluate('({...Module.vrindlaFrameCost})');

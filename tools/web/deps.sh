@@ -110,6 +110,7 @@ build_openssl() {
       no-ui-console no-afalgeng --prefix="$prefix" >cfg.log 2>&1 &&
     emmake make -j"$jobs" CROSS_COMPILE= build_generated libcrypto.a >make.log 2>&1) ||
     { tail -30 "$work/openssl"/*.log >&2; exit 1; }
+  mkdir -p "$prefix/lib"
   cp "$work/openssl/libcrypto.a" "$prefix/lib/"
   mkdir -p "$prefix/include/openssl"
   cp "$work/openssl"/include/openssl/*.h "$prefix/include/openssl/"
