@@ -3,6 +3,8 @@
 // second finger that must not tap, Back, and a reload with the server stopped that
 // still starts and still has the save.
 //   node --experimental-websocket tests/web/browser_test.js SITE_DIR SHOTS_DIR
+// VRINDLA_WEB_FRAME_COST=1 also measures a frame of the rising balloons (?renderer=accelerated
+// in VRINDLA_WEB_QUERY measures WebGL instead of the software renderer).
 // Exit status: 0 passed, 1 failed. CHROMIUM names the browser (default: chromium on PATH).
 'use strict';
 const { spawn } = require('child_process');
@@ -125,15 +127,6 @@ async function tap(x, y) {
   await sleep(80);
   await touch([], 'touchEnd');
 }
-async function drag(x0, y0, x1, y1) {
-  const steps = 10;
-  await touch([at(x0, y0)], 'touchStart');
-  for (let k = 1; k <= steps; k++) {
-    await sleep(16);
-    await touch([at(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps)], 'touchMove');
-  }
-  await touch([], 'touchEnd');
-}
 async function usePage(w, h) {
   page = { w, h };
   await send('Emulation.setDeviceMetricsOverride', { width: w, height: h, deviceScaleFactor: 1, mobile: false });
@@ -238,29 +231,39 @@ setTimeout(() => { console.log('FAIL the browser test took longer than 10 minute
     check((await evaluate(audioState)) === 'running', `the first tap starts the sound (it was ${before})`);
     check(await evaluate('!!document.fullscreenElement'), 'the first tap makes the page full screen');
 
-    // What a frame of the rising balloons costs here (not a check: a figure for the README).
-    await usePage(1920, 1080);
-    await load(url + '?windowed');
-    await waitFrames(110);
-    await tap(1410, 400);
-    await waitScreen('submenu');
-    await waitFrames(110);
-    await tap(1410, 190);
-    await waitScreen('procvicovani_seznam');
-    await waitFrames(110);
-    for (const to of [200, 900]) { await drag(1700, 200, to, 200); await waitFrames(110); }
-    await tap(505, 540);
-    await waitScreen('procvicovani_nastaveni');
-    await waitFrames(110);
-    await tap(1460, 940);
-    if (await waitScreen('procvicovani_playroom')) {
-      await waitFrames(250);
-      const before = await evaluate('({...Module.vrindlaFrameCost})');
-      await sleep(10000);
-      const after = await evaluate('({...Module.vrindlaFrameCost})');
-      const frames = after.frames - before.frames, ms = (after.ms - before.ms) / Math.max(1, frames);
-      await shot('1920x1080-balloons');
-      console.log(`frame cost, balloons rising at 1920x1080: ${ms.toFixed(2)} ms a frame over ${frames} frames (${(frames / 10).toFixed(0)} frames a second)`);
+    // What a frame of the rising balloons costs here: not a check, a figure for the README,
+    // measured when VRINDLA_WEB_FRAME_COST=1 is set.
+    if (process.env.VRINDLA_WEB_FRAME_COST === '1') {
+      await usePage(1920, 1080);
+      await load(url + '?windowed' + (process.env.VRINDLA_WEB_QUERY || ''));
+      await waitFrames(110);
+      await tap(1410, 400);
+      await waitScreen('submenu');
+      await waitFrames(110);
+      await tap(1410, 190);
+      await waitScreen('procvicovani_seznam');
+      await waitFrames(110);
+      // One tile's width, slowly and held still before the finger lifts: the list does not fling.
+      const steps = 20;
+      await touch([at(1600, 540)], 'touchStart');
+      for (let k = 1; k <= steps; k++) { await waitFrames(1); await touch([at(1600 - 1000 * k / steps, 540)], 'touchMove'); }
+      await waitFrames(20);
+      await touch([], 'touchEnd');
+      await waitFrames(110);
+      await shot('1920x1080-list');
+      await tap(1600, 540);
+      await waitScreen('procvicovani_nastaveni');
+      await waitFrames(110);
+      await tap(1460, 940);
+      if (await waitScreen('procvicovani_playroom')) {
+        await waitFrames(250);
+        const before = await evaluate('({...Module.vrindlaFrameCost})');
+        await sleep(10000);
+        const after = await evaluate('({...Module.vrindlaFrameCost})');
+        const frames = after.frames - before.frames, ms = (after.ms - before.ms) / Math.max(1, frames);
+        await shot('1920x1080-balloons');
+        console.log(`frame cost, balloons rising at 1920x1080: ${ms.toFixed(2)} ms a frame over ${frames} frames (${(frames / 10).toFixed(0)} frames a second)`);
+      }
     }
   } catch (e) {
     check(false, 'the run itself: ' + e.stack);

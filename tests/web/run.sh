@@ -9,5 +9,14 @@ if ! command -v "$browser" >/dev/null 2>&1; then
   echo "vrindla: the browser test is skipped: no chromium here (./play --web --build-only installs it)" >&2
   exit 0
 fi
+# The test speaks the DevTools protocol over node's own WebSocket (node 20 with a flag, 22 without).
+node_flags=(--experimental-websocket --no-warnings)
+if ! node "${node_flags[@]}" -e 'process.exit(typeof WebSocket === "function" ? 0 : 1)' 2>/dev/null; then
+  node_flags=(--no-warnings)
+  if ! node -e 'process.exit(typeof WebSocket === "function" ? 0 : 1)' 2>/dev/null; then
+    echo "vrindla: the browser test is skipped: this node ($(node --version 2>/dev/null || echo none)) has no WebSocket (node 20 or newer has)" >&2
+    exit 0
+  fi
+fi
 tools/web/build.sh
-CHROMIUM=$browser node --experimental-websocket --no-warnings tests/web/browser_test.js build-web/site shots/web
+CHROMIUM=$browser node "${node_flags[@]}" tests/web/browser_test.js build-web/site shots/web
