@@ -90,7 +90,7 @@ for ((r = 1; r <= rounds; r++)); do
   game_cpu=$(measure "$child")
   peak=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$child/status")
   kill -TERM "$child" 2>/dev/null || true; wait "$child" 2>/dev/null || true; child=""
-  renderer=$(grep -m1 "^Renderer:" "$work/game.log" || echo "Renderer: ?")
+  renderer=$(grep -m1 -o "renderer [a-z]* ([^)]*)" "$work/game.log" || echo "renderer ?")
 
   ratio=$(awk -v g="$game_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')
   echo "round $r: bare ${bare_cpu}% of a core, balloons ${game_cpu}% (${peak} MiB peak), ratio $ratio; $renderer"

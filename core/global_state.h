@@ -22,6 +22,7 @@ struct global_state {
   float pos_jump = 450;
   float display_width = 1920;
   float display_height = 1080;
+  engine::Size logged_display{};  // the display the layout lines were last written for
   std::vector<std::string> words;
   int words_count = 0;
   bool app_is_review = false;

@@ -45,26 +45,30 @@ void display_set(Engine& e) {
   global_state& g = global();
   Size display = e.platform().display_size();
   double w = display.w > 0 ? display.w : 1920, h = display.h > 0 ? display.h : 1080;
-  log_line("Display width: " + number(w));
-  log_line("Display height: " + number(h));
+  // The layout is worked out at every screen, but said only when the display changed:
+  // otherwise these lines would be most of a log a parent attaches to a report.
+  const bool say = g.logged_display.w != static_cast<int>(w) || g.logged_display.h != static_cast<int>(h);
+  g.logged_display = Size{static_cast<int>(w), static_cast<int>(h)};
+  if (say) log_line("Display width: " + number(w));
+  if (say) log_line("Display height: " + number(h));
   const double base = 16.0 / 9.0;
   double ratio = w / h, d = ratio / base;
-  log_line("Base ratio: " + number(base));
-  log_line("Target ratio: " + number(ratio));
-  log_line("Ratio difference: " + number(d));
-  log_line("Ratio percentage: " + std::to_string(std::lround(std::max(100.0, 100 * d))));
+  if (say) log_line("Base ratio: " + number(base));
+  if (say) log_line("Target ratio: " + number(ratio));
+  if (say) log_line("Ratio difference: " + number(d));
+  if (say) log_line("Ratio percentage: " + std::to_string(std::lround(std::max(100.0, 100 * d))));
   g.display_width = static_cast<float>(1920 * std::max(1.0, d));
   g.display_height = 1080;
   if (d < 1) {
     double dd = (h / w) / 0.5625;
     g.display_width = 1920;
     g.display_height = static_cast<float>(1080 * std::max(1.0, dd));
-    log_line("TABLET SPECIAL RES: " + number(g.display_height));
+    if (say) log_line("TABLET SPECIAL RES: " + number(g.display_height));
   }
   g.pos_jump = 450 + (g.display_width - 1920) / 5;
-  log_line("Odskok od stredu je: " + number(g.pos_jump));
+  if (say) log_line("Odskok od stredu je: " + number(g.pos_jump));
   e.set_canvas_size(g.display_width, g.display_height);
-  log_line("Resolution set: " + number(g.display_width) + ":" + number(g.display_height));
+  if (say) log_line("Resolution set: " + number(g.display_width) + ":" + number(g.display_height));
 }
 
 void start_fade(Engine& e) {

@@ -1,5 +1,6 @@
 #include "engine/log.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -10,6 +11,17 @@ std::mutex log_mutex;
 std::function<void(std::string_view)> log_sink;
 bool printing = true;
 std::FILE* log_file = nullptr;
+// Taken as the program loads, so a line's time is the time since start.
+const auto log_start = std::chrono::steady_clock::now();
+
+// "[  12.345] ": seconds since start, so a report shows how long each step took.
+void write_stamped(std::FILE* to, std::string_view text) {
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - log_start).count();
+  std::fprintf(to, "[%8.3f] ", s);
+  std::fwrite(text.data(), 1, text.size(), to);
+  std::fputc('\n', to);
+  std::fflush(to);  // a crash loses no line the parent could attach
+}
 }  // namespace
 
 void start_log_file(const std::string& path, const std::string& previous) {
@@ -30,16 +42,8 @@ void set_log_printing(bool on) {
 
 void log_line(std::string_view text) {
   std::lock_guard lock(log_mutex);
-  if (printing) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-  }
-  if (log_file) {
-    std::fwrite(text.data(), 1, text.size(), log_file);
-    std::fputc('\n', log_file);
-    std::fflush(log_file);  // a crash loses no line the parent could attach
-  }
+  if (printing) write_stamped(stdout, text);
+  if (log_file) write_stamped(log_file, text);
   if (log_sink) log_sink(text);
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Writes one diagnostic line (a newline is added).
+// Writes one diagnostic line (a newline is added), after the seconds since start in
+// brackets ("[   0.412] "); a sink gets the bare text.
 void log_line(std::string_view text);
 
 // Also writes the lines to `path` from now on (nothing more when it cannot be opened).

@@ -13,18 +13,72 @@ packages=(
   xvfb
 )
 
+# Every stage that stops says so in a line of its own, naming what failed and what to try,
+# then the tail of its log: a fresh machine's first run must never end in silence.
+vrindla_fail() {  # vrindla_fail MESSAGE [LOG]
+  echo "vrindla: $1" >&2
+  vrindla_said=1
+  if [ -n "${2:-}" ] && [ -s "$2" ]; then
+    # Many jobs write to a build's log at once: its first error says more than its end.
+    local first
+    first=$(grep -n -m1 -E 'error:|Error [0-9]|FAILED:|Traceback|^E: ' "$2" | cut -d: -f1)
+    if [ -n "$first" ] && [ "$first" -lt "$(($(wc -l <"$2") - 25))" ]; then
+      echo "vrindla: the first error in $2:" >&2
+      sed -n "$((first > 3 ? first - 3 : 1)),$((first + 15))p" "$2" >&2
+    fi
+    echo "vrindla: the last lines of $2:" >&2
+    tail -n 25 "$2" >&2
+  fi
+  return 1
+}
+
+# Whatever else stops the script (a failed command under set -e) says so too, naming the
+# command, instead of ending with no word. Stages that fail on purpose have said why already.
+vrindla_stop_loudly() {  # vrindla_stop_loudly NAME
+  trap 'vrindla_status=$?; [ $vrindla_status -eq 0 ] || [ -n "${vrindla_said:-}" ] ||
+        echo "vrindla: ./'"$1"' stopped: \"$BASH_COMMAND\" failed (exit status $vrindla_status)" >&2' EXIT
+}
+
+# The packages of the list that dpkg does not report installed. dpkg-query exits non-zero
+# when it has never heard of one of them (the usual case on a fresh machine), yet still
+# reports those it knows: its answer is read whatever its exit status.
+vrindla_missing_packages() {
+  local installed p
+  installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "${packages[@]}" 2>/dev/null || true) "
+  for p in "${packages[@]}"; do
+    [[ "$installed" == *" installed:$p "* ]] || echo "$p"
+  done
+}
+
 vrindla_setup() {
   # One query for all of them: a dpkg-query for each package cost a good part of every ./play.
-  local installed missing=()
-  installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "${packages[@]}" 2>/dev/null) "
-  for p in "${packages[@]}"; do
-    [[ "$installed" == *" installed:$p "* ]] || missing+=("$p")
-  done
+  local missing=() p
+  while IFS= read -r p; do [ -n "$p" ] && missing+=("$p"); done < <(vrindla_missing_packages)
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "vrindla: installing ${missing[*]}" >&2
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 ||
+      { vrindla_fail "installing packages needs root, and sudo is not here: as root, run apt-get install ${missing[*]}"; return 1; }
+    sudo=(sudo)
+  fi
+  local log
+  log=$(mktemp "${TMPDIR:-/tmp}/vrindla-apt.XXXXXX")
+  if ! "${sudo[@]}" apt-get update -qq >"$log" 2>&1; then
+    vrindla_fail "could not read the package lists (apt-get update failed): check the network connection and that no other package manager is running, then try again" "$log"
+    return 1
+  fi
+  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 "${missing[@]}" >>"$log" 2>&1; then
+    vrindla_fail "could not install the packages (apt-get install failed): check the network connection and that no other package manager is running, or install them by hand: sudo apt-get install ${missing[*]}" "$log"
+    return 1
+  fi
+  missing=()
+  while IFS= read -r p; do [ -n "$p" ] && missing+=("$p"); done < <(vrindla_missing_packages)
+  if [ ${#missing[@]} -ne 0 ]; then
+    vrindla_fail "apt-get ended, yet these packages are still not installed: ${missing[*]}; install them by hand and try again" "$log"
+    return 1
+  fi
+  rm -f "$log"
 }
 
 vrindla_build_dir() {  # the build folder of a preset
@@ -41,7 +95,11 @@ vrindla_build() {  # vrindla_build PRESET [TARGET...]
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     echo "vrindla: configuring the build in $dir/" >&2
     mkdir -p "$dir"
-    cmake --preset "$preset" >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log"; return 1; }
+    cmake --preset "$preset" >"$dir/configure.log" 2>&1 || {
+      rm -f "$dir/CMakeCache.txt"  # so the next run configures again instead of building a half-made tree
+      vrindla_fail "configuring the build failed (cmake --preset $preset); a package may be missing or broken: see $dir/configure.log" "$dir/configure.log"
+      return 1
+    }
   fi
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
@@ -49,7 +107,11 @@ vrindla_build() {  # vrindla_build PRESET [TARGET...]
   set -o pipefail
   cmake --build "$dir" -j "${VRINDLA_JOBS:-$(nproc)}" "${targets[@]}" 2>&1 | tee "$dir/build.log" | vrindla_progress || status=$?
   if [ $status -ne 0 ]; then
-    cat "$dir/build.log"
+    if grep -Eq 'CMakeFiles/assets\.dir.*Error|FAILED: .*assets/manifest\.txt' "$dir/build.log"; then
+      vrindla_fail "making the pictures and voice clips failed (the asset step); see $dir/build.log, or try again after rm -r $dir/assets" "$dir/build.log"
+    else
+      vrindla_fail "the build failed (cmake --build $dir); see $dir/build.log, or try a clean build: rm -r $dir" "$dir/build.log"
+    fi
     return 1
   fi
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/crash_note.h"
 #include "engine/data_dir.h"
@@ -16,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/script.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_voices.h"
 #include "engine/sdl/usage.h"
 #include "engine/sdl/window_state.h"
@@ -108,6 +110,7 @@ struct Loop {
   DrawList shown;
   bool dirty = true;
   int exit_code = 0;
+  std::string quit_how = "the script ended";  // for the log's last line
   // Headless scripts draw only for their screenshots; VRINDLA_RENDER_EVERY=N draws every
   // Nth frame too, as a window would, so a test sees frames drawn on top of frames.
   long render_every = [] {
@@ -142,10 +145,15 @@ struct Loop {
 
   // Window events into the engine's input queue; false on quit.
   bool pump() {
+    if (const char* sig = quit_signal()) {
+      quit_how = std::string("the system asked it to (") + sig + ")";
+      return false;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT:
+          quit_how = "the window was closed";
           return false;
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
@@ -186,6 +194,7 @@ struct Loop {
   }
 
   int run_realtime() {
+    quit_how = "the game asked to quit";
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double next = static_cast<double>(last);
@@ -254,7 +263,7 @@ struct Loop {
             if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
             if (!options.headless || (render_every > 0 && engine.frame() % render_every == 0)) show();
             if (script_realtime && !options.headless) wait_for_tick();
-            if (engine.quit_requested()) return exit_code;
+            if (engine.quit_requested()) return quit_how = "the game asked to quit", exit_code;
           }
           break;
         case ScriptOp::Kind::shot:
@@ -270,13 +279,33 @@ struct Loop {
           }
           break;
         case ScriptOp::Kind::quit:
+          quit_how = "the script said quit";
           return 0;
       }
-      if (engine.quit_requested()) return exit_code;
+      if (engine.quit_requested()) return quit_how = "the game asked to quit", exit_code;
     }
     return 0;
   }
 };
+
+// The log's first line: what a report needs to place a run (version, SDL, system,
+// renderer, display).
+std::string run_summary(const SdlBackend& backend, Size display) {
+  SDL_version sdl;
+  SDL_GetVersion(&sdl);
+  std::string system = SDL_GetPlatform();
+  std::ifstream release("/etc/os-release");
+  for (std::string line; std::getline(release, line);)
+    if (line.rfind("PRETTY_NAME=", 0) == 0) {
+      system = line.substr(12);
+      if (system.size() >= 2 && system.front() == '"' && system.back() == '"') system = system.substr(1, system.size() - 2);
+    }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return std::string("Vrindla ") + VRINDLA_VERSION + ", SDL " + std::to_string(sdl.major) + "." +
+         std::to_string(sdl.minor) + "." + std::to_string(sdl.patch) + ", " + system + ", renderer " +
+         backend.renderer_note() + ", display " + std::to_string(display.w) + "x" + std::to_string(display.h) + " (" +
+         (driver ? driver : "no video driver") + ")";
+}
 
 // This run's log beside the save, the one before it kept, for a parent to attach to a report.
 void start_run_log(const std::string& data_dir) {
@@ -348,8 +377,10 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
       o.renderer = *pick;
     } else if (arg == "--assets") {
       if (!value(o.asset_dir)) return error = "--assets needs a folder", std::nullopt;
-    } else {
+    } else if (arg.size() > 1 && arg[0] == '-') {
       return error = "unknown option " + arg, std::nullopt;
+    } else {
+      return error = "unexpected argument " + arg, std::nullopt;
     }
   }
   return o;
@@ -359,7 +390,7 @@ int run_app(int argc, char** argv, const GameStart& start) {
   std::string error;
   auto parsed = parse_options(argc, argv, error);
   if (!parsed) {
-    std::fprintf(stderr, "vrindla: %s\n\n%s", error.c_str(), usage_text().c_str());
+    std::fprintf(stderr, "vrindla: %s; try --help\n", error.c_str());
     return 2;
   }
   AppOptions options = *parsed;
@@ -384,6 +415,8 @@ int run_app(int argc, char** argv, const GameStart& start) {
   start_run_log(data_dir);
 
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours know SIGHUP too
+  install_quit_signals();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the mouse
@@ -400,12 +433,14 @@ int run_app(int argc, char** argv, const GameStart& start) {
   {
     Assets assets;
     const std::string asset_dir = find_asset_dir(options.asset_dir);
-    log_line("Assets: " + asset_dir);
     assets.load(asset_dir);
     std::optional<WindowState> kept = options.headless ? std::nullopt : load_window_state(data_dir);
     SdlBackend backend(assets, options.headless ? SdlBackend::Mode::offscreen : SdlBackend::Mode::window,
                        options.display, options.fullscreen || (kept && kept->fullscreen),
                        kept ? kept->size : Size{}, options.renderer);
+    log_line(run_summary(backend, backend.display_size()));
+    log_line("Assets: " + asset_dir);
+    std::string quit_how = "it could not start";
     if (!backend.ok()) {
       code = 1;
     } else {
@@ -422,14 +457,27 @@ int run_app(int argc, char** argv, const GameStart& start) {
         code = 1;
       }
       if (code == 0) {
+        // The display library ends the process with exit() when its connection is lost:
+        // the settings are still kept (the window's size is not, it has no window left).
+        on_unexpected_exit([&engine] {
+          log_line("Quit: the display connection was lost; saving what changed");
+          try {
+            engine.run_quit_handlers();
+          } catch (...) {
+          }
+          start_log_file("", "");
+        });
         Loop loop{engine, backend, options, {}, true, 0};
 #ifdef __EMSCRIPTEN__
         if (script.ops.empty() && options.script.empty()) loop.run_in_browser();  // does not return
 #endif
         code = script.ops.empty() && options.script.empty() ? loop.run_realtime() : loop.run_script(script);
+        on_unexpected_exit(nullptr);
+        quit_how = code == 1 ? "after a failure" : loop.quit_how;
       }
       if (code != 1) end_cleanly(engine, backend, options, data_dir);
     }
+    log_line("Quit: " + quit_how + ", exit code " + std::to_string(code));
   }
   IMG_Quit();
   TTF_Quit();

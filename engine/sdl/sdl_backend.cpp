@@ -125,7 +125,7 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
     SDL_Rect usable{0, 0, display_.w, display_.h};
     SDL_GetDisplayUsableBounds(0, &usable);
     Size room{usable.w, usable.h};
-    if (window.w <= 0 || window.h <= 0) window = fit_wide_window(room);
+    if (window.w <= 0 || window.h <= 0) window = fit_window(room, display_);
     // A remembered size from a larger screen is shrunk to this one.
     window = Size{std::min(window.w, room.w), std::min(window.h, room.h)};
     windowed_size_ = window;
@@ -138,6 +138,7 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
       return window_ != nullptr;
     };
     if (!open_window()) return;
+    SDL_SetWindowMinimumSize(window_, min_window_size.w, min_window_size.h);
     RendererChoice choice = early.value_or(RendererChoice{});
     if (!forced_software) {
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -153,6 +154,7 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
         window_ = nullptr;
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!open_window()) return;
+        SDL_SetWindowMinimumSize(window_, min_window_size.w, min_window_size.h);
       }
     }
     set_window_icon();  // on the window that stays, after any probe
@@ -160,7 +162,7 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    log_line(std::string("Renderer: ") + (choice.software ? "software" : "accelerated") + " (" + choice.reason + ")");
+    renderer_note_ = std::string(choice.software ? "software" : "accelerated") + " (" + choice.reason + ")";
   } else {
     if (display_.w <= 0 || display_.h <= 0) display_ = Size{1920, 1080};
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, display_.w, display_.h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -31,6 +31,8 @@ class SdlBackend : public Platform, public Renderer {
   ~SdlBackend() override;
   bool ok() const { return renderer_ != nullptr; }
   bool software() const { return software_; }
+  // Which renderer draws, and why ("software (llvmpipe is a software rasteriser)"), for the log.
+  const std::string& renderer_note() const { return renderer_note_; }
 
   void message_box(const std::string& title, const std::string& text) override;
   void review_prompt() override;
@@ -160,6 +162,7 @@ class SdlBackend : public Platform, public Renderer {
   SDL_Texture* canvas_ = nullptr;
   SDL_Rect shown_at_{};  // where the canvas lands on the output
   bool software_ = false;
+  std::string renderer_note_ = "software (offscreen)";
   int canvas_w_ = 1920, canvas_h_ = 1080;
   long frame_ = 0;
 

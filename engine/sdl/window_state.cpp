@@ -28,10 +28,14 @@ void save_window_state(const std::string& data_dir, const WindowState& state) {
   if (!out) log_line("Window size not kept: cannot write " + path.string());
 }
 
-Size fit_wide_window(Size usable, double share) {
+Size fit_window(Size usable, Size desktop, double share) {
+  if (desktop.w <= 0 || desktop.h <= 0) desktop = Size{16, 9};
   int w = static_cast<int>(usable.w * share), h = static_cast<int>(usable.h * share);
-  w = std::min(w, h * 16 / 9);
-  return Size{std::max(w, 64), std::max(w * 9 / 16, 64)};
+  // Widest first; if that is too tall, the height decides.
+  int hw = static_cast<int>(static_cast<long long>(w) * desktop.h / desktop.w);
+  if (hw > h) w = static_cast<int>(static_cast<long long>(h) * desktop.w / desktop.h);
+  else h = hw;
+  return Size{std::max(w, 64), std::max(h, 64)};
 }
 
 }  // namespace engine

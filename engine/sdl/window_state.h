@@ -20,7 +20,11 @@ inline constexpr const char* window_state_file = "window.txt";
 std::optional<WindowState> load_window_state(const std::string& data_dir);
 void save_window_state(const std::string& data_dir, const WindowState& state);
 
-// The largest 16:9 size that fits in `share` of the usable desktop area.
-Size fit_wide_window(Size usable, double share = 0.85);
+// The largest window of the desktop's own shape (so the canvas, which adapts to the
+// desktop, fills it without bars) that fits in `share` of the usable desktop area.
+Size fit_window(Size usable, Size desktop, double share = 0.85);
+
+// The smallest window a user can drag it to: the letters stay readable.
+inline constexpr Size min_window_size{480, 270};
 
 }  // namespace engine

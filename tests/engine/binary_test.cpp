@@ -1,6 +1,7 @@
 // The real binary, headless, driven by scripts: exit codes and a screenshot with pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,11 +39,13 @@ RunResult run_game(const std::string& args, const std::string& cwd = ".", const 
 }
 
 // Runs the game on a script until the script's `shot` has made `marker`, then asks it to
-// quit the way the system does (SIGTERM, as at a logout or a closed window's Alt+F4).
-RunResult run_game_then_terminate(const std::string& args, const std::filesystem::path& marker) {
+// quit the way the system does: SIGTERM (a logout, a closed window's Alt+F4), SIGINT
+// (Ctrl+C) or SIGHUP (the terminal it was started from closed).
+RunResult run_game_then_terminate(const std::string& args, const std::filesystem::path& marker,
+                                  const std::string& signal = "TERM") {
   std::string game = std::string(VRINDLA_BINARY) + " --headless --seed 3 " + args;
   return run_command("sh -c '" + game + " & p=$!; for i in $(seq 600); do [ -f " + marker.string() +
-                     " ] && break; sleep 0.05; done; kill -TERM $p; wait $p; echo exit=$?' 2>&1");
+                     " ] && break; sleep 0.05; done; kill -" + signal + " $p; wait $p; echo exit=$?' 2>&1");
 }
 
 std::string read_bytes(const std::filesystem::path& path) {
@@ -106,14 +109,21 @@ double stored_number(const std::filesystem::path& dir, const std::string& key) {
 // A setting the parent saw applied survives the program being closed: while still on the
 // settings screen, and after leaving it with Back (which is no save point of its own).
 TEST(Binary, ASettingChangedThenClosedIsKeptAtTheNextStart) {
-  for (const char* after : {"", "tap 460 940\nwait 110\nexpect-screen procvicovani_seznam\n"}) {
+  struct Case {
+    const char* after;
+    const char* signal;
+  };
+  for (auto [after, signal] : {Case{"", "TERM"}, Case{"tap 460 940\nwait 110\nexpect-screen procvicovani_seznam\n", "TERM"},
+                               Case{"", "HUP"}, Case{"", "INT"}}) {
     test_support::TempDir dir;
     auto marker = dir.path() / "changed.png";
     std::string script = std::string(untick_writing_hint) + after + "shot " + marker.string() + "\nwait 100000\n";
     RunResult r = run_game_then_terminate("--data-dir " + dir.path().string() + " --script " + write(dir, "s.script", script),
-                                          marker);
-    EXPECT_NE(r.output.find("exit=0"), std::string::npos) << after << "\n" << r.output;
-    EXPECT_NE(r.output.find("SAVE"), std::string::npos) << after << "\n" << r.output;
+                                          marker, signal);
+    EXPECT_NE(r.output.find("exit=0"), std::string::npos) << after << signal << "\n" << r.output;
+    EXPECT_NE(r.output.find("SAVE"), std::string::npos) << after << signal << "\n" << r.output;
+    EXPECT_NE(r.output.find(std::string("Quit: the system asked it to (SIG") + signal + "), exit code 0"), std::string::npos)
+        << r.output;
     EXPECT_EQ(stored_number(dir.path(), "param_hnt"), 0) << after;
 
     // The next start loads it.
@@ -159,6 +169,45 @@ TEST(Binary, RelativePathsStartInTheCallersFolder) {
       << missing.output;
 }
 
+// A private X server for a windowed run: `command` runs with DISPLAY set to it and may stop
+// it with `kill $x`. Empty when there is no Xvfb here.
+std::string with_xvfb(const std::string& screen, const std::string& command) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return "";
+  return "sh -c 'f=$(mktemp); Xvfb -displayfd 3 -nolisten tcp -screen 0 " + screen + " 3>$f 2>/dev/null & x=$!; " +
+         "for i in $(seq 100); do [ -s $f ] && break; sleep 0.05; done; export DISPLAY=:$(cat $f); rm -f $f; " + command +
+         "; kill $x 2>/dev/null; wait $x 2>/dev/null' 2>&1";
+}
+
+// The window opens with the desktop's own shape, so the canvas, which adapts to that
+// shape, fills it: on a 5:4 desktop, a 5:4 window, no bars.
+TEST(Binary, TheWindowHasTheDesktopsShape) {
+  test_support::TempDir dir;
+  std::string run = with_xvfb("1280x1024x24", std::string(VRINDLA_BINARY) + " --seed 3 --data-dir " + dir.path().string() +
+                                                  " --script " + write(dir, "q.script", "wait 240\n"));
+  if (run.empty()) GTEST_SKIP() << "no Xvfb";
+  RunResult r = run_command(run);
+  EXPECT_NE(r.output.find("display 1280x1024"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Resolution set: 1920:1536"), std::string::npos) << r.output;
+  EXPECT_EQ(read_bytes(dir.path() / "window.txt"), "1088 870 0\n");
+}
+
+// The display library ends the process when its connection is lost: a setting changed
+// just before is kept all the same.
+TEST(Binary, ASettingIsKeptWhenTheDisplayIsLost) {
+  test_support::TempDir dir;
+  auto marker = dir.path() / "changed.png";
+  std::string script = std::string(untick_writing_hint) + "shot " + marker.string() + "\nwait 100000\n";
+  std::string run = with_xvfb("1920x1080x24", std::string(VRINDLA_BINARY) + " --seed 3 --display 1920x1080 --data-dir " +
+                                                  dir.path().string() + " --script " + write(dir, "s.script", script) +
+                                                  " & g=$!; for i in $(seq 600); do [ -s " + marker.string() +
+                                                  " ] && break; sleep 0.05; done; sleep 0.2; kill $x; wait $g");
+  if (run.empty()) GTEST_SKIP() << "no Xvfb";
+  RunResult r = run_command(run);
+  EXPECT_NE(r.output.find("Quit: the display connection was lost"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("SAVE"), std::string::npos) << r.output;
+  EXPECT_EQ(stored_number(dir.path(), "param_hnt"), 0);
+}
+
 TEST(Binary, WithoutADisplayAWindowedRunStopsAndSaysWhy) {
   test_support::TempDir dir;
   std::string quit = write(dir, "q.script", "quit\n");
@@ -178,10 +227,64 @@ TEST(Binary, HelpAndVersionPrintAndSucceed) {
   RunResult version = run_command(std::string(VRINDLA_BINARY) + " --version 2>&1");
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.output, std::string("vrindla ") + VRINDLA_VERSION + "\n");
-  RunResult unknown = run_game("--colour blue");
-  EXPECT_EQ(unknown.code, 2);
-  EXPECT_NE(unknown.output.find("unknown option --colour"), std::string::npos) << unknown.output;
-  EXPECT_NE(unknown.output.find("Usage: vrindla"), std::string::npos) << unknown.output;
+  // A mistake is one line naming it, not the whole usage.
+  struct Case {
+    const char* args;
+    const char* said;
+  };
+  for (auto [args, said] : {Case{"--colour blue", "vrindla: unknown option --colour; try --help\n"},
+                            Case{"blue", "vrindla: unexpected argument blue; try --help\n"},
+                            Case{"--display 12by9", "vrindla: --display needs WxH, e.g. 1920x1080; try --help\n"}}) {
+    RunResult r = run_command(std::string(VRINDLA_BINARY) + " " + args + " 2>&1");
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(r.output, said) << args;
+  }
+}
+
+// Every option the README's table lists is in --help too.
+TEST(Binary, HelpListsEveryOptionOfTheReadme) {
+  std::ifstream readme(std::string(VRINDLA_SOURCE_DIR) + "/README.md");
+  std::string help = run_command(std::string(VRINDLA_BINARY) + " --help").output;
+  int rows = 0;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| `-", 0) != 0) continue;
+    ++rows;
+    std::string cell = line.substr(2, line.find('|', 2) - 2);  // "`-h`, `--help` "
+    std::size_t open = cell.find('`');
+    while (open != std::string::npos) {
+      std::size_t close = cell.find('`', open + 1);
+      if (close == std::string::npos) break;
+      std::string option = cell.substr(open + 1, std::min(close, cell.find(' ', open + 1)) - open - 1);
+      EXPECT_NE(help.find(option), std::string::npos) << option;
+      open = cell.find('`', close + 1);
+    }
+  }
+  EXPECT_GE(rows, 10);
+}
+
+// The log is worth attaching to a report: the first line places the run, every line has
+// its time, the layout is said once, the last line says how the run ended.
+TEST(Binary, TheLogStartsWithTheRunAndEndsWithHowItQuit) {
+  test_support::TempDir dir;
+  RunResult r = run_game("--data-dir " + dir.path().string() + " --script " +
+                         write(dir, "walk.script", "wait 220\ntap 1410 400\nwait 110\nkey back\nwait 110\n"));
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(dir.path() / "vrindla.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 3u);
+  for (const char* part : {"] Vrindla ", VRINDLA_VERSION, ", SDL 2.", ", renderer software", ", display 1920x1080"})
+    EXPECT_NE(lines.front().find(part), std::string::npos) << part << " in " << lines.front();
+  EXPECT_NE(lines.back().find("] Quit: the script ended, exit code 0"), std::string::npos) << lines.back();
+  int layout = 0, screens = 0;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.rfind("[", 0), 0u) << line;
+    EXPECT_EQ(line.find("] "), 9u) << line;
+    layout += line.find("Odskok od stredu") != std::string::npos;
+    screens += line.find("Controller: ") != std::string::npos;
+  }
+  EXPECT_EQ(layout, 1);
+  EXPECT_GE(screens, 3);
 }
 
 // The menus walked end to end, at three display shapes, as tests/scripts/ describes.

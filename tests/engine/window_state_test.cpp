@@ -9,16 +9,23 @@
 
 using namespace engine;
 
-TEST(WindowState, TheFirstWindowIsTheLargestWideOneInMostOfTheDesktop) {
+TEST(WindowState, TheFirstWindowHasTheDesktopsShapeInMostOfIt) {
   struct Case {
-    Size usable, window;
+    Size usable, desktop, window;
   };
-  for (auto [usable, window] : {Case{{1280, 720}, {1088, 612}}, Case{{1920, 1050}, {1585, 891}},
-                                Case{{1280, 1024}, {1088, 612}}, Case{{1024, 1366}, {870, 489}}}) {
-    Size got = fit_wide_window(usable);
+  // A panel takes some of the height: the shape is still the desktop's, not the usable area's.
+  for (auto [usable, desktop, window] :
+       {Case{{1280, 720}, {1280, 720}, {1088, 612}}, Case{{1920, 1050}, {1920, 1080}, {1585, 892}},
+        Case{{1280, 1024}, {1280, 1024}, {1088, 870}}, Case{{1280, 994}, {1280, 1024}, {1055, 844}},
+        Case{{1024, 1366}, {1024, 1366}, {870, 1160}}, Case{{2560, 1080}, {2560, 1080}, {2176, 918}},
+        Case{{1440, 1080}, {0, 0}, {1224, 688}}}) {
+    Size got = fit_window(usable, desktop);
     EXPECT_EQ(got, window) << usable.w << "x" << usable.h;
     EXPECT_LE(got.w, usable.w * 0.85 + 1);
     EXPECT_LE(got.h, usable.h * 0.85 + 1);
+    if (desktop.w > 0) {
+      EXPECT_NEAR(double(got.w) / got.h, double(desktop.w) / desktop.h, 0.005);
+    }
   }
 }
 

@@ -9,27 +9,15 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
 source tools/setup.sh
 
-web_packages=(emscripten chromium librsvg2-bin)
-vrindla_web_setup() {
-  local installed missing=()
-  installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "${web_packages[@]}" 2>/dev/null) "
-  for p in "${web_packages[@]}"; do
-    [[ "$installed" == *" installed:$p "* ]] || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "vrindla: installing ${missing[*]}" >&2
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-}
-
 started=$SECONDS
-vrindla_setup
-vrindla_web_setup
+vrindla_setup || exit 1
+# The same installer for the browser build's own packages.
+packages=(emscripten chromium librsvg2-bin)
+vrindla_setup || exit 1
 prefix=$(tools/web/deps.sh | tail -1)
 
 # The runtime assets, made by the desktop build's pipeline (the same pictures, clips, fonts).
-vrindla_build release assets
+vrindla_build release assets || exit 1
 
 # The page's copy: only what the game reads while it runs. The colour emoji font is there
 # for drawing pictures at build time; no screen writes with it.
