@@ -164,7 +164,13 @@ setTimeout(() => { console.log('FAIL the browser test took longer than 10 minute
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vrindla-chromium-'));
   const { server, url } = await startServer();
   const chrome = await startChromium(profile);
-  const stop = () => { try { server.kill(); } catch (e) {} try { chrome.kill(); } catch (e) {} fs.rmSync(profile, { recursive: true, force: true }); };
+  const stop = async () => {
+    try { server.kill(); } catch (e) {}
+    const ended = new Promise((r) => chrome.once('exit', r));
+    try { chrome.kill(); } catch (e) {}
+    await Promise.race([ended, sleep(5000)]);
+    try { fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 }); } catch (e) {}
+  };
   try {
     await usePage(1920, 1080);
     check(await load(url + '?windowed'), 'the page starts the game and reaches the main menu');
@@ -243,15 +249,18 @@ setTimeout(() => { console.log('FAIL the browser test took longer than 10 minute
       await tap(1410, 190);
       await waitScreen('procvicovani_seznam');
       await waitFrames(110);
-      // One tile's width, slowly and held still before the finger lifts: the list does not fling.
-      const steps = 20;
-      await touch([at(1600, 540)], 'touchStart');
-      for (let k = 1; k <= steps; k++) { await waitFrames(1); await touch([at(1600 - 1000 * k / steps, 540)], 'touchMove'); }
-      await waitFrames(20);
-      await touch([], 'touchEnd');
-      await waitFrames(110);
+      // The balloons are the fifth tile: three tiles' widths, slowly, each held still before
+      // the finger lifts, so the list hardly flings; the fifth tile is then the middle one.
+      for (let tile = 0; tile < 3; tile++) {
+        const steps = 20;
+        await touch([at(1600, 540)], 'touchStart');
+        for (let k = 1; k <= steps; k++) { await waitFrames(1); await touch([at(1600 - 1000 * k / steps, 540)], 'touchMove'); }
+        await waitFrames(20);
+        await touch([], 'touchEnd');
+        await waitFrames(60);
+      }
       await shot('1920x1080-list');
-      await tap(1600, 540);
+      await tap(733, 540);
       await waitScreen('procvicovani_nastaveni');
       await waitFrames(110);
       await tap(1460, 940);
@@ -270,7 +279,7 @@ setTimeout(() => { console.log('FAIL the browser test took longer than 10 minute
   } finally {
     fs.writeFileSync(path.join(shotsDir, 'console.log'), logs.join('\n') + '\n');
     await send('Browser.close').catch(() => {});
-    stop();
+    await stop();
   }
   console.log(failures.length ? `browser test: ${failures.length} failed (shots and console in ${shotsDir})` : `browser test: passed (shots in ${shotsDir})`);
   process.exit(failures.length ? 1 : 0);
