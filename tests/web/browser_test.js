@@ -23,6 +23,7 @@ const check = (ok, what) => { console.log((ok ? 'ok   ' : 'FAIL ') + what); if (
 function startServer() {
   const server = spawn('python3', [path.join(__dirname, '../../tools/web/serve.py'), siteDir, '--port', '0'],
                        { stdio: ['ignore', 'pipe', 'ignore'] });
+  children.push(server);
   return new Promise((resolve, reject) => {
     let text = '';
     server.stdout.on('data', (d) => {
@@ -51,6 +52,7 @@ async function startChromium(profile) {
   // Chromium will not start as root with its sandbox; nobody else loses it.
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
   const chrome = spawn(browser, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  children.push(chrome);
   let err = '';
   const port = await new Promise((resolve, reject) => {
     chrome.stderr.on('data', (d) => {
@@ -74,7 +76,8 @@ async function startChromium(profile) {
       pending.delete(msg.id);
       msg.error ? p.rej(new Error(p.method + ': ' + JSON.stringify(msg.error))) : p.res(msg.result);
     } else if (msg.method === 'Runtime.consoleAPICalled') {
-      logs.push(msg.params.args.map((a) => a.value ?? a.description).join(' '));
+      // Without the log's time stamp ("[   1.234] "), as the desktop's tests read its lines.
+      logs.push(msg.params.args.map((a) => a.value ?? a.description).join(' ').replace(/^\[\s*[\d.]+\] /, ''));
     } else if (msg.method === 'Page.javascriptDialogOpening') {
       logs.push('dialog: ' + msg.params.message);
       send('Page.handleJavaScriptDialog', { accept: true }).catch(() => {});
@@ -157,8 +160,17 @@ async function intoExercise(prefix) {
   return true;
 }
 
-// A browser that hangs must not hang the suite.
-setTimeout(() => { console.log('FAIL the browser test took longer than 10 minutes'); process.exit(1); }, 600000).unref();
+// What this test started ends with it, however it ends: a browser that hangs must not
+// hang the suite, nor outlive it.
+const children = [];
+function endNow(why) {
+  console.log('FAIL ' + why);
+  for (const child of children) { try { child.kill(); } catch (e) {} }
+  process.exit(1);
+}
+setTimeout(() => endNow('the browser test took longer than 10 minutes'), 600000).unref();
+process.on('SIGTERM', () => endNow('the browser test was stopped'));
+process.on('SIGINT', () => endNow('the browser test was stopped'));
 
 (async () => {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vrindla-chromium-'));
