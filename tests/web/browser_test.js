@@ -229,6 +229,7 @@ process.on('SIGINT', () => endNow('the browser test was stopped'));
     await usePage(1920, 1080);
     check(await load(url + '?windowed'), 'with the server stopped the page reloads from its offline copy');
     check((await readSave()) === saved, 'the save is still there after the offline reload');
+    await waitFrames(110);
     await shot('offline-menu');
 
     // A failure of the page itself leaves a note; the next start finds it and apologises.
