@@ -12,6 +12,12 @@ controller_parental_gate* controller_parental_gate::open(Engine& e) {
 
 void controller_parental_gate::close(Engine& e) { e.destroy_all<controller_parental_gate>(); }
 
+bool controller_parental_gate::take_back(Engine& e) {
+  close(e);
+  e.restart_screen();
+  return true;
+}
+
 std::string controller_parental_gate::question(int a, int b) {
   static const char* words[] = {"nula", "jedna", "dvě", "tři", "čtyři"};
   auto word = [](int n) { return n >= 0 && n <= 4 ? std::string(words[n]) : std::to_string(n); };

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "ui/back_taker.h"
 
-class controller_parental_gate : public engine::Instance {
+class controller_parental_gate : public engine::Instance, public back_taker {
  public:
   static constexpr int depth_gate = -1000;
   static constexpr int depth_answers = -1001;
@@ -24,6 +25,9 @@ class controller_parental_gate : public engine::Instance {
   static void close(engine::Engine& e);
   // The sum as it is asked: "Kolik je tři a čtyři?"
   static std::string question(int a, int b);
+
+  // Back on an open gate only closes it; the page opens afresh from its top.
+  bool take_back(engine::Engine& e) override;
 
   void on_create() override;
   void on_destroy() override;

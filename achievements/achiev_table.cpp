@@ -1,32 +1,29 @@
 #include "achievements/achiev_table.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/save_file.h"
 #include "engine/log.h"
+#include "stories/story_catalogue.h"
+#include "tournament/tournament_rounds.h"
+#include "ui/exercise_catalogue.h"
 
-std::array<achiev_row, 15> achiev_table() {
-  // Titles and descriptions are shown to the child exactly as written here.
-  const char* rows[15][2] = {
-      {"Moje první písmenko", "Nauč se první písmenko\nve cvičení: Učíme se písmenka"},
-      {"Jedním tahem", "Nakresli svoje první písmenko\nve cvičení: Psaní písmenek"},
-      {"Vím, kam patříš", "Poskládej svá první slova\nve cvičení: Skládání písmenek"},
-      {"Kam jsi se schovalo?", "Najdi všechna písmenka\nve cvičení: Písmenkové pexeso"},
-      {"Mně neuletíš!", "Dokonči chytání balónků\nve cvičení: Písmenkové balónky"},
-      {"Písmenkový detektiv", "Najdi správná písmenka\nve cvičení: Zatoulaná písmenka"},
-      {"A mám vás!", "Najdi všechna správná písmenka\nve cvičení: Hledání písmenek"},
-      {"\"A\" jako domeček", "Přečti svá první slova\nve cvičení: Čtení písmenek a slov"},
-      {"Na prknech světa", "Zjisti, co se skrývá za oponou\nve cvičení: Písmenková opona"},
-      {"Je to i nebo l?", "Spoj správně písmenka\nve cvičení: Písmenkové kostičky"},
-      {"Má-ma me-le ma-so", "Nauč se tvořit slabiky z písmenek\nve cvičení: Písmenka a slabiky"},
-      {"Na dobrou noc", "Přečti si svoji první pohádku\nv Pohádkáři"},
-      {"Rytíři a princezny", "Dokonči svůj první turnaj\nv Písmenkovém turnaji"},
-      {"Zlato nad sůl", "Získej svoji první zlatou medaili\nv Písmenkovém turnaji"},
-      {"Na vrcholu světa", "Získej všechny medaile\nv Písmenkovém turnaji"},
-  };
-  std::array<achiev_row, 15> table{};
-  for (std::size_t k = 0; k < table.size(); ++k)
-    table[k] = achiev_row{0, "spr_achiev_" + std::to_string(k + 1), rows[k][0], rows[k][1]};
+std::vector<achiev_row> achiev_table() {
+  std::vector<achievement_fact> facts;
+  for (const exercise_entry& e : exercise_catalogue())
+    if (e.achievement.index >= 0) facts.push_back(e.achievement);
+  facts.push_back(story_achievement);
+  facts.insert(facts.end(), std::begin(tournament_achievements), std::end(tournament_achievements));
+
+  std::size_t size = 0;
+  for (const achievement_fact& f : facts) size = std::max(size, std::size_t(f.index) + 1);
+  std::vector<achiev_row> table(size);
+  // Titles and descriptions are shown to the child exactly as their rows write them.
+  for (const achievement_fact& f : facts)
+    table[std::size_t(f.index)] =
+        achiev_row{0, f.picture ? f.picture : "spr_achiev_" + std::to_string(f.index + 1), f.title, f.text};
   return table;
 }
 

@@ -17,7 +17,7 @@
 #include "bench/sdl_session.h"
 #include "core/controller_MAIN.h"
 #include "core/global_state.h"
-#include "core/screens.h"
+#include "game/screens.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_backend.h"
 #include "exercises/writing_kit/ai_ghost.h"

@@ -47,7 +47,7 @@ void BM_FindWord(benchmark::State& state, bool generated) {
   use(generated ? lists().generated : lists().shipped, "QWXYZ");
   TestWorld world(1, false);
   set_log_printing(false);  // the finder writes a line for every word it looks at
-  for (auto _ : state) benchmark::DoNotOptimize(speller_find_word(world.engine, 4, 1, 0));
+  for (auto _ : state) benchmark::DoNotOptimize(speller_find_word(world.engine, global(), 4, 1, 0));
   set_log_printing(true);
 }
 BENCHMARK_CAPTURE(BM_FindWord, shipped, false)->Unit(benchmark::kMicrosecond);
@@ -57,7 +57,7 @@ BENCHMARK_CAPTURE(BM_FindWord, generated_100k, true)->Unit(benchmark::kMicroseco
 void BM_WholeListCheck(benchmark::State& state, bool generated) {
   use(generated ? lists().generated : lists().shipped, "ABCDEFGHIJKLMNOPRSTUVWXY");
   set_log_printing(false);
-  for (auto _ : state) benchmark::DoNotOptimize(check_poscomb(true, "", true));
+  for (auto _ : state) benchmark::DoNotOptimize(check_poscomb(global(), true, "", true));
   set_log_printing(true);
 }
 BENCHMARK_CAPTURE(BM_WholeListCheck, shipped, false)->Unit(benchmark::kMillisecond);

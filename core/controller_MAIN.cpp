@@ -36,7 +36,7 @@ void controller_MAIN::on_create() {
   global_state& g = global();
   g.pos_jump = 450;
   display_set(engine());
-  speller_load(engine());
+  speller_load(engine(), global());
   load_content_tables(engine());
 
   // The rest of the globals, in the order of the table that defines them.

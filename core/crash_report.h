@@ -29,3 +29,8 @@ inline constexpr const char* crash_apology =
 // A crash note left by a previous run that died on a fatal signal is logged and taken
 // away, and the apology that run could not show is shown now.
 void install_crash_report(engine::Engine& e, crash_report_settings settings = crash_report_defaults());
+
+// The first thing a run does: the fatal-signal handlers (see engine/crash_note.h) and a
+// report, with no apology yet, for a failure before the game's screens are up. A
+// failure that escapes then still leaves its report, and its note for the next start.
+void install_start_up_report(crash_report_settings settings = crash_report_defaults());

@@ -10,6 +10,7 @@
 #include "engine/assets.h"
 #include "engine/instance.h"
 #include "engine/particles.h"
+#include "language/word_pool.h"
 
 struct achiev_row {
   int earned = 0;
@@ -18,29 +19,26 @@ struct achiev_row {
   std::string description;  // two lines; the second names where it is earned
 };
 
-struct global_state {
+enum class setting_option;  // ui/setting_options.h
+
+// The word finder's fields (the list, the word exercises' letter set, the failsafe walk)
+// are its word_pool: language/ is handed them, never the rest.
+struct global_state : word_pool {
   float pos_jump = 450;
   float display_width = 1920;
   float display_height = 1080;
   engine::Size logged_display{};  // the display the layout lines were last written for
-  std::vector<std::string> words;
-  int words_count = 0;
   bool app_is_review = false;
   int set_volume = 1;
   int setup_mode = 0;
-  std::string letters_excluded;
   std::string letters_excluded_nw;
   std::string letters_excluded_temp;
   std::string letters_excluded_nw_temp;
-  bool letters_dia_block = false;
-  bool fails_safe_trigger = false;
-  int fails_safe_trigger_counter = 0;
   float position_seznam = 0;
   float position_seznam_book = 0;
   int param_only_big_letters = 1;
   int param_level = 1;
   int param_dia = 1;
-  int param_vp = 1;
   int param_vp_nv = 1;
   int param_ltr = 0;
   int param_hnt = 1;
@@ -50,8 +48,8 @@ struct global_state {
   std::string exercise_select_name;
   engine::SpriteId exercise_select_sprite = -1;
   std::string exercise_last_exer;
-  std::vector<int> exercise_select_setup_buttons;
-  std::array<achiev_row, 15> achiev{};
+  std::vector<setting_option> exercise_select_setup_buttons;
+  std::vector<achiev_row> achiev;  // the record book, one card per achievement (achiev_table)
   std::vector<int> stars;
   std::vector<int> stars_f;
   std::array<int, 21> fighter_progress{};
@@ -59,8 +57,11 @@ struct global_state {
   engine::InstanceId p_system = 0;
   engine::ParticleType p_syste_particle_1;
   engine::ParticleType p_syste_particle_2;
-  std::vector<std::pair<engine::SoundId, int>> sound_system_buffer;  // clip, lead-in frames
   std::vector<int> achiev_buffer;  // earned, toast not yet shown: appended by achiev_push only
+  // The save file was there but this run could not read it: no save may replace it.
+  bool save_file_kept_unread = false;
+  // The parent has been told that progress is not being kept (once a run).
+  bool save_trouble_said = false;
 };
 
 // The one global state of the run.

@@ -37,22 +37,37 @@ std::string read_letters(const StoredEntries& entries, const std::string& key) {
   return *s;
 }
 
-void load_file(const ProtectedStorage& storage);
+void load_file(Engine& e, const ProtectedStorage& storage);
+
+// Once a run, on screen: a parent can act on it (free the disk, mend the permissions),
+// while a line in the log alone goes unseen and the child's progress with it.
+void say_not_saving(Engine& e, const char* why) {
+  global_state& g = global();
+  if (g.save_trouble_said) return;
+  g.save_trouble_said = true;
+  e.platform().message_box("Vrindla", std::string("Postup se teď neukládá: ") + why + " Složka: " + e.data_dir());
+}
+
+// The file stays as it is for this run, and the game plays with the start values.
+void keep_unread(Engine& e) {
+  global().save_file_kept_unread = true;
+  say_not_saving(e, "soubor s uloženou hrou nejde přečíst, a proto ho hra nepřepíše.");
+}
 
 }  // namespace
 
 void load(Engine& e) {
-  // Whatever a file holds, a start must never fail on it: the storage throws nothing it
-  // can help, and what is left (running out of memory part way) is a first start too.
-  ProtectedStorage storage(e.data_dir());
+  // Whatever a file holds, a start must never fail on it. A failure that is not the
+  // file's (running out of memory part way) leaves it where it is: it may be good.
   try {
-    load_file(storage);
+    load_file(e, ProtectedStorage(e.data_dir()));
   } catch (...) {
     try {
-      log_line("Save file: could not be loaded, playing with the start values");
+      log_line("Save file: could not be loaded in this run; left where it is, playing with the start values");
       apply_save_entries({});
-      storage.set_aside(save_file_name, "could not be loaded");
+      keep_unread(e);
     } catch (...) {
+      global().save_file_kept_unread = true;
     }
   }
 }
@@ -81,9 +96,12 @@ void apply_save_entries(const StoredEntries& m) {
 
 namespace {
 
-void load_file(const ProtectedStorage& storage) {
+void load_file(Engine& e, const ProtectedStorage& storage) {
   StorageLoad file = storage.load(save_file_name);
-  if (file.status == StorageLoad::Status::unreadable) return;  // the storage has said so; start values stay
+  if (file.status == StorageLoad::Status::unreadable || file.status == StorageLoad::Status::failed) {
+    keep_unread(e);  // the storage has said why; start values stay
+    return;
+  }
   if (file.status != StorageLoad::Status::ok) {
     log_line("PRVNI SPUSTENI");
     return;
@@ -119,6 +137,11 @@ StoredEntries save_entries() {
 }
 
 void save(Engine& e) {
+  if (global().save_file_kept_unread) {
+    log_line("Save file: not saved, the file in place was not read in this run");
+    return;
+  }
   ProtectedStorage storage(e.data_dir());
   if (storage.save(save_file_name, save_entries())) log_line("SAVE");
+  else say_not_saving(e, "hru nejde uložit.");
 }

@@ -8,7 +8,9 @@ inline constexpr const char* save_file_name = "vrindla.dll";
 // Fills the saved globals from the file. A missing (or damaged, hence set aside) file
 // is a first start: the start values stay. A value of the wrong type or out of its
 // range is read as its key's default, with a diagnostic line naming the key. A file
-// that cannot be read is left where it is and the start values stay. Never throws.
+// that cannot be read, or whose reading failed for a reason of this run (out of memory),
+// is left where it is, the start values stay, no save of this run replaces it, and the
+// parent is told once on screen. Never throws.
 void load(engine::Engine& e);
 
 // Sets the saved globals from a loaded file's entries (each missing or unusable key to
@@ -16,6 +18,7 @@ void load(engine::Engine& e);
 void apply_save_entries(const engine::StoredEntries& entries);
 
 // Writes every saved global to the file at once; "SAVE" is logged only when it worked.
+// The first save of a run that fails is said on screen.
 void save(engine::Engine& e);
 
 // The saved globals as the file holds them, in the file's order.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,7 +77,9 @@ void on_fatal_signal(int sig) {
   if (apology_shown.load(std::memory_order_relaxed)) line.add(apology_marker.data());
   line.add("\n");
   if (note_path[0] != '\0') {
-    int fd = ::open(note_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Made afresh: whatever stands at the name (a link, an older note) is never written through.
+    ::unlink(note_path);
+    int fd = ::open(note_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
       write_all(fd, line.text, line.size);
       ::close(fd);
@@ -91,10 +94,14 @@ void on_fatal_signal(int sig) {
 
 }  // namespace
 
-void install_crash_note(const std::string& data_dir) {
-  const std::string path = data_dir + "/" + crash_note_name;
+void set_crash_note_folder(const std::string& data_dir) {
+  const std::string path = data_dir.empty() ? std::string() : data_dir + "/" + crash_note_name;
   if (path.size() >= sizeof note_path) return;
   std::memcpy(note_path, path.c_str(), path.size() + 1);
+}
+
+void install_crash_note(const std::string& data_dir) {
+  set_crash_note_folder(data_dir);
   apology_shown.store(false);
 #ifndef __EMSCRIPTEN__  // WebAssembly has no signal stacks: the page's error handlers write the note there
   stack_t stack{};
@@ -123,6 +130,12 @@ std::optional<CrashNote> take_crash_note(const std::string& data_dir) {
   const std::string path = data_dir + "/" + crash_note_name;
   int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  // Only a note this game wrote is a file; a folder or a pipe of that name is no crash.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   char buffer[512];
   ssize_t n = ::read(fd, buffer, sizeof buffer);
   ::close(fd);

@@ -10,8 +10,11 @@ namespace engine {
 
 inline constexpr const char* crash_note_name = "crash_note.txt";
 
-// Installs the handlers of the fatal signals; the note goes to data_dir/crash_note_name.
+// Installs the handlers of the fatal signals; the note goes to data_dir/crash_note_name
+// (none while data_dir is empty: a run installs them first thing, before it knows its
+// folder, and names the folder later with set_crash_note_folder).
 void install_crash_note(const std::string& data_dir);
+void set_crash_note_folder(const std::string& data_dir);
 
 // Where the run is, for the note; called once a frame. Cheap and allocation-free.
 void crash_note_where(std::int64_t frame, const std::string& screen);

@@ -78,7 +78,11 @@ Script parse_script(const std::string& source) {
   std::string raw;
   int number = 0;
   while (std::getline(lines, raw)) {
-    ++number;
+    if (++number > script_max_lines) {
+      s.error = "more than " + std::to_string(script_max_lines) + " lines";
+      s.ops.clear();
+      return s;
+    }
     std::string body = raw.substr(0, raw.find('#'));
     std::istringstream in(body);
     std::string cmd;
@@ -146,14 +150,25 @@ Script load_script(const std::string& path) {
     s.error = "cannot read script " + path + ": not a regular file";
     return s;
   }
+  const std::string too_large = "script " + path + " is larger than " + std::to_string(script_max_bytes) + " bytes";
+  if (info.st_size > static_cast<off_t>(script_max_bytes)) {
+    s.error = too_large;
+    return s;
+  }
+  // Read with a bound of its own: the file may grow after the look at its size.
   std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  if (in) all << in.rdbuf();
-  if (!in || in.bad()) {
+  std::string text(script_max_bytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad() || (!in && !in.eof())) {
     s.error = "cannot read script " + path;
     return s;
   }
-  return parse_script(all.str());
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > script_max_bytes) {
+    s.error = too_large;
+    return s;
+  }
+  return parse_script(text);
 }
 
 }  // namespace engine

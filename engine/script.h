@@ -1,6 +1,7 @@
 #pragma once
 // The driver script of headless runs: gestures, waits, screenshots and checks, one
 // command a line. Parsed whole before the run, so a bad line stops it before frame one.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct Script {
 // rounded.
 inline constexpr int script_max_wait = 1'000'000'000;
 inline constexpr int script_max_drag_steps = 100'000;
+// The longest recorded play is a few thousand lines; a file far past that is a mistake.
+inline constexpr std::size_t script_max_bytes = 4 * 1024 * 1024;
+inline constexpr int script_max_lines = 1'000'000;
 
 Script parse_script(const std::string& source);
 // Reads and parses a script file; a path that is not a readable regular file is an error.

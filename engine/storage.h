@@ -20,8 +20,10 @@ const StoredValue* find_entry(const StoredEntries& entries, const std::string& k
 
 struct StorageLoad {
   // unreadable: the file is there but could not be read (no permission, an I/O error);
-  // it is left in place, since it may hold good progress.
-  enum class Status { ok, missing, damaged, unreadable };
+  // failed: reading it failed for a reason of this run's own (out of memory). Either way
+  // it is left in place, since it may hold good progress. damaged: read whole and it does
+  // not decode, or not a file at all.
+  enum class Status { ok, missing, damaged, unreadable, failed };
   Status status = Status::missing;
   StoredEntries entries;     // empty unless ok
   std::string moved_aside;   // where a damaged file was kept, when damaged
@@ -32,24 +34,25 @@ class ProtectedStorage {
   // dir: the storage area; key: the seal's key (the build setting unless a test gives one).
   explicit ProtectedStorage(std::string dir, std::string key = default_key());
 
-  // Writes the whole map to dir/name through a temporary file, flush and rename.
-  // Returns false (with one diagnostic line) when the file could not be written;
-  // the previous file is then left as it was, and so is a file in place that cannot be
-  // read. The file is created with mode 0600, never through a link.
+  // Writes the whole map to dir/name through a temporary file of this save's own, flush
+  // and rename (see replace_file). Returns false (with one diagnostic line) when the file
+  // could not be written; the previous file is then left as it was, and so is a file in
+  // place that cannot be read. The file has mode 0600, a folder made for it 0700.
   bool save(const std::string& name, const StoredEntries& entries) const;
 
   // Reads dir/name back. A file that does not parse or fails its seal, or anything that is
   // not a regular file of at most max_file_bytes (a link, a directory, a pipe), is
   // reported with one diagnostic line, moved aside (never deleted) and treated as missing.
   // A value that is neither a number nor a string is left out, with a line of its own.
-  // Nothing it meets in the file makes it throw.
+  // Nothing makes it throw: a failure of its own (out of memory) is Status::failed.
   StorageLoad load(const std::string& name) const;
 
   // Renames dir/name to a free name.damaged[.N] and says so; the new path, or "" when
-  // it could not be moved.
+  // it could not be moved (after a few names, or when the path is too long for any).
   std::string set_aside(const std::string& name, const std::string& reason) const;
 
-  // The entries of a file's text, or nullopt with the reason it was refused.
+  // The entries of a file's text, or nullopt with the reason it was refused. Throws only
+  // what is not the text's doing (std::bad_alloc).
   std::optional<StoredEntries> parse(const std::string& text, std::string& reason) const;
 
   // The real file is a few hundred bytes; anything much larger is not one.

@@ -2,6 +2,7 @@
 
 #include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/items/pismenko.h"
+#include "exercises/task_report.h"
 
 void button_preskocit::on_create() {
   button_parent::on_create();
@@ -16,6 +17,5 @@ void button_preskocit::on_late_update() { x = home_x_ + engine().camera().x; }
 void button_preskocit::action() {
   button_lock = true;
   for (auto* letter : engine().each<pismenko>()) letter->lock = true;  // the task is over
-  if (auto* host = engine().first<controller_procvicovani_playroom>())
-    host->set_timer(controller_procvicovani_playroom::timer_task_skipped, 1);
+  report_task_skipped(engine());
 }

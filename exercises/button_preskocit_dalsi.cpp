@@ -8,6 +8,7 @@
 #include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/exercise_items.h"
 #include "exercises/items/pismenko_cteni.h"
+#include "exercises/task_report.h"
 
 using namespace engine;
 
@@ -63,8 +64,7 @@ void button_preskocit_dalsi::on_release() {
   alpha = button_text == "Zkontrolovat" ? 1 : 0.5f;
   for (auto* tile : engine().each<pismenko_cteni>()) tile->lock = true;  // the task is read: no tile speaks over its star
   if (button_special_stage == 0) {
-    if (auto* host = engine().first<controller_procvicovani_playroom>())
-      host->set_timer(controller_procvicovani_playroom::timer_task_solved, 1);
+    report_task_solved(engine());
   } else {
     for (auto* judge : engine().each<writing_judge>()) judge->set_timer(writing_judge::timer_judge, 1);
   }

@@ -10,7 +10,6 @@
 #include "language/sound_system.h"
 #include "exercises/button_preskocit.h"
 #include "exercises/button_preskocit_dalsi.h"
-#include "exercises/exercise_factory.h"
 #include "exercises/exercise_items.h"
 #include "exercises/items/task_prompt.h"
 #include "ui/button_restart.h"
@@ -21,7 +20,7 @@ using namespace engine;
 
 int exercise_achievement(int exercise_id) {
   const exercise_entry* entry = catalogue_entry(exercise_id);
-  return entry ? entry->achievement : -1;
+  return entry ? entry->achievement.index : -1;
 }
 
 const char* result_message(int stars) {

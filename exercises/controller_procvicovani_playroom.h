@@ -4,8 +4,8 @@
 // the star row, turns the exercise's reports into stars (restarting the screen for each
 // task), and shows the result panel after the fifth report.
 //
-// Exercises report by arming the host's timers: timer_task_solved (with a delay) and
-// timer_task_skipped; the writing judge arms timer_offer_skip after its third failure.
+// Exercises report through exercises/task_report.h (solved with a delay, skipped, a
+// progress step); the writing judge arms timer_offer_skip after its third failure.
 #include <string>
 
 #include "engine/engine.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/global_state.h"
 #include "engine/log.h"
 
 namespace {
@@ -130,8 +129,6 @@ std::string check_letter(engine::Engine& e, std::string_view excluded) {
     if (excluded.find(letter) == std::string_view::npos) return letter;
   }
 }
-
-std::string check_letter(engine::Engine& e) { return check_letter(e, global().letters_excluded); }
 
 namespace {
 

@@ -32,7 +32,6 @@ int speller_check_dia(std::string_view text);
 
 // A random base letter A..Z that is not in the set (a string of capitals).
 std::string check_letter(engine::Engine& e, std::string_view excluded);
-std::string check_letter(engine::Engine& e);  // outside letters_excluded
 
 // The clip that speaks a letter's name or a syllable (either case), or -1 when it has
 // none: "bé" for B. Screens that teach and name letters use it.

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
-#include "core/global_state.h"
+
+std::vector<std::pair<engine::SoundId, int>>& speech_queue() {
+  static std::vector<std::pair<engine::SoundId, int>> queue;
+  return queue;
+}
 
 void sound_system::on_create() {
-  global().sound_system_buffer.clear();
+  speech_queue().clear();
   ss_sound_playing = false;
   ss_sound_play = -1;
   set_timer(timer_check, 10);
 }
 
 void sound_system::on_timer(int timer) {
-  auto& queue = global().sound_system_buffer;
+  auto& queue = speech_queue();
   switch (timer) {
     case timer_check:
       set_timer(timer_check, 10);
@@ -48,10 +52,10 @@ void sound_system::hush() {
 }
 
 void silence_speech(engine::Engine& e) {
-  global().sound_system_buffer.clear();
+  speech_queue().clear();
   for (auto* speech : e.each<sound_system>()) speech->hush();
 }
 
 void speak(engine::Engine& e, std::string_view clip, int lead_in) { speak(e.audio().find(clip), lead_in); }
 
-void speak(engine::SoundId clip, int lead_in) { global().sound_system_buffer.emplace_back(clip, lead_in); }
+void speak(engine::SoundId clip, int lead_in) { speech_queue().emplace_back(clip, lead_in); }

@@ -1,9 +1,11 @@
 #pragma once
-// The speech queue: plays the clips of sound_system_buffer one after another, each
+// The speech queue: plays the queued clips (speech_queue) one after another, each
 // after its lead-in, never two at once. One lives on each screen that speaks, so
 // speech still waiting when the screen changes or a task restarts is dropped rather
 // than heard over the next task.
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -24,6 +26,10 @@ class sound_system : public engine::Instance {
   // Stops the clip being spoken; the next one in the queue may follow.
   void hush();
 };
+
+// The clips waiting to be said, each with its lead-in in frames: one queue for the run,
+// emptied whenever a screen's speech begins or is silenced.
+std::vector<std::pair<engine::SoundId, int>>& speech_queue();
 
 // Stops the speech: the clip being spoken and everything still queued.
 void silence_speech(engine::Engine& e);

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/global_state.h"
 #include "engine/log.h"
 #include "engine/text_layout.h"
 #include "language/letters.h"
 #include "language/word_list.h"
 
-void speller_load(engine::Engine& e) {
-  global_state& g = global();
+void speller_load(engine::Engine& e, word_pool& g) {
   g.words.clear();
   g.words_count = 0;
   word_list_read list = read_word_list(e.assets().path("spell.dll"));
@@ -50,8 +48,7 @@ bool fits_length(std::string_view word, int n, int mode) {
 
 }  // namespace
 
-bool check_poscomb(bool whole_list, std::string_view word, bool dia) {
-  global_state& g = global();
+bool check_poscomb(word_pool& g, bool whole_list, std::string_view word, bool dia) {
   if (!whole_list) {
     if (g.param_vp == 1) {
       engine::log_line("Kontrola preskocena. Pouzita vsechna pismena");
@@ -91,8 +88,7 @@ bool check_poscomb(bool whole_list, std::string_view word, bool dia) {
   return false;
 }
 
-std::string speller_find_word(engine::Engine& e, int n, int dia, int mode) {
-  global_state& g = global();
+std::string speller_find_word(engine::Engine& e, word_pool& g, int n, int dia, int mode) {
   int attempts = 300, start = 0;
   if (g.fails_safe_trigger) {
     engine::log_line("FAIL SAVE FINDING");
@@ -113,7 +109,7 @@ std::string speller_find_word(engine::Engine& e, int n, int dia, int mode) {
         candidate = g.words[static_cast<std::size_t>(e.random().range(0, static_cast<int>(g.words.size()) - 1))];
       }
       if (fits_length(candidate, n, mode) && (dia == 0 || !speller_check_dia(candidate)) &&
-          check_poscomb(false, candidate))
+          check_poscomb(g, false, candidate))
         return candidate;
     }
   }

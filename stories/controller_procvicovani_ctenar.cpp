@@ -15,6 +15,7 @@
 #include "stories/button_pohadka_predchozi.h"
 #include "stories/liner.h"
 #include "stories/pohadka.h"
+#include "stories/story_catalogue.h"
 #include "ui/button_restart.h"
 #include "ui/button_zpet.h"
 
@@ -188,7 +189,7 @@ void controller_procvicovani_ctenar::show_end_screen() {
 }
 
 void controller_procvicovani_ctenar::earn_story_achievement() {
-  achiev_push(engine(), story_achievement);  // flagged and saved at once when new
+  achiev_push(engine(), story_achievement.index);  // flagged and saved at once when new
   save(engine());                            // the end of a story saves in any case
 }
 

@@ -17,7 +17,6 @@ class controller_procvicovani_ctenar : public engine::Instance {
   static constexpr int timer_end_screen = 3;  // under the cover: the end screen
   static constexpr int turn_frames = 50;
   static constexpr int end_frames = 40;
-  static constexpr int story_achievement = 11;
   static constexpr float letter_advance = 55;
   static constexpr float space_advance = 35;
   static constexpr float punctuation_back = 25;  // offset_jump_pre: "." and "," sit closer

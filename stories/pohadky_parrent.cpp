@@ -22,7 +22,7 @@ void pohadky_parrent::on_update() {
 }
 
 void pohadky_parrent::action() {
-  open_settings(engine(), category_id, category_text, category_sprite, {1}, 1);  // only "Pouze velká písmena"
+  open_settings(engine(), category_id, category_text, category_sprite, {setting_option::only_capitals}, 1);
 }
 
 void pohadky_parrent::on_draw() {

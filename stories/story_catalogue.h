@@ -3,6 +3,7 @@
 // screen and the reader read the row, and the text itself lives in the asset folder.
 #include <vector>
 
+#include "core/achievement_fact.h"
 #include "engine/types.h"
 
 struct story_entry {
@@ -15,6 +16,10 @@ struct story_entry {
 
   int id() const { return 100 + number; }  // in the selection
 };
+
+// Earned by reading any story to its end.
+inline constexpr achievement_fact story_achievement{.index = 11, .title = "Na dobrou noc",
+                                                   .text = "Přečti si svoji první pohádku\nv Pohádkáři"};
 
 // In the library's order.
 const std::vector<story_entry>& story_catalogue();

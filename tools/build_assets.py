@@ -2,6 +2,7 @@
 """Builds the runtime asset folder from the source tables in assets/.
 
     build_assets.py --src assets --out build/assets [--tool path/to/asset_tool]
+                    [--exercises exercises]
 
 Tables (one asset a line, '#' starts a comment):
   fonts.txt     NAME FILE PIXEL_SIZE
@@ -14,6 +15,9 @@ Tables (one asset a line, '#' starts a comment):
                 (tools/festival_speech.py); clips of both tables go to sounds/
                 assets/recordings/NAME.ogg, when present, replaces the clip
   files.txt     FILE    (copied as it is)
+With --exercises, every exercise of its list brings its list picture (spr_ex_ID from
+its folder's picture.svg) and its task clip (ukol_ID, its row's task sentence); see
+tools/exercise_rows.py.
 
 The game reads only out/manifest.txt, so that file is removed first and written
 last: a build that fails part way leaves no manifest at all rather than one that
@@ -48,6 +52,7 @@ from typing import Callable
 
 TOOLS = Path(__file__).resolve().parent
 sys.path.insert(0, str(TOOLS))
+import exercise_rows  # noqa: E402
 import festival_speech  # noqa: E402
 import sound_synth  # noqa: E402
 
@@ -221,6 +226,18 @@ def letter_word_lines(path: Path, picture_path: Path) -> list[Line]:
         said[clip] = spoken.lower()
         speech.append(Line(path, line.number, [clip] + spoken.split(), f"{clip}\t{spoken}"))
     return speech
+
+
+def exercise_lines(src: Path, exercise_dir: Path) -> tuple[list[Line], list[Line]]:
+    """The list picture and the task clip of every listed exercise, as table lines
+    that name the exercise's row, so an error points at the folder it comes from."""
+    pictures, speech = [], []
+    for row in exercise_rows.exercises(exercise_dir):
+        source = "svg:" + os.path.relpath(row.picture, src)
+        tokens = [row.sprite, source] + exercise_rows.PICTURE_OPTIONS
+        pictures.append(Line(row.row, row.task_line, tokens, " ".join(tokens)))
+        speech.append(Line(row.row, row.task_line, [row.clip] + row.spoken.split(), f"{row.clip}\t{row.spoken}"))
+    return pictures, speech
 
 
 def check_name(line: Line, name: str, seen: dict[str, Line], kind: str) -> None:
@@ -876,6 +893,7 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--src", required=True, type=Path, help="source folder (assets/)")
     parser.add_argument("--out", required=True, type=Path, help="runtime folder to fill")
     parser.add_argument("--tool", type=Path, help="asset_tool binary, for emoji and frame strips")
+    parser.add_argument("--exercises", type=Path, help="exercises folder: each listed exercise's picture and task clip")
     parser.add_argument("--jobs", type=int, default=min(2, os.cpu_count() or 1), help="parallel jobs")
     parser.add_argument("--force", action="store_true", help="ignore the cache and make everything")
     args = parser.parse_args(argv)
@@ -896,10 +914,12 @@ def main(argv: list[str]) -> int:
         emoji_font = next((f.path for f in fonts if f.name == EMOJI_FONT_NAME), None)
         word_pictures, word_speech = picture_word_lines(src / "picture_words.txt")
         word_speech += letter_word_lines(src / "letter_words.txt", src / "picture_words.txt")
-        pictures = parse_pictures(ctx, read_table(src / "pictures.txt") + word_pictures, emoji_font)
-        sounds = parse_sounds(ctx, read_table(src / "sounds.txt"), read_table(src / "speech.txt") + word_speech)
+        exercise_pictures, exercise_speech = exercise_lines(src, args.exercises) if args.exercises else ([], [])
+        pictures = parse_pictures(ctx, read_table(src / "pictures.txt") + exercise_pictures + word_pictures, emoji_font)
+        sounds = parse_sounds(ctx, read_table(src / "sounds.txt"),
+                              read_table(src / "speech.txt") + exercise_speech + word_speech)
         files = parse_files(ctx, read_table(src / "files.txt"))
-    except TableError as e:
+    except (TableError, exercise_rows.RowError) as e:
         print(f"error: {e}", file=sys.stderr)
         return 1
 

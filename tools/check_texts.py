@@ -75,7 +75,7 @@ def main():
     for d in GAME_DIRS:
         for base, _, files in os.walk(os.path.join(root, d)):
             for name in sorted(files):
-                if name.endswith((".cpp", ".h")):
+                if name.endswith((".cpp", ".h", ".inc")):
                     path = os.path.join(base, name)
                     texts += [(f"{os.path.relpath(path, root)}:{n}", t, sure) for n, t, sure in literals(path)]
     texts += [(f"assets/speech.txt:{n}", t, sure) for n, t, sure in spoken_prompts(root)]

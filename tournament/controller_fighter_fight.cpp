@@ -10,7 +10,6 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "language/sound_system.h"
-#include "tournament/fight_game_factory.h"
 #include "tournament/fight_piece.h"
 #include "tournament/fighter_progress.h"
 #include "tournament/tournament_rounds.h"
@@ -20,12 +19,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int achievement_first_tournament = 12;
-constexpr int achievement_first_gold = 13;
-constexpr int achievement_all_medals = 14;
-
 // The one way this match earns an achievement: flagged and saved at once, toasted later.
-void earn_achievement(engine::Engine& e, int index) { achiev_push(e, index); }
+void earn_achievement(engine::Engine& e, const achievement_fact& fact) { achiev_push(e, fact.index); }
 
 int& slot(int i) { return global().stars_f[static_cast<std::size_t>(i)]; }
 
@@ -115,7 +110,7 @@ void controller_fighter_fight::countdown() {
 
 void controller_fighter_fight::round_start() {
   Engine& e = engine();
-  create_round_game(e, round_->game, x, y, -10);
+  if (round_->make) round_->make(e, x, y, -10);
   e.create<button_zpet>(240, 80, 0)->button_text = "Ukončit";
   if (global().set_volume == 1) e.audio().play("bt_music", 50, true);
 }

@@ -1,11 +1,15 @@
 #include "tournament/tournament_rounds.h"
 
+#include "tournament/fight_dopln/fight_dopln.h"
+#include "tournament/fight_lode/fight_lode.h"
+#include "tournament/fight_strelnice/fight_strelnice.h"
+
 const std::vector<tournament_round>& tournament_rounds() {
   static const std::vector<tournament_round> rounds = {
-      {.id = 1000, .title = "1. kolo", .game = fight_game::strelnice, .first_slot = 0},
-      {.id = 1001, .title = "2. kolo", .game = fight_game::lode, .first_slot = 3},
-      {.id = 1002, .title = "3. kolo", .game = fight_game::dopln, .first_slot = 6},
-      {.id = 1003, .title = nullptr, .game = fight_game::none, .first_slot = -1},
+      {.id = 1000, .title = "1. kolo", .make = make_round_game<fight_strelnice>, .first_slot = 0},
+      {.id = 1001, .title = "2. kolo", .make = make_round_game<fight_lode>, .first_slot = 3},
+      {.id = 1002, .title = "3. kolo", .make = make_round_game<fight_dopln>, .first_slot = 6},
+      {.id = 1003, .title = nullptr, .make = nullptr, .first_slot = -1},
   };
   return rounds;
 }

@@ -2,7 +2,5 @@
 // Opens the story library.
 #include "ui/button_goto.h"
 
-class button_menu_pohadkar : public button_goto {
- public:
-  void on_create() override;
-};
+inline constexpr goto_target menu_pohadkar_target{"Pohádkář", "procvicovani_seznam_pohadkar"};
+using button_menu_pohadkar = button_goto_to<menu_pohadkar_target>;

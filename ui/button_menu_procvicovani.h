@@ -2,7 +2,5 @@
 // Opens the exercise list.
 #include "ui/button_goto.h"
 
-class button_menu_procvicovani : public button_goto {
- public:
-  void on_create() override;
-};
+inline constexpr goto_target menu_procvicovani_target{"Procvičování", "procvicovani_seznam"};
+using button_menu_procvicovani = button_goto_to<menu_procvicovani_target>;

@@ -2,7 +2,5 @@
 // Opens the tournament list.
 #include "ui/button_goto.h"
 
-class button_menu_turnaj : public button_goto {
- public:
-  void on_create() override;
-};
+inline constexpr goto_target menu_turnaj_target{"PÍSMENKOVÝ\nTURNAJ", "procvicovani_seznam_fighter"};
+using button_menu_turnaj = button_goto_to<menu_turnaj_target>;

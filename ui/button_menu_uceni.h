@@ -2,7 +2,5 @@
 // Opens the learning submenu.
 #include "ui/button_goto.h"
 
-class button_menu_uceni : public button_goto {
- public:
-  void on_create() override;
-};
+inline constexpr goto_target menu_uceni_target{"ZÁBAVNÉ UČENÍ", "submenu"};
+using button_menu_uceni = button_goto_to<menu_uceni_target>;

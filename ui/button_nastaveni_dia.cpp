@@ -5,11 +5,6 @@
 
 using namespace engine;
 
-void button_nastaveni_dia::on_create() {
-  button_nastaveni_parent::on_create();
-  button_text = "Pouze slova bez diakritiky";
-}
-
 int button_nastaveni_dia::shown_value() const { return global().param_dia; }
 
 void button_nastaveni_dia::on_update() {

@@ -5,7 +5,6 @@
 
 class button_nastaveni_dia : public button_nastaveni_parent {
  public:
-  void on_create() override;
   void on_update() override;
   void on_tap() override;
   void on_draw() override;

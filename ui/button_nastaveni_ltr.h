@@ -8,7 +8,7 @@ class button_nastaveni_ltr : public engine::Instance {
  public:
   static constexpr float spacing = 400;
 
-  std::string button_text = "Vyberte písmenko potažením ";
+  std::string button_text;  // its caption, from the option table
   bool button_mouse_activated = false;
   float button_mouse_point = 0;
   float button_mouse_offset = 0;

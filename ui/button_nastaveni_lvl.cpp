@@ -5,11 +5,6 @@
 
 using namespace engine;
 
-void button_nastaveni_lvl::on_create() {
-  button_nastaveni_parent::on_create();
-  button_text = "Úroveň cvičení";
-}
-
 void button_nastaveni_lvl::on_tap() {
   sound_f(engine(), "click");
   int& level = global().param_level;

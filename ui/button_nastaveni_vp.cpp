@@ -4,11 +4,6 @@
 #include "core/shared_ops.h"
 #include "ui/button_nastaveni_dia.h"
 
-void button_nastaveni_vp::on_create() {
-  button_nastaveni_parent::on_create();
-  button_text = "Použít všechna písmena";
-}
-
 int button_nastaveni_vp::shown_value() const { return all_letters(); }
 
 int& button_nastaveni_vp::all_letters() const { return global().param_vp; }

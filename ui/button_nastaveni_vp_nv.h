@@ -1,5 +1,5 @@
 #pragma once
-// Option 6: "use all letters" for the letter exercises (writing, balloons, search, cubes).
+// "Use all letters" for the letter exercises (writing, balloons, search, cubes).
 #include "ui/button_nastaveni_vp.h"
 
 class button_nastaveni_vp_nv : public button_nastaveni_vp {

@@ -1,9 +1,9 @@
 #include "ui/button_zpet.h"
 
-#include "about/controller_parental_gate.h"
 #include "core/global_state.h"
 #include "core/save_file.h"
 #include "engine/log.h"
+#include "ui/back_taker.h"
 #include "ui/exercise_catalogue.h"
 #include "ui/letter_sets.h"
 
@@ -63,12 +63,8 @@ void review_prompt_if_due(Engine& e) {
 void button_zpet::action() {
   Engine& e = engine();
   global_state& g = global();
-  if (e.exists<controller_parental_gate>()) {
-    // Back on an open gate only closes it; the page opens afresh from its top.
-    controller_parental_gate::close(e);
-    e.restart_screen();
-    return;
-  }
+  for (back_taker* taker : e.each<back_taker>())
+    if (taker->take_back(e)) return;
   const std::string& screen = e.screen();
   if (screen == "procvicovani_pismenkar") {
     // The letter sets go back to what they were when the picker opened, and so does "all

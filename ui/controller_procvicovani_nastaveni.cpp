@@ -6,21 +6,13 @@
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "ui/button_menu_start.h"
-#include "ui/button_nastaveni_dia.h"
-#include "ui/button_nastaveni_hnt.h"
-#include "ui/button_nastaveni_ltr.h"
-#include "ui/button_nastaveni_lvl.h"
-#include "ui/button_nastaveni_prisna_kontrola.h"
-#include "ui/button_nastaveni_pvp.h"
-#include "ui/button_nastaveni_text.h"
-#include "ui/button_nastaveni_vp.h"
-#include "ui/button_nastaveni_vp_nv.h"
 #include "ui/button_zpet.h"
 #include "ui/exercise_catalogue.h"
+#include "ui/setting_options.h"
 
 using namespace engine;
 
-void open_settings(Engine& e, int id, const std::string& name, SpriteId picture, std::vector<int> options,
+void open_settings(Engine& e, int id, const std::string& name, SpriteId picture, std::vector<setting_option> options,
                    int setup_mode) {
   global_state& g = global();
   g.exercise_select_id = id;
@@ -61,20 +53,8 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
   float y = n == 2 ? 450 : n == 3 ? 370 : n == 4 ? 310 : 500;
   setup_buttons_start_y = y;
   float left = g.display_width / 2 - 600, middle = g.display_width / 2 - 500;
-  Engine& e = engine();
-  for (int option : setup_buttons) {
-    switch (option) {
-      case 1: e.create<button_nastaveni_pvp>(left, y, 0); break;
-      case 2: e.create<button_nastaveni_dia>(left, y, 0); break;
-      case 3: e.create<button_nastaveni_lvl>(left, y, 0); break;
-      case 4: e.create<button_nastaveni_vp>(left, y, 0); break;
-      case 5: e.create<button_nastaveni_ltr>(middle, y, 0); break;
-      case 6: e.create<button_nastaveni_vp_nv>(middle, y, 0); break;
-      case 7: e.create<button_nastaveni_hnt>(middle, y, 0); break;
-      case 8: e.create<button_nastaveni_prisna_kontrola>(middle, y, 0); break;
-      case 10: e.create<button_nastaveni_text>(middle, y, 0)->button_text = "Toto cvičení používá\nvšechna písmena"; break;
-      default: log_line("Settings: unknown option " + std::to_string(option)); break;
-    }
+  for (setting_option option : setup_buttons) {
+    make_setting_option(engine(), option, left, middle, y);
     y += 150;
   }
 }

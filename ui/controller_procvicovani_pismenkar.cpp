@@ -41,11 +41,11 @@ void controller_procvicovani_pismenkar::on_timer(int timer) {
   global_state& g = global();
   switch (timer) {
     case timer_check_words:
-      exercise_possible = check_poscomb(true, "", false);
+      exercise_possible = check_poscomb(g, true, "", false);
       if (exercise_possible) {
         // The diacritics option is blocked exactly when the accepted set leaves fewer than
         // five words without accents; a refused set changes nothing.
-        g.letters_dia_block = !g.letters_excluded.empty() && !check_poscomb(true, "", true);
+        g.letters_dia_block = !g.letters_excluded.empty() && !check_poscomb(g, true, "", true);
         if (g.letters_excluded.empty()) g.param_vp = 1;
         accept();
       }

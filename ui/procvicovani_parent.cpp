@@ -17,7 +17,7 @@ void procvicovani_parent::from_catalogue(const exercise_entry& entry) {
   category_text = entry.name;
   category_diff = entry.level;
   category_colour = entry.tint;
-  category_sprite = engine().assets().sprite(entry.picture);
+  category_sprite = engine().assets().sprite(exercise_picture(entry.id));
   category_basic = entry.basic;
   // The basic exercise's tile is larger, and so is its touch area.
   scale_x = scale_y = category_basic ? 1.1f : 1.0f;
@@ -29,7 +29,7 @@ void procvicovani_parent::on_update() {
 
 void procvicovani_parent::action() {
   const exercise_entry* entry = catalogue_entry(category_id);
-  open_settings(engine(), category_id, category_text, category_sprite, entry ? entry->options : std::vector<int>{}, 0);
+  open_settings(engine(), category_id, category_text, category_sprite, entry ? entry->options : std::vector<setting_option>{}, 0);
 }
 
 void procvicovani_parent::on_draw() {

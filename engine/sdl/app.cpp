@@ -14,7 +14,9 @@
 #include "engine/crash_note.h"
 #include "engine/data_dir.h"
 #include "engine/failure.h"
+#include "engine/folder_lock.h"
 #include "engine/log.h"
+#include "engine/safe_file.h"
 #include "engine/script.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/quit_signals.h"
@@ -29,6 +31,10 @@ namespace engine {
 namespace {
 
 constexpr double frame_ms = 1000.0 / 60.0;
+// The largest display, and canvas, asked for: each side, and twice a 4K display's pixels.
+constexpr int max_display_side = 16384;
+constexpr double max_display_pixels = 2.0 * 3840 * 2160;
+inline constexpr const char* lock_file_name = "vrindla.lock";
 // Taken before main runs, so the first-frame time covers the whole start-up.
 const auto process_start = std::chrono::steady_clock::now();
 
@@ -40,7 +46,12 @@ bool parse_size(const std::string& text, Size& out) {
   auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
   if (a.ec != std::errc() || b.ec != std::errc() || a.ptr != text.data() + x || b.ptr != text.data() + text.size())
     return false;
-  if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+  if (w < 64 || h < 64 || w > max_display_side || h > max_display_side) return false;
+  // The canvas keeps the basis' shorter side and stretches the other to the display's shape:
+  // a thin display asks for a canvas of gigabytes.
+  const double ratio = static_cast<double>(w) / h;
+  const double canvas = ratio >= 16.0 / 9.0 ? 1080.0 * 1080.0 * ratio : 1920.0 * 1920.0 / ratio;
+  if (static_cast<double>(w) * h > max_display_pixels || canvas > max_display_pixels) return false;
   out = Size{w, h};
   return true;
 }
@@ -145,6 +156,10 @@ struct Loop {
 
   // Window events into the engine's input queue; false on quit.
   bool pump() {
+    if (take_forward_request()) {
+      log_line("Another copy was started on this data folder: bringing the window to the front");
+      backend.come_forward();
+    }
     if (const char* sig = quit_signal()) {
       quit_how = std::string("the system asked it to (") + sig + ")";
       return false;
@@ -361,10 +376,13 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (arg == "--display") {
-      if (!value(v) || !parse_size(v, o.display)) return error = "--display needs WxH, e.g. 1920x1080", std::nullopt;
+      if (!value(v) || !parse_size(v, o.display))
+        return error = "--display needs WxH, e.g. 1920x1080", std::nullopt;
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;
-      if (!value(v) || std::from_chars(v.data(), v.data() + v.size(), seed).ptr != v.data() + v.size() || v.empty())
+      std::from_chars_result read{};
+      if (value(v)) read = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (v.empty() || read.ec != std::errc() || read.ptr != v.data() + v.size())
         return error = "--seed needs a whole number", std::nullopt;
       o.seed = seed;
     } else if (arg == "--data-dir") {
@@ -412,7 +430,26 @@ int run_app(int argc, char** argv, const GameStart& start) {
     std::fprintf(stderr, "vrindla: no folder for the save file (HOME is not set); give one with --data-dir\n");
     return 2;
   }
+  // Before anything is written there: a second copy must leave the folder as it is.
+  std::optional<std::string> no_folder = make_private_dirs(data_dir);
+  FolderLock lock = FolderLock::take(data_dir, lock_file_name);
+  if (lock.state() == FolderLock::State::busy) {
+    if (lock.ask_holder_forward())
+      std::fprintf(stderr, "vrindla: the game is already running on %s; its window was brought to the front\n", data_dir.c_str());
+    else {
+      std::fprintf(stderr, "vrindla: another copy of the game is running on %s; close it first\n", data_dir.c_str());
+      // Started from the desktop, nobody reads standard error.
+      if (!options.headless && options.script.empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vrindla",
+                                 "Hra už běží v jiném okně. Najděte její okno, nebo ji zavřete a spusťte znovu.", nullptr);
+    }
+    return 1;
+  }
   start_run_log(data_dir);
+  set_crash_note_folder(data_dir);
+  if (no_folder) log_line("Data folder: " + *no_folder);
+  if (lock.state() == FolderLock::State::unavailable)
+    log_line("Data folder not locked (" + lock.reason() + "); going on without the lock");
 
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours know SIGHUP too
@@ -447,7 +484,6 @@ int run_app(int argc, char** argv, const GameStart& start) {
       Engine engine(assets, backend, backend, options.seed.value_or(Random::varying_seed()));
       if (options.seed) engine.fix_seed(*options.seed);
       engine.set_data_dir(data_dir);
-      install_crash_note(data_dir);
       engine.audio().set_trace(options.trace_sound);
       if (!options.headless) start_sound(engine);
       try {

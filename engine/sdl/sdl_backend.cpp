@@ -201,6 +201,12 @@ void SdlBackend::message_box(const std::string& title, const std::string& text) 
   if (mode_ == Mode::window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
 }
 
+void SdlBackend::come_forward() {
+  if (!window_) return;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
 void SdlBackend::review_prompt() { log_line("Review prompt requested (no store on this platform)"); }
 
 void SdlBackend::open_url(const std::string& url) {

@@ -75,6 +75,8 @@ class SdlBackend : public Platform, public Renderer {
     return bounds_of(c, whole);
   }
   SDL_Window* window() const { return window_; }
+  // Shows the window over the others, restored if it was minimised.
+  void come_forward();
 
  private:
   struct Cached {

@@ -1,15 +1,18 @@
 #include "engine/sdl/window_state.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "engine/log.h"
+#include "engine/safe_file.h"
 
 namespace engine {
 
 std::optional<WindowState> load_window_state(const std::string& data_dir) {
-  std::ifstream in(std::filesystem::path(data_dir) / window_state_file);
+  // A few numbers; a link, a folder or a pipe in its place is not read at all.
+  FileRead file = read_regular_file(data_dir + "/" + window_state_file, 256);
+  if (file.kind != FileRead::Kind::ok) return std::nullopt;
+  std::istringstream in(file.text);
   WindowState s;
   int full = 0;
   if (!(in >> s.size.w >> s.size.h >> full)) return std::nullopt;
@@ -20,12 +23,12 @@ std::optional<WindowState> load_window_state(const std::string& data_dir) {
 }
 
 void save_window_state(const std::string& data_dir, const WindowState& state) {
-  std::error_code ec;
-  std::filesystem::create_directories(data_dir, ec);
-  auto path = std::filesystem::path(data_dir) / window_state_file;
-  std::ofstream out(path);
-  out << state.size.w << ' ' << state.size.h << ' ' << (state.fullscreen ? 1 : 0) << '\n';
-  if (!out) log_line("Window size not kept: cannot write " + path.string());
+  const std::string text = std::to_string(state.size.w) + ' ' + std::to_string(state.size.h) + ' ' +
+                           (state.fullscreen ? '1' : '0') + '\n';
+  std::optional<std::string> problem = make_private_dirs(data_dir);
+  if (!problem) problem = replace_file(data_dir, window_state_file, text);
+  if (problem) log_line("Window size not kept: " + *problem);
+  else remove_stale_temporaries(data_dir, window_state_file);
 }
 
 Size fit_window(Size usable, Size desktop, double share) {

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 #include "exercises/items/reading_quiet.h"
 
-class controller_cteni_pismenek_a_slov : public engine::Instance {
+class controller_cteni_pismenek_a_slov : public exercise_controller {
  public:
   static constexpr float cell = 200;           // one letter's room in the row
   static constexpr int longest_row = 9;        // 9 cells fill the narrowest canvas, less a margin

@@ -10,6 +10,7 @@
 #include "exercises/items/letter_illustration.h"
 #include "exercises/items/letter_tile_row.h"
 #include "exercises/items/usp_interactiver_p.h"
+#include "exercises/task_report.h"
 #include "language/content_tables.h"
 #include "language/letters.h"
 #include "ui/exercise_catalogue.h"
@@ -53,7 +54,7 @@ void controller_hledani_pismenek::on_create() {
       tile->int_true = tile->int_text_main == exercise_text;
       right_tiles += tile->int_true;
     }
-  if (auto* next = e.first<button_preskocit_dalsi>()) next->button_progress = search_progress_step(right_tiles);
+  set_progress_step(e, search_progress_step(right_tiles));
   const float cx = g.display_width / 2;
   prompt_task(e, "najdi_kazde_pismenko", named_letter_clip(exercise_text), cx - 940, cy - 240, cx - 60, cy - 70);
 }

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 
-class controller_hledani_pismenek : public engine::Instance {
+class controller_hledani_pismenek : public exercise_controller {
  public:
   std::string exercise_text;  // the letter sought, A..Z
   int sprite_sub = 0;         // its index, the illustration's frame

@@ -8,6 +8,7 @@
 #include "exercises/items/pismenko.h"
 #include "language/letters.h"
 #include "ui/button_zpet.h"
+#include "exercises/task_report.h"
 
 using namespace engine;
 
@@ -78,8 +79,7 @@ void pismenko_commander::drop_check() {
 
 void pismenko_commander::report_solved(int delay, float back_alpha) {
   Engine& e = engine();
-  if (auto* host = e.first<controller_procvicovani_playroom>())
-    host->set_timer(controller_procvicovani_playroom::timer_task_solved, delay);
+  report_task_solved(e, delay);
   for (auto* skip : e.each<button_preskocit>()) {
     skip->button_lock = true;
     skip->alpha = 0.3f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 #include "exercises/items/letter_rows.h"
 #include "exercises/items/pismenko.h"
 
@@ -24,7 +25,7 @@ int fill_first_free(const std::vector<std::string>& word, const std::vector<std:
 // narrower so that a long word stays inside the 1100-wide panel.
 float word_pitch(int length);
 
-class pismenko_commander : public engine::Instance {
+class pismenko_commander : public exercise_controller {
  public:
   static constexpr int timer_drop_check = 0;
 

@@ -15,7 +15,7 @@ void task_prompt::on_press_anywhere() {
   Engine& e = engine();
   const SoundId mine[2] = {e.audio().find(prompt_clip), named_clip.empty() ? -1 : e.audio().find(named_clip)};
   auto is_mine = [&mine](SoundId clip) { return clip >= 0 && (clip == mine[0] || clip == mine[1]); };
-  std::erase_if(global().sound_system_buffer, [&](const auto& queued) { return is_mine(queued.first); });
+  std::erase_if(speech_queue(), [&](const auto& queued) { return is_mine(queued.first); });
   for (auto* speech : e.each<sound_system>())
     if (speech->ss_sound_playing && is_mine(speech->ss_sound_play)) speech->hush();
 }

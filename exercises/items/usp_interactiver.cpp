@@ -1,6 +1,7 @@
 #include "exercises/items/usp_interactiver.h"
 
 #include "exercises/button_preskocit_dalsi.h"
+#include "exercises/task_report.h"
 
 void usp_interactiver::on_create() {
   interactiver_parent::on_create();
@@ -34,8 +35,5 @@ void usp_interactiver::on_update() {
 }
 
 void usp_interactiver::signal_right() {
-  if (auto* next = engine().first<button_preskocit_dalsi>()) {
-    next->button_lock = false;
-    next->alpha = 1;
-  }
+  free_continue_button(engine(), true);
 }

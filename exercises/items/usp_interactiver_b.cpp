@@ -8,6 +8,7 @@
 #include "engine/particles.h"
 #include "exercises/button_preskocit_dalsi.h"
 #include "language/letters.h"
+#include "exercises/task_report.h"
 
 using namespace engine;
 
@@ -47,8 +48,7 @@ void usp_interactiver_b::on_press() {
   if (bl_true) {
     const global_state& g = global();
     if (auto* ps = dynamic_cast<ParticleSystem*>(engine().find(g.p_system))) ps->emit(g.p_syste_particle_1, x, y, 50);
-    if (auto* next = engine().first<button_preskocit_dalsi>())
-      next->set_timer(button_preskocit_dalsi::timer_progress_step, 1);
+    report_progress_step(engine());
     sound(engine(), "true");
     destroy();
   } else {

@@ -1,6 +1,7 @@
 #include "exercises/items/usp_interactiver_p.h"
 
 #include "exercises/button_preskocit_dalsi.h"
+#include "exercises/task_report.h"
 
 void usp_interactiver_p::on_create() {
   interactiver_parent::on_create();
@@ -14,6 +15,5 @@ void usp_interactiver_p::set_tile_scale(float scale) {
 }
 
 void usp_interactiver_p::signal_right() {
-  if (auto* next = engine().first<button_preskocit_dalsi>())
-    next->set_timer(button_preskocit_dalsi::timer_progress_step, 1);
+  report_progress_step(engine());
 }

@@ -37,7 +37,7 @@ std::string choose_word(Engine& e) {
       }
       c = 0;
     }
-    word = speller_find_word(e, longest_at(g.param_level), g.param_dia, 0);
+    word = speller_find_word(e, g, longest_at(g.param_level), g.param_dia, 0);
     log_line("Vybrano slovo: " + word);
     if (!word.empty() && word != "undefined") found = word;
     if (!word.empty() && word != "undefined" && word != g.exercise_last_exer) {

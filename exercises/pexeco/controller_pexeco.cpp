@@ -7,6 +7,7 @@
 #include "exercises/pexeco/pexeso.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
+#include "exercises/task_report.h"
 
 using namespace engine;
 
@@ -73,7 +74,7 @@ void controller_pexeco::judge() {
     sound(e, "true");
     up[0]->destroy();
     up[1]->destroy();
-    if (auto* next = e.first<button_preskocit_dalsi>()) next->set_timer(button_preskocit_dalsi::timer_progress_step, 1);
+    report_progress();
   } else {
     sound(e, "false");
   }

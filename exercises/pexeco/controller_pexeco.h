@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 
-class controller_pexeco : public engine::Instance {
+class controller_pexeco : public exercise_controller {
  public:
   static constexpr int timer_judge = 0;
   static constexpr int timer_turn_back = 1;

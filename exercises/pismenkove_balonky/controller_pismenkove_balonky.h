@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 
-class controller_pismenkove_balonky : public engine::Instance {
+class controller_pismenkove_balonky : public exercise_controller {
  public:
   static constexpr int timer_launch = 5;
   static constexpr int launch_every = 300;

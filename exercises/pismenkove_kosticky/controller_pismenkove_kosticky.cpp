@@ -9,6 +9,7 @@
 #include "exercises/pismenkove_kosticky/usp_interactiver_k.h"
 #include "language/letters.h"
 #include "ui/button_zpet.h"
+#include "exercises/task_report.h"
 
 using namespace engine;
 
@@ -109,8 +110,7 @@ void controller_pismenkove_kosticky::on_release_anywhere() {
 
   if (e.count<usp_interactiver_k>() == 0 && !reported_) {
     reported_ = true;
-    if (auto* host = e.first<controller_procvicovani_playroom>())
-      host->set_timer(controller_procvicovani_playroom::timer_task_solved, report_delay);
+    report_solved(report_delay);
   }
 }
 

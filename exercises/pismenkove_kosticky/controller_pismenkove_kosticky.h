@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 
 class usp_interactiver_k;
 
-class controller_pismenkove_kosticky : public engine::Instance {
+class controller_pismenkove_kosticky : public exercise_controller {
  public:
   static constexpr int pairs = 3;
   static constexpr int report_delay = 1;

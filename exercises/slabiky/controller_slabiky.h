@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 #include "exercises/items/reading_quiet.h"
 
-class controller_slabiky : public engine::Instance {
+class controller_slabiky : public exercise_controller {
  public:
   static constexpr float panel_half_width = 550, panel_half_height = 150, panel_corner = 35;
   static constexpr float panel_alpha = 0.9f;

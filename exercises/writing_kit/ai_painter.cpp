@@ -14,6 +14,7 @@
 #include "exercises/writing_kit/ai_shower.h"
 #include "exercises/writing_kit/ai_tester.h"
 #include "exercises/writing_kit/writing_feedback.h"
+#include "exercises/task_report.h"
 #include "language/sound_system.h"
 
 using namespace engine;
@@ -130,11 +131,7 @@ void ai_painter::judge() {
 void ai_painter::passed() {
   Engine& e = engine();
   e.destroy_all<button_preskocit>();
-  if (auto* next = e.first<button_preskocit_dalsi>()) {
-    next->button_special_stage = 0;
-    next->button_text = "Pokračovat";
-    next->button_lock = false;
-  }
+  continue_after_judging(e);
   sound(e, "true");
   ai_lock = true;
   if (auto* model = dynamic_cast<ai_ghost*>(e.find(model_))) model->ai_highlight_off();
@@ -149,11 +146,10 @@ void ai_painter::passed() {
 void ai_painter::failed() {
   Engine& e = engine();
   set_timer(timer_clear, 1);
-  if (auto* next = e.first<button_preskocit_dalsi>()) next->button_lock = false;
+  free_continue_button(e);
   sound(e, "false");
   if (++ai_fail == failures_before_skip) {
-    if (auto* host = e.first<controller_procvicovani_playroom>())
-      host->set_timer(controller_procvicovani_playroom::timer_offer_skip, 1);
+    report_skip_offered(e);
     ai_fail = skip_offered;
   }
   if (auto* controller = e.first<writing_feedback>()) {

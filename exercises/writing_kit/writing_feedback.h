@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "exercises/exercise_controller.h"
 
-class writing_feedback : public engine::Instance {
+class writing_feedback : public exercise_controller {
  public:
   std::string exercise_text_special;
   engine::Colour exercise_text_special_colour = engine::rgb(0xFF0000);

@@ -6,8 +6,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "core/crash_report.h"
 #include "engine/crash_note.h"
@@ -116,6 +120,39 @@ TEST_F(CrashReportTest, AFatalSignalLeavesANoteAndTheNextStartApologises) {
   // Once taken, the note is gone: the start after that is a quiet one.
   install_crash_report(game.eng(), crash_report_settings{"", "12345678901", ""});
   EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
+}
+
+// A failure before the game's screens are up (the handlers are the first thing a run
+// installs) still leaves its report in the log and a note for the next start.
+TEST_F(CrashReportTest, AFailureBeforeTheScreensStillLeavesAReportAndANote) {
+  test_support::TempDir dir;
+  const auto output = dir.path() / "child.out";
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::FILE* out = std::freopen(output.c_str(), "w", stdout);
+    (void)out;
+    install_start_up_report(crash_report_settings{"", "12345678901", ""});
+    set_crash_note_folder(dir.path().string());
+    std::thread([] { throw std::runtime_error("before the screens"); }).join();  // nothing catches it
+    ::_exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+  std::ifstream in(output);
+  const std::string said(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(said.find("Unhandled exception before the screens"), std::string::npos) << said;
+  EXPECT_NE(said.find("Crash report (no report server set): token=12345678901&ex=4 - before the screens"), std::string::npos)
+      << said;
+  ASSERT_TRUE(std::filesystem::exists(dir.path() / crash_note_name));
+
+  test_support::GameWorld game;
+  game.eng().set_data_dir(dir.path().string());
+  install_crash_report(game.eng(), crash_report_settings{"", "12345678901", ""});
+  ASSERT_EQ(game.world.backend.message_boxes.size(), 1u);  // the apology it could not show
+  EXPECT_EQ(game.world.backend.message_boxes[0], std::string("Vrindla: ") + crash_apology);
 }
 
 }  // namespace

@@ -2,10 +2,23 @@
 // or hand-edited file can never put the game into a state it cannot handle.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 
 #include "core/save_file.h"
+#include "ui/button_volume_controll.h"
+#include "engine/script.h"
+#include "tests/support/failing_new.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sealed_text.h"
@@ -199,8 +212,151 @@ TEST(SaveFile, SAVEIsLoggedOnlyWhenTheFileWasWritten) {
   std::filesystem::remove(game.dir.path() / save_file_name);
   std::filesystem::create_directory(game.dir.path() / save_file_name);  // a save cannot replace a folder
   save(game.eng());
+  save(game.eng());
   EXPECT_EQ(log.count_containing({"SAVE"}), 1u);
-  EXPECT_EQ(log.count_containing({"storage: cannot replace"}), 1u);
+  EXPECT_EQ(log.count_containing({"storage: cannot replace"}), 2u);
+  // The parent is told once a run, with the folder to look at.
+  ASSERT_EQ(game.world.backend.message_boxes.size(), 1u);
+  EXPECT_EQ(game.world.backend.message_boxes[0],
+            "Vrindla: Postup se teď neukládá: hru nejde uložit. Složka: " + game.dir.path().string());
+}
+
+// A save that is there but cannot be read (a socket in its place here; no permission
+// elsewhere): the start values are played, the parent is told once, and no save of the
+// run replaces it.
+TEST(SaveFile, ASaveThatCannotBeReadIsSaidOnceAndNeverReplaced) {
+  GameWorld game(Size{1920, 1080}, false);
+  const auto path = game.dir.path() / save_file_name;
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  test_support::LogCapture log;
+  game.begin();
+  game.world.step(10);
+  ASSERT_EQ(game.world.backend.message_boxes.size(), 1u);
+  EXPECT_EQ(game.world.backend.message_boxes[0],
+            "Vrindla: Postup se teď neukládá: soubor s uloženou hrou nejde přečíst, a proto ho hra nepřepíše. Složka: " +
+                game.dir.path().string());
+  global().set_volume = 0;
+  save(game.eng());
+  save(game.eng());
+  EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
+  EXPECT_EQ(log.count_containing({"SAVE"}), 0u);
+  EXPECT_TRUE(std::filesystem::is_socket(path));
+  ::close(sock);
+}
+
+// Running out of memory anywhere in the game's load, allocation by allocation (each in
+// a child of its own, as the JSON library may end the program at a few): the good file
+// is never set aside, and a run that could not read it never replaces it.
+TEST(SaveFile, AFailedAllocationWhileLoadingKeepsTheFileAndItsProgress) {
+  GameWorld game(Size{1920, 1080}, false);
+  write_entries(game, {{"set_volume", 0.0}, {"param_level", 3.0}, {"achiev_2", 1.0}});
+  const auto path = game.dir.path() / save_file_name;
+  std::string good;
+  {
+    std::ifstream in(path, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  int kept = 0;
+  for (std::int64_t nth = 1; nth < 100000; ++nth) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      set_log_sink(nullptr);
+      set_log_printing(false);
+      bool tripped = false;
+      {
+        test_support::FailingNew failing(nth);
+        load(game.eng());
+        tripped = failing.tripped();
+      }
+      const global_state& g = global();
+      const bool loaded = g.set_volume == 0 && g.param_level == 3 && g.achiev[2].earned == 1;
+      if (!loaded && !g.save_file_kept_unread) ::_exit(2);  // progress lost and the file open to a save
+      global().param_level = 2;
+      save(game.eng());  // a save after a failed load leaves the file alone
+      ::_exit(!tripped ? 0 : g.save_file_kept_unread ? 1 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;
+    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "allocation " << nth;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), good) << "allocation " << nth;
+    kept += WIFEXITED(status) && WEXITSTATUS(status) == 1;
+  }
+  EXPECT_GT(kept, 10);
+  EXPECT_FALSE(std::filesystem::exists(game.dir.path() / "vrindla.dll.damaged"));
+}
+
+// Copies of the game on one data folder with the folder's lock out of the way (these
+// worlds never take it): one plays the recorded balloon round while two others each
+// toggle the sound switch 1,000 times, each toggle a save. A reader among them only
+// ever finds a whole, sealed file.
+TEST(SaveFile, GamesSavingIntoOneFolderNeverLeaveAHalfWrittenFile) {
+  test_support::TempDir shared;
+  const auto path = shared.path() / save_file_name;
+  auto run_child = [&](const std::function<void(GameWorld&)>& play) {
+    pid_t child = ::fork();
+    if (child != 0) return child;
+    set_log_sink(nullptr);
+    set_log_printing(false);
+    auto game = std::make_unique<GameWorld>();
+    game->eng().set_data_dir(shared.path().string());
+    play(*game);
+    game.reset();  // its own folder goes; _exit runs no destructors
+    ::_exit(0);
+  };
+  auto toggle = [](GameWorld& game) {
+    game.world.step(250);  // on the menu
+    auto* sw = game.eng().first<button_volume_controll>();
+    if (!sw) ::_exit(1);
+    for (int k = 0; k < 1000; ++k) sw->on_press();
+  };
+  const pid_t toggler = run_child(toggle), second_toggler = run_child(toggle);
+  const pid_t player = run_child([](GameWorld& game) {
+    std::ifstream in(std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/balloons_16x9.script");
+    Script script = parse_script(std::string(std::istreambuf_iterator<char>(in), {}));
+    if (!script.error.empty()) ::_exit(1);
+    static bool finished = false;  // the round reached its result panel
+    set_log_sink([](std::string_view line) { finished = finished || line.find("Dokonceno na: 5") != line.npos; });
+    int frame = 0;
+    for (const ScriptOp& op : script.ops)
+      for (int k = 0; op.kind == ScriptOp::Kind::frame && k < op.frames; ++k) {
+        if (auto event = op.event_at(k)) game.eng().push_input(*event);
+        game.world.step(1);
+        // The play was recorded with the sound on, whatever the togglers had saved when it loaded.
+        if (++frame == 11) global().set_volume = 1;
+      }
+    if (!finished) ::_exit(2);
+  });
+  ASSERT_GT(toggler, 0);
+  ASSERT_GT(second_toggler, 0);
+  ASSERT_GT(player, 0);
+  const ProtectedStorage storage(shared.path().string());
+  int reads = 0, bad = 0, running = 3;
+  pid_t children[] = {toggler, second_toggler, player};
+  while (running > 0) {
+    if (std::filesystem::exists(path)) {
+      std::ifstream in(path, std::ios::binary);
+      std::string reason;
+      ++reads;
+      bad += !storage.parse(std::string(std::istreambuf_iterator<char>(in), {}), reason).has_value();
+    }
+    for (pid_t& child : children) {
+      int status = 0;
+      if (child > 0 && ::waitpid(child, &status, WNOHANG) == child) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child " << child << " ended with " << status;
+        child = 0, --running;
+      }
+    }
+  }
+  EXPECT_EQ(bad, 0) << "of " << reads << " reads";
+  EXPECT_GT(reads, 50);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,72 @@ TEST(Binary, BadScriptsAndOptionsStopWithTheirCodes) {
   EXPECT_EQ(run_game(data + "--script " + write(dir, "e.script", "wait 1000000001\n")).code, 2);
   EXPECT_EQ(run_game("--display 12by9").code, 2);
   EXPECT_EQ(run_game("--seed").code, 2);
+  // Past the numbers' range, or a display whose canvas would take gigabytes.
+  for (const char* option : {"--seed 18446744073709551616", "--seed -1", "--display 64x16384", "--display 16384x64",
+                             "--display 16384x16384", "--display 16385x1080"})
+    EXPECT_EQ(run_game(data + option + " --script " + write(dir, "f.script", "quit\n")).code, 2) << option;
+  EXPECT_EQ(run_game(data + "--seed 18446744073709551615 --script " + write(dir, "g.script", "quit\n")).code, 0);
+  // A script file far larger or longer than any play.
+  RunResult large = run_game(data + "--script " + write(dir, "h.script", std::string(4 * 1024 * 1024 + 1, ' ')));
+  EXPECT_EQ(large.code, 2);
+  EXPECT_NE(large.output.find("larger than"), std::string::npos) << large.output;
+  RunResult longer = run_game(data + "--script " + write(dir, "i.script", std::string(1'000'001, '\n')));
+  EXPECT_EQ(longer.code, 2);
+  EXPECT_NE(longer.output.find("more than 1000000 lines"), std::string::npos) << longer.output;
+}
+
+// A second copy on the same data folder (a child starting the game again) leaves the
+// folder to the first one: it asks it forward and ends with code 1, and the first one's
+// log, save and run are as they were.
+TEST(Binary, ASecondCopyOnTheSameDataFolderLeavesItToTheFirst) {
+  test_support::TempDir dir;
+  const std::string data = " --data-dir " + dir.path().string();
+  const auto marker = dir.path() / "started.png";
+  const std::string first = std::string(VRINDLA_BINARY) + " --headless --seed 3" + data + " --script " +
+                            write(dir, "a.script", "wait 30\nshot " + marker.string() + "\nwait 100000000\n");
+  std::string toggles;
+  for (int k = 0; k < 1000; ++k) toggles += "tap 1790 100\nwait 2\n";  // the sound switch
+  const std::string second =
+      std::string(VRINDLA_BINARY) + " --headless --seed 3" + data + " --script " + write(dir, "b.script", "wait 220\n" + toggles);
+  RunResult r = run_command("sh -c '" + first + " > " + (dir.path() / "first.out").string() + " & p=$!; for i in $(seq 600); do [ -f " +
+                            marker.string() + " ] && break; sleep 0.05; done; " + second +
+                            "; echo second=$?; sleep 0.5; kill -TERM $p; wait $p; echo first=$?' 2>&1");
+  EXPECT_NE(r.output.find("second=1"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("first=0"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("the game is already running on " + dir.path().string()), std::string::npos) << r.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "vrindla.dll"));  // nothing of the second copy was kept
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "vrindla.previous.log"));  // nor its log
+  const std::string log = read_bytes(dir.path() / "vrindla.log");
+  EXPECT_NE(log.find("Controller: menu"), std::string::npos) << log;
+  EXPECT_NE(log.find("Another copy was started on this data folder"), std::string::npos) << log;
+  // Once the first has gone, the folder is free again.
+  EXPECT_EQ(run_game(data + " --script " + write(dir, "c.script", "wait 5\n")).code, 0);
+}
+
+// What the game makes in a new data folder is its owner's only: the folders, the log.
+// A folder at the edge of the system's path length with a damaged save in it starts at
+// once (it once searched for a name to keep the save under for ever).
+TEST(Binary, TheDataFolderIsPrivateAndALongPathDoesNotHangTheStart) {
+  test_support::TempDir dir;
+  const auto made = dir.path() / "new" / "vrindla";
+  ASSERT_EQ(run_game("--data-dir " + made.string() + " --script " + write(dir, "a.script", "wait 5\n")).code, 0);
+  for (const auto& folder : {dir.path() / "new", made})
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+  EXPECT_EQ(std::filesystem::status(made / "vrindla.log").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  std::filesystem::path deep = dir.path();
+  while (deep.string().size() + 201 + 10 < 4080) deep /= std::string(200, 'd');
+  deep /= std::string(4080 - deep.string().size() - 1, 'e');
+  std::filesystem::create_directories(deep);
+  std::ofstream(deep / "vrindla.dll") << "damaged";
+  const auto start = std::chrono::steady_clock::now();
+  RunResult r = run_command("timeout 20 " + std::string(VRINDLA_BINARY) + " --headless --seed 3 --data-dir " + deep.string() +
+                            " --script " + write(dir, "b.script", "wait 30\n") + " 2>&1");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_NE(r.output.find("could not be moved aside"), std::string::npos) << r.output;
+  EXPECT_EQ(read_bytes(deep / "vrindla.dll"), "damaged");
 }
 
 // The settings screen of "Psaní písmenek" (exercise 5) from the main menu, with its
@@ -199,7 +266,7 @@ TEST(Binary, ASettingIsKeptWhenTheDisplayIsLost) {
   std::string script = std::string(untick_writing_hint) + "shot " + marker.string() + "\nwait 100000\n";
   std::string run = with_xvfb("1920x1080x24", std::string(VRINDLA_BINARY) + " --seed 3 --display 1920x1080 --data-dir " +
                                                   dir.path().string() + " --script " + write(dir, "s.script", script) +
-                                                  " & g=$!; for i in $(seq 600); do [ -s " + marker.string() +
+                                                  " & g=$!; for i in $(seq 2400); do [ -s " + marker.string() +
                                                   " ] && break; sleep 0.05; done; sleep 0.2; kill $x; wait $g");
   if (run.empty()) GTEST_SKIP() << "no Xvfb";
   RunResult r = run_command(run);

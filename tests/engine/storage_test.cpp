@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -16,7 +18,11 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "engine/safe_file.h"
+#include "tests/support/failing_new.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,6 +89,12 @@ const StoredEntries kSample = {
 class StorageTest : public ::testing::Test {
  protected:
   fs::path file() const { return dir.path() / kName; }
+  int temporaries() const {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      n += entry.path().filename().string().rfind(std::string(kName) + ".tmp", 0) == 0;
+    return n;
+  }
 
   // Saves kSample, then rewrites one value in the JSON text while keeping the seal.
   std::string save_and_tamper(const std::string& from, const std::string& to) {
@@ -106,7 +118,7 @@ TEST_F(StorageTest, RoundTripKeepsValuesTypesAndOrder) {
   ASSERT_EQ(loaded.status, Status::ok);
   EXPECT_EQ(loaded.entries, kSample);
   EXPECT_TRUE(loaded.moved_aside.empty());
-  EXPECT_FALSE(fs::exists(dir.path() / "progress.json.tmp"));
+  EXPECT_EQ(temporaries(), 0);
 
   const engine::StoredValue* name = engine::find_entry(loaded.entries, "name");
   ASSERT_NE(name, nullptr);
@@ -218,7 +230,7 @@ TEST_F(StorageTest, TornTemporaryFileIsNeverRead) {
     ASSERT_EQ(loaded.status, Status::ok);
     EXPECT_EQ(loaded.entries, kSample);
   }
-  // The next save goes through the same temporary name without trouble.
+  // The next save goes through a temporary of its own without trouble.
   ASSERT_TRUE(storage.save(kName, {{"level", 2.0}}));
   EXPECT_EQ(storage.load(kName).entries, (StoredEntries{{"level", 2.0}}));
 }
@@ -238,9 +250,9 @@ TEST_F(StorageTest, FailedSaveLeavesThePreviousFileAlone) {
   EXPECT_FALSE(storage.save(kName, {{"broken", std::numeric_limits<double>::quiet_NaN()}}));
   EXPECT_FALSE(storage.save(kName, {{"broken", std::numeric_limits<double>::infinity()}}));
   EXPECT_FALSE(storage.save(kName, {{"broken", std::string("\xff\xfe not UTF-8")}}));
-  // A directory where the temporary file should go makes the write itself fail.
-  fs::create_directory(dir.path() / "progress.json.tmp");
-  EXPECT_FALSE(storage.save(kName, {{"level", 3.0}}));
+  // A file where the folder should be makes the write itself fail.
+  write_text(dir.path() / "blocker", "");
+  EXPECT_FALSE(ProtectedStorage((dir.path() / "blocker" / "sub").string(), kKey).save(kName, {{"level", 3.0}}));
 
   EXPECT_EQ(read_text(file()), before);
   EXPECT_EQ(storage.load(kName).entries, kSample);
@@ -346,16 +358,158 @@ TEST_F(StorageTest, AFileThatCannotBeReadStaysWhereItIsAndIsNotReplaced) {
   EXPECT_EQ(read_text(file()), before);
 }
 
-TEST_F(StorageTest, ThePlantedLinkOfTheTemporaryFileIsNeverWrittenThrough) {
+// Links planted where the next temporaries will be are neither written through nor
+// removed: the save takes the next free name.
+TEST_F(StorageTest, PlantedLinksAtTheTemporaryNamesAreNeverWrittenThrough) {
   const fs::path victim = dir.path() / "victim.txt";
   write_text(victim, "keep me");
-  fs::create_symlink(victim, dir.path() / "progress.json.tmp");
+  const std::string last = engine::temporary_name(kName);  // name.tmp.PID.N
+  const std::string stem = last.substr(0, last.rfind('.') + 1);
+  const int next = std::stoi(last.substr(last.rfind('.') + 1)) + 1;
+  for (int k = 0; k < 3; ++k) fs::create_symlink(victim, dir.path() / (stem + std::to_string(next + k)));
   ASSERT_TRUE(storage.save(kName, kSample));
   EXPECT_EQ(read_text(victim), "keep me");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "progress.json.tmp")));
+  EXPECT_EQ(temporaries(), 3);  // the three links, and nothing of the save
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
   EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(storage.load(kName).entries, kSample);
+}
+
+// A save killed half way leaves its temporary; the next save clears those whose process
+// has gone, never one of a process still running.
+TEST_F(StorageTest, TemporariesOfAProcessThatIsGoneAreCleared) {
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const fs::path stale = dir.path() / (std::string(kName) + ".tmp." + std::to_string(gone) + ".0");
+  const fs::path running = dir.path() / (std::string(kName) + ".tmp." + std::to_string(::getppid()) + ".0");
+  write_text(stale, "{\"data\": {\"lev");
+  write_text(running, "{\"data\": {\"lev");
+  ASSERT_TRUE(storage.save(kName, kSample));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(running));
+}
+
+// Two copies of the game saving into one folder at once (as if the folder lock were not
+// there): a reader only ever finds a whole, sealed file.
+TEST_F(StorageTest, TwoProcessesSavingAtOnceNeverShowAReaderAHalfWrittenFile) {
+  ASSERT_TRUE(storage.save(kName, kSample));
+  std::vector<pid_t> writers;
+  for (int w = 0; w < 2; ++w) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::set_log_sink(nullptr);
+      engine::set_log_printing(false);
+      int failed = 0;
+      for (int k = 0; k < 1000; ++k) failed += !storage.save(kName, {{"writer", double(w)}, {"round", double(k)}});
+      ::_exit(failed == 0 ? 0 : 1);
+    }
+    writers.push_back(child);
+  }
+  int reads = 0, bad = 0, running = 2;
+  while (running > 0) {
+    const std::string text = read_text(file());
+    std::string reason;
+    ++reads;
+    bad += !storage.parse(text, reason).has_value();
+    for (pid_t& child : writers) {
+      int status = 0;
+      if (child > 0 && ::waitpid(child, &status, WNOHANG) == child) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer's save failed";
+        child = 0, --running;
+      }
+    }
+  }
+  EXPECT_EQ(bad, 0) << "of " << reads << " reads";
+  EXPECT_GT(reads, 100);
+  EXPECT_EQ(temporaries(), 0);
+}
+
+// A data folder near the system's path limit leaves no name to keep a damaged file
+// under: the load gives up at once (it once looked for a free name for ever), leaves
+// the file and says so.
+TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideEndsTheLoadAtOnce) {
+  fs::path deep = dir.path();
+  while (deep.string().size() + 201 + 10 < 4080) deep /= std::string(200, 'd');
+  deep /= std::string(4080 - deep.string().size() - 1, 'e');
+  ASSERT_EQ(deep.string().size(), 4080u);
+  std::error_code ec;
+  fs::create_directories(deep, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  write_text(deep / "vrindla.dll", "damaged");
+  ASSERT_TRUE(fs::exists(deep / "vrindla.dll"));
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine::set_log_sink(nullptr);
+    engine::StorageLoad loaded = ProtectedStorage(deep.string(), kKey).load("vrindla.dll");
+    ::_exit(loaded.status == Status::damaged && loaded.moved_aside.empty() ? 0 : 1);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
+    ::usleep(1000);
+  if (::waitpid(child, &status, WNOHANG) == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "the load still runs after 2 s";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(read_text(deep / "vrindla.dll"), "damaged");
+
+  // With every name taken, a few tries and it gives up the same way.
+  write_text(file(), "damaged");
+  write_text(dir.path() / "progress.json.damaged", "");
+  for (int n = 1; n < 40; ++n) write_text(dir.path() / ("progress.json.damaged." + std::to_string(n)), "");
+  engine::StorageLoad loaded = storage.load(kName);
+  EXPECT_EQ(loaded.status, Status::damaged);
+  EXPECT_TRUE(loaded.moved_aside.empty());
+  EXPECT_EQ(read_text(file()), "damaged");
+  EXPECT_EQ(log.count_containing({"could not be moved aside"}), 1u);
+}
+
+// Running out of memory anywhere while a good file is read is this run's failure, not
+// the file's: it stays where it is, byte for byte, and is never called damaged. Each
+// allocation in turn fails, in a child of its own: at a few of them the JSON library
+// itself ends the program (its destructors allocate), which leaves the file as it is too.
+TEST_F(StorageTest, AFailedAllocationWhileReadingAGoodFileLeavesItInPlace) {
+  ASSERT_TRUE(storage.save(kName, kSample));
+  const std::string good = read_text(file());
+  enum Outcome { done = 0, failed = 1, damaged = 2, absorbed = 3 };
+  int failures = 0, ended = 0;
+  for (std::int64_t nth = 1; nth < 100000; ++nth) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::set_log_sink(nullptr);
+      engine::set_log_printing(false);
+      engine::StorageLoad loaded;
+      bool tripped = false;
+      {
+        test_support::FailingNew failing(nth);
+        loaded = storage.load(kName);
+        tripped = failing.tripped();
+      }
+      if (loaded.status == Status::damaged || !loaded.moved_aside.empty()) ::_exit(damaged);
+      if (loaded.status == Status::failed) ::_exit(failed);
+      ::_exit(tripped ? absorbed : loaded.status == Status::ok && loaded.entries == kSample ? done : damaged);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(read_text(file()), good) << "allocation " << nth;
+    if (WIFSIGNALED(status)) {
+      ++ended;
+      continue;
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), damaged) << "allocation " << nth;
+    if (WEXITSTATUS(status) == done) break;
+    failures += WEXITSTATUS(status) == failed;
+  }
+  EXPECT_GT(failures, 10);
+  EXPECT_LT(ended, failures);
+  EXPECT_FALSE(fs::exists(dir.path() / "progress.json.damaged"));
 }
 
 }  // namespace

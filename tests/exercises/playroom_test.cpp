@@ -249,7 +249,7 @@ TEST_F(TaskEnd, SpeechStillQueuedOrSpokenIsNotHeardOverTheResultPanel) {
   EXPECT_FALSE(game.eng().audio().is_playing("zkus_to_jeste_jednou"));
   game.world.step(120);
   EXPECT_EQ(started_since(panel, "vyborne"), 0);
-  EXPECT_TRUE(global().sound_system_buffer.empty());
+  EXPECT_TRUE(speech_queue().empty());
 }
 
 TEST_F(TaskEnd, AWordCardDoesNotSpeakAfterTheStarNorDoesTheQueueReachTheNextTask) {

@@ -37,7 +37,7 @@ TEST(SpeechQueue, ThreeEntriesQueuedInOneFrameAreHeardInTurnNeverTogether) {
   EXPECT_GE(heard[1].second - heard[0].second, 60 + 1);  // after the prompt ended and its lead-in
   EXPECT_EQ(most_at_once, 1);
   EXPECT_EQ(audio.started().front().priority, 20);
-  EXPECT_TRUE(global().sound_system_buffer.empty());
+  EXPECT_TRUE(speech_queue().empty());
 }
 
 TEST(SpeechQueue, SpeechIsHeardWithTheSwitchOffAndANewQueueDropsWhatWaited) {

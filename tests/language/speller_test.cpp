@@ -29,7 +29,7 @@ struct SpellerTest : ::testing::Test {
     std::ofstream(game.dir.path() / "spell.dll", std::ios::binary) << bytes;
     std::ofstream(game.dir.path() / "manifest.txt") << "";
     game.world.assets.load(game.dir.path().string());
-    speller_load(game.eng());
+    speller_load(game.eng(), global());
   }
 };
 
@@ -53,7 +53,7 @@ TEST_F(SpellerTest, BlankLinesAreNoWordsForThePicker) {
   load_file("pes\n\n   \n\t\nles\n\v\b\nkos\nmlok\n\nEND\n");
   EXPECT_EQ(global().words_count, 4);
   global().letters_excluded = "";
-  EXPECT_FALSE(check_poscomb());
+  EXPECT_FALSE(check_poscomb(global()));
 }
 
 TEST_F(SpellerTest, AnEndlessLineIsSkippedWithoutHoldingItAndTheRestLoads) {
@@ -84,7 +84,7 @@ TEST_F(SpellerTest, EveryUnreadableListTellsTheParent) {
     game.world.assets.load(game.dir.path().string());
     game.world.backend.message_boxes.clear();
     test_support::LogCapture log;
-    speller_load(game.eng());
+    speller_load(game.eng(), global());
     EXPECT_EQ(global().words_count, 0);
     EXPECT_EQ(game.world.backend.message_boxes.size(), 1u);
     EXPECT_EQ(log.count_containing({"spell.dll nelze precist"}), 1u);
@@ -95,13 +95,13 @@ TEST_F(SpellerTest, AMissingListTellsTheParentAndLeavesItEmpty) {
   std::ofstream(game.dir.path() / "manifest.txt") << "";
   game.world.assets.load(game.dir.path().string());
   game.world.backend.message_boxes.clear();
-  speller_load(game.eng());
+  speller_load(game.eng(), global());
   EXPECT_EQ(global().words_count, 0);
   ASSERT_EQ(game.world.backend.message_boxes.size(), 1u);
   EXPECT_NE(game.world.backend.message_boxes[0].find("Data aplikace byla poškozena. Přeinstalujte prosím aplikaci."),
             std::string::npos);
-  EXPECT_EQ(speller_find_word(game.eng(), 4, 1, 0), "");
-  EXPECT_FALSE(check_poscomb());
+  EXPECT_EQ(speller_find_word(game.eng(), global(), 4, 1, 0), "");
+  EXPECT_FALSE(check_poscomb(global()));
 }
 
 TEST_F(SpellerTest, TheFinderHonoursLengthDiacriticsAndTheLetterSet) {
@@ -109,16 +109,16 @@ TEST_F(SpellerTest, TheFinderHonoursLengthDiacriticsAndTheLetterSet) {
   global().param_vp = 0;
   global().letters_excluded = "M";
   for (int k = 0; k < 200; ++k) {
-    std::string w = speller_find_word(game.eng(), 4, 0, 0);
+    std::string w = speller_find_word(game.eng(), global(), 4, 0, 0);
     ASSERT_FALSE(w.empty());
     EXPECT_EQ(w.find('m'), std::string::npos) << w;
     EXPECT_LE(count_code_points(w), 4) << w;
   }
-  for (int k = 0; k < 100; ++k) EXPECT_EQ(speller_check_dia(speller_find_word(game.eng(), 4, 1, 0)), 0);
-  EXPECT_EQ(speller_find_word(game.eng(), 5, 1, 1), "");  // "strom" is the only five and holds an m
+  for (int k = 0; k < 100; ++k) EXPECT_EQ(speller_check_dia(speller_find_word(game.eng(), global(), 4, 1, 0)), 0);
+  EXPECT_EQ(speller_find_word(game.eng(), global(), 5, 1, 1), "");  // "strom" is the only five and holds an m
   global().param_vp = 1;  // all letters: the set is ignored
   bool saw_m = false;
-  for (int k = 0; k < 200; ++k) saw_m = saw_m || speller_find_word(game.eng(), 5, 0, 2).find('m') != std::string::npos;
+  for (int k = 0; k < 200; ++k) saw_m = saw_m || speller_find_word(game.eng(), global(), 5, 0, 2).find('m') != std::string::npos;
   EXPECT_TRUE(saw_m);
 }
 
@@ -127,10 +127,10 @@ TEST_F(SpellerTest, FailsafeWalksTheListInOrderFromTheStoredPosition) {
   global().fails_safe_trigger = true;
   global().fails_safe_trigger_counter = 2;
   test_support::LogCapture log;
-  EXPECT_EQ(speller_find_word(game.eng(), 3, 1, 1), "les");
+  EXPECT_EQ(speller_find_word(game.eng(), global(), 3, 1, 1), "les");
   EXPECT_EQ(global().fails_safe_trigger_counter, 3);
   EXPECT_EQ(log.count_containing({"Startuji od: 2"}), 1u);
-  EXPECT_EQ(speller_find_word(game.eng(), 9, 1, 1), "");
+  EXPECT_EQ(speller_find_word(game.eng(), global(), 9, 1, 1), "");
   EXPECT_EQ(global().fails_safe_trigger_counter, 0);
   EXPECT_EQ(log.count_containing({"FAILSAFE COUNTER: 3"}), 1u);
 }
@@ -139,18 +139,18 @@ TEST_F(SpellerTest, WholeListCheckNeedsFiveWordsAndMarksTheDiacriticsBlock) {
   words({"kůň", "pes", "máma", "les", "auto", "dům", "kolo", "voda"});
   global().letters_excluded = "";
   global().letters_dia_block = false;
-  EXPECT_TRUE(check_poscomb(true, "", true));  // an empty set fails nothing
+  EXPECT_TRUE(check_poscomb(global(), true, "", true));  // an empty set fails nothing
   EXPECT_FALSE(global().letters_dia_block);
 
   global().letters_excluded = "K";
-  EXPECT_TRUE(check_poscomb());  // pes, máma, les, auto, dům
-  EXPECT_FALSE(check_poscomb(true, "", true));  // only pes, les, auto, voda have no accents
+  EXPECT_TRUE(check_poscomb(global()));  // pes, máma, les, auto, dům
+  EXPECT_FALSE(check_poscomb(global(), true, "", true));  // only pes, les, auto, voda have no accents
   EXPECT_TRUE(global().letters_dia_block);
 
   global().letters_dia_block = false;
   global().letters_excluded = "KSL";
   test_support::LogCapture log;
-  EXPECT_FALSE(check_poscomb());
+  EXPECT_FALSE(check_poscomb(global()));
   EXPECT_EQ(log.count_containing({"Neni vhodne slovo"}), 1u);
   EXPECT_FALSE(global().letters_dia_block);  // only the diacritics check sets it
 }
@@ -158,13 +158,13 @@ TEST_F(SpellerTest, WholeListCheckNeedsFiveWordsAndMarksTheDiacriticsBlock) {
 TEST_F(SpellerTest, SingleWordCheck) {
   global().param_vp = 0;
   global().letters_excluded = "BM";
-  EXPECT_TRUE(check_poscomb(false, "pes"));
-  EXPECT_FALSE(check_poscomb(false, "máma"));
+  EXPECT_TRUE(check_poscomb(global(), false, "pes"));
+  EXPECT_FALSE(check_poscomb(global(), false, "máma"));
   global().letters_dia_block = false;
-  EXPECT_FALSE(check_poscomb(false, "kůň", true));
+  EXPECT_FALSE(check_poscomb(global(), false, "kůň", true));
   EXPECT_TRUE(global().letters_dia_block);
   global().param_vp = 1;
-  EXPECT_TRUE(check_poscomb(false, "máma"));
+  EXPECT_TRUE(check_poscomb(global(), false, "máma"));
 }
 
 // The real list supplied with the game.

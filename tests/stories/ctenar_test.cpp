@@ -283,7 +283,7 @@ TEST_F(ReaderTest, TheLibraryWritesTheStoryAsTheSelectionAndReopensWhereItWasLef
   EXPECT_EQ(g.exercise_select_id, 102);
   EXPECT_EQ(g.exercise_select_name, "Šnek Štěpán");
   EXPECT_EQ(g.exercise_select_sprite, game.world.assets.sprite("spr_cover_2"));
-  EXPECT_EQ(g.exercise_select_setup_buttons, std::vector<int>{1});
+  EXPECT_EQ(g.exercise_select_setup_buttons, std::vector<setting_option>{setting_option::only_capitals});
   EXPECT_EQ(g.setup_mode, 1);
   game.settle();
   auto* back = game.eng().first<button_zpet>();

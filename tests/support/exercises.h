@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/global_state.h"
-#include "exercises/exercise_factory.h"
 #include "ui/exercise_catalogue.h"
 
 namespace test_support {
@@ -17,7 +16,7 @@ inline void select_exercise(int id) {
   const exercise_entry* entry = catalogue_entry(id);
   g.exercise_select_id = id;
   g.exercise_select_name = entry ? entry->name : "Cvičení";
-  g.exercise_select_setup_buttons = entry ? entry->options : std::vector<int>{};
+  g.exercise_select_setup_buttons = entry ? entry->options : std::vector<setting_option>{};
   g.setup_mode = 0;
 }
 

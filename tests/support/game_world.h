@@ -3,8 +3,9 @@
 // the crash report), with its save file in a fresh folder.
 #include "core/controller_MAIN.h"
 #include "core/global_state.h"
-#include "core/screens.h"
+#include "game/screens.h"
 #include "engine/headless/test_backend.h"
+#include "language/sound_system.h"
 #include "tests/support/exercises.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,6 +28,7 @@ inline int plays(engine::Engine& e, const std::string& clip) {
 struct GameWorld {
   explicit GameWorld(engine::Size display = {1920, 1080}, bool start = true) {
     global() = global_state{};
+    speech_queue().clear();
     world.backend.display = display;
     world.engine.fix_seed(1);
     world.engine.set_data_dir(dir.path().string());

@@ -209,7 +209,7 @@ TEST_F(MatchTest, AtTheRoundEndNothingOfTheRoundAnswersOrSpeaks) {
   }
   game.world.step(controller_fighter_fight::round_end_after);
   EXPECT_FALSE(game.eng().exists<button_zpet>());
-  EXPECT_TRUE(global().sound_system_buffer.empty());
+  EXPECT_TRUE(speech_queue().empty());
   EXPECT_FALSE(match()->takes_results());
   EXPECT_TRUE(game.eng().audio().is_playing("nextr"));
   game.world.step(controller_fighter_fight::fade_frames);

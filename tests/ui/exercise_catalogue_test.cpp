@@ -7,9 +7,12 @@
 #include <set>
 
 #include "engine/assets.h"
+#include "core/save_file.h"
 #include "tests/support/exercises.h"
+#include "tests/support/game_world.h"
 #include "ui/exercise_catalogue.h"
 #include "ui/letter_sets.h"
+#include "ui/setting_options.h"
 
 namespace {
 
@@ -23,11 +26,12 @@ TEST(Catalogue, EveryRowHasItsOwnIdPlaceAchievementAndPictureAndOnlyKnownOptions
     SCOPED_TRACE(e.id);
     EXPECT_TRUE(ids.insert(e.id).second);
     EXPECT_TRUE(places.insert(e.place).second);
-    EXPECT_TRUE(achievements.insert(e.achievement).second);
-    EXPECT_GE(e.achievement, 0);
-    EXPECT_GE(assets.sprite(e.picture), 0);
+    EXPECT_TRUE(achievements.insert(e.achievement.index).second);
+    EXPECT_GE(e.achievement.index, 0);
+    EXPECT_GE(assets.sprite(exercise_picture(e.id)), 0);
+    EXPECT_GE(assets.sound(exercise_task_clip(e)), 0);
     EXPECT_FALSE(std::string(e.task).empty());
-    for (int option : e.options) EXPECT_TRUE(std::set<int>({1, 2, 3, 4, 5, 6, 7, 8, 10}).count(option)) << option;
+    for (setting_option option : e.options) EXPECT_NE(setting_option_row_of(option), nullptr) << static_cast<int>(option);
     basic += e.basic;
   }
   EXPECT_EQ(*places.begin(), 1);
@@ -48,6 +52,27 @@ TEST(Catalogue, TheLetterExercisesAvoidTheirOwnSetAndEveryOtherSelectionTheWords
     EXPECT_EQ(&edited_letter_set(), &global().letters_excluded_nw) << id;
     EXPECT_EQ(&all_letters_flag(selected_letter_set()), &global().param_vp_nv) << id;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An option of the settings screen changes a value the save keeps: a new row whose
+// value the save file does not know would be lost at the next start.
+TEST(SettingOptions, EveryOptionsSavedKeyIsKeptByTheSave) {
+  test_support::GameWorld game;
+  std::set<std::string> saved;
+  for (const auto& [key, value] : save_entries()) saved.insert(key);
+  std::set<setting_option> seen;
+  for (const setting_option_row& row : setting_option_rows()) {
+    EXPECT_TRUE(seen.insert(row.option).second);
+    EXPECT_NE(row.make, nullptr);
+    if (row.saved_key) {
+      EXPECT_TRUE(saved.count(row.saved_key)) << row.saved_key;
+    }
+  }
+  EXPECT_TRUE(saved.count("param_vp_nv"));  // the letter exercises' own "all letters"
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "ui/button_nastaveni_ltr.h"
 #include "ui/button_nastaveni_lvl.h"
 #include "ui/button_nastaveni_parent.h"
-#include "ui/button_nastaveni_prisna_kontrola.h"
 #include "ui/button_nastaveni_text.h"
+#include "ui/button_nastaveni_toggle.h"
 #include "ui/button_nastaveni_vp.h"
 #include "ui/exercise_catalogue.h"
 #include "ui/button_menu_start.h"
@@ -24,7 +24,7 @@ struct SettingsTest : ::testing::Test {
     test_support::select_exercise(id);
     if (!catalogue_entry(id)) {  // a story
       g.exercise_select_name = "Pohádka";
-      g.exercise_select_setup_buttons = {1};
+      g.exercise_select_setup_buttons = {setting_option::only_capitals};
       g.setup_mode = 1;
     }
     game.go("procvicovani_nastaveni");

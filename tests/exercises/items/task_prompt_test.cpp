@@ -3,7 +3,9 @@
 // and a tap on the caption is no answer.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
+#include <sstream>
 #include <map>
 #include <string>
 
@@ -67,9 +69,15 @@ TEST_P(EveryTaskSpeaks, NothingWithTheSoundOff) {
 INSTANTIATE_TEST_SUITE_P(Playable, EveryTaskSpeaks, ::testing::ValuesIn(test_support::playable_exercises()),
                          [](const auto& info) { return test_support::exercise_label(info.param); });
 
-// The spoken task sentences are the settings screen's, word for word.
+// The spoken task sentences are the settings screen's, word for word: the asset build
+// makes each exercise's clip from its row, and this is what it gives the voice to say.
 TEST(TaskSentences, AreSaidAsTheSettingsScreenShowsThem) {
-  std::ifstream speech(std::string(VRINDLA_SOURCE_DIR) + "/assets/speech.txt");
+  const std::string command = "python3 " + std::string(VRINDLA_SOURCE_DIR) + "/tools/exercise_rows.py speech";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe);
+  std::string text;
+  for (char buffer[4096]; std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get());) text.append(buffer, n);
+  std::istringstream speech(text);
   std::map<std::string, std::string> said;
   for (std::string line; std::getline(speech, line);) {
     auto tab = line.find('\t');
