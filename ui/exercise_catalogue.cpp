@@ -29,7 +29,7 @@ std::vector<exercise_entry> listed_rows() {
 const std::vector<exercise_entry>& exercise_catalogue() {
   static const std::vector<exercise_entry> catalogue = [] {
     std::vector<exercise_entry> rows = listed_rows();
-    std::ranges::sort(rows, {}, &exercise_entry::id);
+    std::sort(rows.begin(), rows.end(), [](const exercise_entry& a, const exercise_entry& b) { return a.id < b.id; });
     return rows;
   }();
   return catalogue;

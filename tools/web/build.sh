@@ -30,7 +30,7 @@ mkdir -p "$stage.next"
   cp -p "build/assets/$f" "$stage.next/$f"
 done
 unused_fonts=()
-if ! grep -rqs --include='*.cpp' 'font("emoji")' core ui exercises tournament stories achievements about language; then
+if ! grep -rqs --include='*.cpp' 'font("emoji")' core game ui exercises tournament stories achievements about language; then
   unused_fonts+=(emoji)
 fi
 for name in "${unused_fonts[@]}"; do
