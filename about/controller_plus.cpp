@@ -48,6 +48,10 @@ void controller_plus::on_update() {
   scroll_list_controller::on_update();
 }
 
+bool controller_plus::at_rest() const {
+  return engine().exists<controller_parental_gate>() || scroll_list_controller::at_rest();
+}
+
 void controller_plus::draw_text(float x, float y, const std::string& text, FontId font, HAlign halign) {
   TextStyle style;
   style.font = font;

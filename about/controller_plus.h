@@ -16,6 +16,7 @@ class controller_plus : public scroll_list_controller {
 
   void on_create() override;
   void on_update() override;
+  bool at_rest() const override;
   void on_draw() override;
 
   const about_content& content() const { return content_; }

@@ -36,6 +36,8 @@ class controller_achiever : public engine::Instance {
   void on_create() override;
   void on_update() override;
   void on_late_update() override;
+  // Between toasts and while one stands, only its timers act.
+  bool at_rest() const override { return achiev_phase == hidden || achiev_phase == shown; }
   void on_draw() override {}
   void on_end_draw() override;
   void on_timer(int timer) override;

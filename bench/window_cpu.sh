@@ -1,26 +1,42 @@
 #!/usr/bin/env bash
-# CPU and memory of an animated screen in a real window, against a bare SDL program.
+# The game's figures in a real window, side by side with a bare SDL program (the floor).
 #
-# Under a private Xvfb, runs in turn, for several rounds:
-#   - build/vrindla_bare_redraw: a bare SDL2 program that redraws a full 1920x1080
-#     canvas every frame at 60 fps on the software renderer and shows it scaled;
-#   - the game with its default renderer choice, playing the recorded balloon play
-#     (tests/scripts/balloons_16x9.script) at 60 frames a second: measured once the
-#     balloon screen is up;
-# and prints each one's share of a core over the same stretch, the game's peak
-# resident memory, and the median ratio game / bare program. A benchmark, not a test.
+# Under a private Xvfb, in interleaved rounds (each round runs the floor, then every
+# row once), measures:
+#   - the floor: build/vrindla_bare_redraw, a bare SDL2 program that redraws its full
+#     1920x1080 canvas every frame at 60 fps on the software renderer and shows it
+#     scaled, with nothing of the game in it: its share of a core and its first paint;
+#   - each animated screen and each still screen: the game (default renderer choice)
+#     playing a play of bench/plays/ (or a recorded one) at 60 frames a second, measured
+#     from the play's `shot` on: its share of a core (all threads, from the scheduler's
+#     nanoseconds) as a ratio of the floor's in the same round;
+#   - the game's first paint (start to its first presented frame) against the floor's,
+#     and its peak resident memory over every row;
+# and prints one table: each row's median over the rounds with the spread (lowest to
+# highest), and the load of the machine while it ran. A benchmark, not a test.
 #
-# Usage: bench/window_cpu.sh [--rounds N] [--seconds S] [--screen WxH]
+# Usage: bench/window_cpu.sh [--rounds N] [--seconds S] [--screen WxH] [--rows a,b,...]
 set -euo pipefail
 export LC_ALL=C
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 game="$repo/build/vrindla"
 bare="$repo/build/vrindla_bare_redraw"
-play="$repo/tests/scripts/balloons_16x9.script"
-rounds=3
-seconds=15
+rounds=5
+seconds=10
 screen=1920x1080
+# name|play|what the table calls it|goal: ratio of the floor at most
+all_rows=(
+  "balloons|tests/scripts/balloons_16x9.script|balloons rising (recorded play)|1.0"
+  "boats|bench/plays/boats.script|tournament boats, the water swinging|1.0"
+  "list_drag|bench/plays/list_drag.script|exercise list dragged to and fro|1.0"
+  "reader|bench/plays/reader_pages.script|story reader, a page turned every 1.5 s|1.0"
+  "idle_menu|bench/plays/idle_menu.script|main menu left alone|0.1%"
+  "idle_settings|bench/plays/idle_settings.script|settings screen left alone|0.1%"
+  "idle_list|bench/plays/idle_list.script|exercise list left alone (drifting)|0.1%"
+  "idle_book|bench/plays/idle_book.script|record book left alone (drifting)|0.1%"
+)
+rows_wanted=""
 
 die() { echo "window_cpu.sh: $*" >&2; exit 1; }
 while [[ $# -gt 0 ]]; do
@@ -28,12 +44,18 @@ while [[ $# -gt 0 ]]; do
     --rounds) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*$ ]] || die "--rounds needs a positive whole number"; rounds=$2; shift 2 ;;
     --seconds) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*$ ]] || die "--seconds needs a positive whole number"; seconds=$2; shift 2 ;;
     --screen) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || die "--screen needs WxH"; screen=$2; shift 2 ;;
-    -h|--help) sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --rows) [[ $# -ge 2 ]] || die "--rows needs names"; rows_wanted=",$2,"; shift 2 ;;
+    -h|--help) sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown option $1 (try --help)" ;;
   esac
 done
 [[ -x $game && -x $bare ]] || die "build first (./test builds $game and $bare)"
 command -v Xvfb >/dev/null || die "Xvfb not found; install the xvfb package"
+rows=()
+for row in "${all_rows[@]}"; do
+  [[ -z $rows_wanted || $rows_wanted == *",${row%%|*},"* ]] && rows+=("$row")
+done
+[[ ${#rows[@]} -gt 0 ]] || die "no such rows: $rows_wanted"
 
 work=$(mktemp -d)
 xvfb_pid="" child=""
@@ -54,47 +76,94 @@ for ((n = 97; n < 160; n++)); do
 done
 [[ -n $xvfb_pid ]] || die "no X display could be started"
 export DISPLAY=":$n" SDL_AUDIODRIVER=dummy
-clk_tck=$(getconf CLK_TCK)
 
-cpu_ticks() {
-  local stat rest
-  stat=$(<"/proc/$1/stat")
-  rest=${stat##*) }
-  local -a f
-  read -r -a f <<<"$rest"
-  echo $((f[11] + f[12]))
+# Nanoseconds on a CPU of every thread of process $1.
+cpu_ns() {
+  local sum=0 t a rest
+  for t in /proc/"$1"/task/*/schedstat; do
+    read -r a rest <"$t" 2>/dev/null || continue
+    sum=$((sum + a))
+  done
+  echo "$sum"
 }
 # Share of one core (percent) used by process $1 over the next $seconds.
 measure() {
   local t0 c0 t1 c1
-  t0=${EPOCHREALTIME/./}; c0=$(cpu_ticks "$1")
+  t0=${EPOCHREALTIME/./}; c0=$(cpu_ns "$1")
   sleep "$seconds"
-  t1=${EPOCHREALTIME/./}; c1=$(cpu_ticks "$1")
-  awk -v c=$((c1 - c0)) -v hz="$clk_tck" -v us=$((t1 - t0)) 'BEGIN { printf "%.1f", c / hz / (us / 1e6) * 100 }'
+  t1=${EPOCHREALTIME/./}; c1=$(cpu_ns "$1")
+  awk -v c=$((c1 - c0)) -v us=$((t1 - t0)) 'BEGIN { printf "%.3f", c / 1000 / us * 100 }'
 }
+wait_for() {  # wait_for FILE PATTERN TENTHS
+  for _ in $(seq "$3"); do grep -q "$2" "$1" && return 0; sleep 0.1; done
+  return 1
+}
+stop_child() { kill -TERM "$child" 2>/dev/null || true; wait "$child" 2>/dev/null || true; child=""; }
+first_paint() { grep -m1 -o "First frame presented after [0-9]* ms" "$1" | grep -o "[0-9]*" | head -1; }
 
-bare_runs=() game_runs=() ratios=() peaks=()
+declare -A cpu ratio
+floor_cpu=() floor_paint=() game_paint=() peaks=()
+load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((r = 1; r <= rounds; r++)); do
-  "$bare" $((seconds + 5)) &
+  "$bare" $((seconds + 4)) >"$work/bare.log" 2>&1 &
   child=$!
   sleep 2
-  bare_cpu=$(measure "$child")
-  kill -TERM "$child" 2>/dev/null || true; wait "$child" 2>/dev/null || true; child=""
-
-  rm -rf "$work/data"
-  VRINDLA_SCRIPT_REALTIME=1 "$game" --seed 1 --data-dir "$work/data" --script "$play" >"$work/game.log" 2>&1 &
-  child=$!
-  for _ in $(seq 600); do grep -q "Screen: procvicovani_playroom" "$work/game.log" && break; sleep 0.1; done
-  grep -q "Screen: procvicovani_playroom" "$work/game.log" || die "the game never reached the balloon screen: $(tail -n 5 "$work/game.log")"
-  sleep 2  # the screen's fade-in
-  game_cpu=$(measure "$child")
-  peak=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$child/status")
-  kill -TERM "$child" 2>/dev/null || true; wait "$child" 2>/dev/null || true; child=""
-  renderer=$(grep -m1 -o "renderer [a-z]* ([^)]*)" "$work/game.log" || echo "renderer ?")
-
-  ratio=$(awk -v g="$game_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')
-  echo "round $r: bare ${bare_cpu}% of a core, balloons ${game_cpu}% (${peak} MiB peak), ratio $ratio; $renderer"
-  bare_runs+=("$bare_cpu") game_runs+=("$game_cpu") ratios+=("$ratio") peaks+=("$peak")
+  b=$(measure "$child")
+  stop_child
+  floor_cpu+=("$b")
+  floor_paint+=("$(first_paint "$work/bare.log")")
+  line="round $r: floor ${b}%"
+  for row in "${rows[@]}"; do
+    IFS='|' read -r name play label goal <<<"$row"
+    rm -rf "$work/data" "$work/shots"
+    mkdir -p "$work/shots"
+    (cd "$work/shots" && exec env VRINDLA_SCRIPT_REALTIME=1 "$game" --seed 1 --data-dir "$work/data" --script "$repo/$play") \
+      >"$work/game.log" 2>&1 &
+    child=$!
+    if [[ $name == balloons ]]; then
+      wait_for "$work/game.log" "Screen: procvicovani_playroom" 900 || die "$name: the play never reached its screen: $(tail -n 3 "$work/game.log")"
+    else
+      wait_for "$work/game.log" "Screenshot: " 1800 || die "$name: the play never reached its shot: $(tail -n 3 "$work/game.log")"
+    fi
+    sleep 1.5  # the screen's fade-in
+    g=$(measure "$child")
+    peaks+=("$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$child/status")")
+    stop_child
+    [[ $name == idle_menu ]] && game_paint+=("$(first_paint "$work/game.log")")
+    cpu[$name]+="$g " ratio[$name]+="$(awk -v g="$g" -v b="$b" 'BEGIN { printf "%.3f", (b > 0 ? g / b : 0) }') "
+    line+=", $name ${g}%"
+  done
+  echo "$line" >&2
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "median: bare $(median "${bare_runs[@]}")%, balloons $(median "${game_runs[@]}")%, peak $(median "${peaks[@]}") MiB, ratio $(median "${ratios[@]}") (Xvfb ${screen}, ${rounds} round(s) of ${seconds} s)"
+load_end=$(cut -d' ' -f1-3 /proc/loadavg)
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+spread() {  # spread FORMAT VALUE...: lowest–highest
+  local f=$1; shift
+  printf '%s\n' "$@" | sort -g | awk -v f="$f" 'NR == 1 { lo = $1 } { hi = $1 } END { printf f "–" f, lo, hi }'
+}
+fmt() { awk -v v="$1" -v f="$2" 'BEGIN { printf f, v }'; }
+
+echo "Xvfb ${screen}, ${rounds} interleaved round(s) of ${seconds} s, load average $load_start at the start, $load_end at the end"
+echo
+echo "| Row | share of a core | × the floor | spread of ×, ${rounds} rounds | goal |"
+echo "|---|---|---|---|---|"
+echo "| the floor: bare SDL program redrawing its full canvas | $(fmt "$(median "${floor_cpu[@]}")" %.1f) % | 1 | – | – |"
+for row in "${rows[@]}"; do
+  IFS='|' read -r name play label goal <<<"$row"
+  read -r -a c <<<"${cpu[$name]}"
+  read -r -a x <<<"${ratio[$name]}"
+  if [[ $goal == *% ]]; then
+    echo "| $label | $(fmt "$(median "${c[@]}")" %.2f) % | $(fmt "$(median "${x[@]}")" %.3f) | $(spread %.3f "${x[@]}") (share $(spread %.2f "${c[@]}") %) | ≤ $goal of a core |"
+  else
+    echo "| $label | $(fmt "$(median "${c[@]}")" %.1f) % | $(fmt "$(median "${x[@]}")" %.2f) | $(spread %.2f "${x[@]}") | ≤ $goal× |"
+  fi
+done
+if [[ ${#game_paint[@]} -gt 0 ]]; then
+  pr=()
+  for ((k = 0; k < ${#game_paint[@]}; k++)); do
+    pr+=("$(awk -v g="${game_paint[$k]}" -v b="${floor_paint[$k]}" 'BEGIN { printf "%.3f", (b > 0 ? g / b : 0) }')")
+  done
+  echo "| first paint: game $(median "${game_paint[@]}") ms, floor $(median "${floor_paint[@]}") ms | – | $(fmt "$(median "${pr[@]}")" %.2f) | $(spread %.2f "${pr[@]}") | ≤ 0.5× |"
+fi
+echo "| peak resident memory over every row | $(median "${peaks[@]}") MiB median, $(printf '%s\n' "${peaks[@]}" | sort -n | tail -1) MiB highest | – | – | ≤ 80 MiB |"

@@ -157,6 +157,12 @@ void controller_MAIN::press_back_button() {
   if (!engine().exists<button_zpet>() && engine().screen() == "menu") engine().platform().leave_fullscreen();
 }
 
+// No fade runs and no finger is down: its update and late update write what is there.
+bool controller_MAIN::at_rest() const {
+  return !effect_fader_enable && effect_fader_value <= 0 && !effect_fader_lock && !engine().pointer().held &&
+         global().mouse_archer;
+}
+
 void controller_MAIN::on_late_update() {
   if (effect_fader_enable) {
     effect_fader_lock = true;

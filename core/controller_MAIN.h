@@ -26,6 +26,7 @@ class controller_MAIN : public engine::Instance {
   void on_hold_anywhere() override;
   void on_update() override;
   void on_late_update() override;
+  bool at_rest() const override;
   void on_end_draw() override;
   void on_timer(int timer) override;
 

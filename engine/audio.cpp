@@ -110,6 +110,10 @@ void Audio::apply_volume(SoundId clip) {
     if (p.clip == clip && p.voice >= 0) voices_->set_volume(p.voice, p.play_gain * gain(clip));
 }
 
+bool Audio::at_rest() const {
+  return std::all_of(gains_.begin(), gains_.end(), [](const ClipGain& g) { return g.value == g.target; });
+}
+
 void Audio::advance(std::int64_t frame, double elapsed_ms) {
   frame_ = frame;
   for (std::size_t clip = 0; clip < gains_.size(); ++clip) {

@@ -68,6 +68,10 @@ class Audio {
   void set_gain(std::string_view name, float gain, int ms) { set_gain(find(name), gain, ms); }
   float gain(SoundId clip) const;
 
+  // No gain is on its way to a target: frames may pass unstepped. (A clip that ends is
+  // seen by whoever asks is_playing next, on a timer, as on any frame.)
+  bool at_rest() const;
+
   // Called once a frame: advances gain ramps by `elapsed_ms` and the virtual clock by a frame.
   void advance(std::int64_t frame, double elapsed_ms);
 

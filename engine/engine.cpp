@@ -191,6 +191,7 @@ void Engine::run_input() {
   pointer_.wheel = 0;
   std::vector<InputEvent> events;
   events.swap(queued_input_);
+  had_input_ = !events.empty();
   for (const InputEvent& e : events) {
     if (e.kind == InputKind::back) {
       back_pressed_ = true;
@@ -268,13 +269,38 @@ const DrawList& Engine::step(double elapsed_ms) {
   audio_.advance(frame_, elapsed_ms);
   run_timers();
   run_input();
-  for_each_live([](Instance& i) { i.on_update(); });
-  for_each_live([](Instance& i) { i.on_late_update(); });
+  for_each_live([](Instance& i) {
+    i.plain_update_ = false;
+    i.on_update();
+  });
+  for_each_live([](Instance& i) {
+    i.plain_late_update_ = false;
+    i.on_late_update();
+  });
   draw_all();
   last_frame_ = gfx_.take();
   if (screen_change_) change_screen();
   sweep();
   return last_frame_;
+}
+
+std::int64_t Engine::frames_at_rest() const {
+  if (had_input_ || !queued_input_.empty() || pointer_.held || screen_change_ || quit_ ||
+      !audio_.at_rest())
+    return 0;
+  std::int64_t due = frame_ + rest_unbounded;
+  for (auto& i : instances_) {
+    if (!i->alive_) continue;
+    if (!(i->plain_update_ && i->plain_late_update_) && !i->at_rest()) return 0;
+    for (std::int64_t at : i->timer_at_)
+      if (at > frame_) due = std::min(due, at);
+  }
+  return due - frame_ - 1;
+}
+
+void Engine::pass_frames_at_rest(std::int64_t frames) {
+  frames = std::clamp<std::int64_t>(frames, 0, frames_at_rest());
+  frame_ += frames;
 }
 
 }  // namespace engine

@@ -147,6 +147,18 @@ class Engine {
   std::int64_t frame() const { return frame_; }
   const DrawList& last_frame() const { return last_frame_; }
   const Pointer& pointer() const { return pointer_; }
+  // How many frames may pass without being stepped, because stepping them would change
+  // nothing: the last frame had no input, no input waits or is held, no sound fades,
+  // no screen change is asked for, and every
+  // instance is at rest (Instance::at_rest; one created since the last update is not
+  // yet); the count ends before the next due timer, so that timer still runs on its
+  // own frame. 0: step the next frame; rest_unbounded: nothing is due
+  // until an input comes.
+  static constexpr std::int64_t rest_unbounded = std::int64_t{1} << 40;
+  std::int64_t frames_at_rest() const;
+  // The clock moves on by `frames` frames that passed at rest unstepped (a sleeping
+  // loop catching up), at most frames_at_rest(): the frame count stays the time.
+  void pass_frames_at_rest(std::int64_t frames);
   // The Back key (Escape, Android Back) went down in this frame.
   bool back_pressed() const { return back_pressed_; }
   bool quit_requested() const { return quit_; }
@@ -230,6 +242,7 @@ class Engine {
   std::vector<InstanceId> pressed_on_;  // instances under the pointer when it went down
   float travel_sq_ = 0;                 // squared furthest distance from the press
   bool back_pressed_ = false;
+  bool had_input_ = false;  // the last frame handled an input event
   bool quit_ = false;
   std::vector<std::function<void()>> quit_handlers_;
 

@@ -25,8 +25,8 @@ class Instance {
 
   // --- callbacks (all optional) ---
   virtual void on_create() {}
-  virtual void on_update() {}
-  virtual void on_late_update() {}
+  virtual void on_update() { plain_update_ = true; }
+  virtual void on_late_update() { plain_late_update_ = true; }
   // Drawing only: state changes belong in update, timers and input.
   virtual void on_draw() { draw_self(); }
   virtual void on_end_draw() {}
@@ -45,6 +45,13 @@ class Instance {
   virtual void on_pointer_enter() {}
   virtual void on_pointer_leave() {}
   virtual void on_tap() {}              // pressed and released on this instance without moving far (engine.h: which tap to use)
+
+  // Would the next frames' update and late update change nothing until an input or a
+  // timer? A still screen's loop then sleeps instead of stepping (Engine::frames_at_rest).
+  // A kind that keeps the base update and late update is at rest by itself; a kind with
+  // its own says here when they would do nothing. Never true while drawing a random
+  // number or counting frames in update.
+  virtual bool at_rest() const { return false; }
 
   // --- placement and look ---
   float x = 0, y = 0;
@@ -85,6 +92,8 @@ class Instance {
   InstanceId id_ = 0;
   bool alive_ = true;
   bool pointer_inside_ = false;
+  // The base update / late update ran in the last frame: the kind has none of its own.
+  bool plain_update_ = false, plain_late_update_ = false;
   std::array<std::int64_t, timer_count> timer_at_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 

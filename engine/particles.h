@@ -33,6 +33,7 @@ class ParticleSystem : public Instance {
 
   void on_update() override;
   void on_draw() override;
+  bool at_rest() const override { return particles_.empty(); }
 
  private:
   struct Particle {

@@ -57,6 +57,7 @@ class Sequence : public Instance {
   void on_create() override;
   void on_update() override;
   void on_draw() override;
+  bool at_rest() const override { return finished(); }
 
  private:
   SequenceDef def_;

@@ -5,6 +5,7 @@
 class button_pohadka_dalsi : public button_pohadka {
  public:
   void on_update() override;
+  bool at_rest() const override { return true; }  // it writes the same again every frame
 
  protected:
   void turn() override;

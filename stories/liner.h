@@ -17,6 +17,7 @@ class liner : public engine::Instance {
 
   void on_create() override;
   void on_update() override;
+  bool at_rest() const override { return fader_state == 1; }
   void on_press() override;
   void on_draw() override;
 

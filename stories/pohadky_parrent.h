@@ -17,6 +17,7 @@ class pohadky_parrent : public button_parent {
 
   void on_create() override;
   void on_update() override;
+  bool at_rest() const override { return !button_select; }
   void on_draw() override;
 
   // Fills the tile from a story's row.

@@ -781,8 +781,9 @@ def count_voices(scratch: Path, total: int, stop: threading.Event) -> None:
             return
 
 
-def speak_pending(jobs: list[Job], work: Path) -> list[str]:
-    """Has festival say every speech line about to be made; the failures."""
+def speak_pending(jobs: list[Job], work: Path, parallel: int = 1) -> list[str]:
+    """Has festival say every speech line about to be made, in `parallel` runs side by
+    side (each says every n-th line); the failures."""
     if not jobs:
         return []
     scratch = Path(tempfile.mkdtemp(dir=work, prefix="speech-"))
@@ -794,7 +795,15 @@ def speak_pending(jobs: list[Job], work: Path) -> list[str]:
     counter.start()
     try:
         festival_speech.check_voice(scratch)
-        festival_speech.speak([j.speech for j in jobs if j.speech is not None], scratch)
+        said = [j.speech for j in jobs if j.speech is not None]
+        parts = [said[k::parallel] for k in range(max(1, min(parallel, len(said))))]
+        folders = []
+        for k in range(len(parts)):
+            folders.append(scratch / f"run-{k}")
+            folders[-1].mkdir()
+        with concurrent.futures.ThreadPoolExecutor(max_workers=len(parts)) as pool:
+            for run in [pool.submit(festival_speech.speak, part, folder) for part, folder in zip(parts, folders)]:
+                run.result()
     except festival_speech.SpeechError as e:
         blamed = next((j for j in jobs if e.utterance is not None and j.speech is e.utterance), None)
         if blamed is not None:
@@ -894,7 +903,9 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--out", required=True, type=Path, help="runtime folder to fill")
     parser.add_argument("--tool", type=Path, help="asset_tool binary, for emoji and frame strips")
     parser.add_argument("--exercises", type=Path, help="exercises folder: each listed exercise's picture and task clip")
-    parser.add_argument("--jobs", type=int, default=min(2, os.cpu_count() or 1), help="parallel jobs")
+    # Every core the build may use: VRINDLA_JOBS when the caller caps it (./play, ./test).
+    default_jobs = int(os.environ.get("VRINDLA_JOBS", "0") or 0) or os.cpu_count() or 1
+    parser.add_argument("--jobs", type=int, default=default_jobs, help="parallel jobs")
     parser.add_argument("--force", action="store_true", help="ignore the cache and make everything")
     args = parser.parse_args(argv)
 
@@ -955,7 +966,7 @@ def main(argv: list[str]) -> int:
         with tempfile.TemporaryDirectory(dir=out, prefix=".work-") as work_dir:
             work = Path(work_dir)
             speech = [job for job in todo if job.speech is not None]
-            spoken = speak_pending(speech, work)
+            spoken = speak_pending(speech, work, max(1, args.jobs))
             if spoken:
                 failures += spoken
                 todo = [job for job in todo if job.speech is None]

@@ -15,6 +15,7 @@ class procvicovani_fight : public button_parent {
 
   void on_create() override;
   void on_update() override;
+  bool at_rest() const override { return !button_select; }
   void on_draw() override;
 
   // Caption, tint and lock from a progress value (the bonus tile: from its gate).

@@ -7,6 +7,7 @@ class button_menu_check_letter : public button_parent {
  public:
   void on_create() override;
   void on_update() override;
+  bool at_rest() const override { return true; }  // it writes the same again every frame
   void on_release() override;
 
  protected:

@@ -6,6 +6,7 @@
 class button_nastaveni_dia : public button_nastaveni_parent {
  public:
   void on_update() override;
+  bool at_rest() const override { return true; }  // it writes the same again every frame
   void on_tap() override;
   void on_draw() override;
 

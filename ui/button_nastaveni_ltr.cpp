@@ -32,14 +32,31 @@ void button_nastaveni_ltr::on_hold_anywhere() {
   button_mouse_moove = std::clamp(wanted, -9650.0f, home_ + 200);
 }
 
-void button_nastaveni_ltr::on_update() {
+button_nastaveni_ltr::Eased button_nastaveni_ltr::eased() const {
   float d = home_ - strip_x_;
   float s = spacing * (std::floor((d - 200) / spacing) + 1);  // the nearest letter; halfway goes up
   s = std::clamp(s, 0.0f, 10000.0f);
-  button_mouse_target = -s;
-  button_mouse_moove += (home_ - s - button_mouse_moove) * 0.1f;
-  strip_x_ += (button_mouse_moove - strip_x_) * 0.2f;
-  global().param_ltr = static_cast<int>(s / spacing);
+  Eased e;
+  e.target = -s;
+  e.moove = button_mouse_moove + (home_ - s - button_mouse_moove) * 0.1f;
+  e.strip = strip_x_ + (e.moove - strip_x_) * 0.2f;
+  e.letter = static_cast<int>(s / spacing);
+  return e;
+}
+
+void button_nastaveni_ltr::on_update() {
+  Eased e = eased();
+  button_mouse_target = e.target;
+  button_mouse_moove = e.moove;
+  strip_x_ = e.strip;
+  global().param_ltr = e.letter;
+}
+
+// The easing has come to where a step no longer changes a bit of it.
+bool button_nastaveni_ltr::at_rest() const {
+  Eased e = eased();
+  return !button_mouse_activated && e.target == button_mouse_target && e.moove == button_mouse_moove &&
+         e.strip == strip_x_ && e.letter == global().param_ltr;
 }
 
 void button_nastaveni_ltr::on_release_anywhere() {

@@ -21,12 +21,18 @@ class button_nastaveni_ltr : public engine::Instance {
   void on_hold_anywhere() override;
   void on_release_anywhere() override;
   void on_update() override;
+  bool at_rest() const override;
   void on_draw() override;
 
   float home() const { return home_; }
   float strip_x() const { return strip_x_; }
 
  private:
+  struct Eased {
+    float target, moove, strip;
+    int letter;
+  };
+  Eased eased() const;  // the values one more update makes
   float home_ = 0;
   float strip_x_ = 0;
   engine::SpriteId letters_ = -1;

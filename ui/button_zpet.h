@@ -9,6 +9,7 @@ class button_zpet : public button_parent {
 
   void on_create() override;
   void on_late_update() override;
+  bool at_rest() const override { return true; }  // it follows the camera, which moves only in a step
   void on_timer(int timer) override;
 
   // Where Back leads from a screen; empty when it changes no screen.

@@ -17,6 +17,7 @@ class procvicovani_parent : public button_parent {
 
   void on_create() override;
   void on_update() override;
+  bool at_rest() const override { return !button_select; }
   void on_draw() override;
 
   // Fills the tile from an exercise's catalogue row.

@@ -62,6 +62,9 @@ void scroll_list_controller::on_update() {
     pos += drag_speed;
     if (pos <= 0 || pos >= list_length_ - view_extent()) drag_speed = 0;
     drag_speed -= drag_speed * smooth;
+    // A glide that no longer moves the list by half a unit has ended (the position is
+    // kept on whole units): it would only go on shrinking unseen.
+    if (std::fabs(drag_speed) < 0.5f) drag_speed = 0;
   }
   if (drift_ && shift_enable && drift_turns_back) {
     // Back once the view's far edge is 100 from the list's end, measured on the canvas:
@@ -71,6 +74,11 @@ void scroll_list_controller::on_update() {
     else if (shift_direction == 0 && pos > far) shift_direction = 1;
   }
   hold_in_range();
+}
+
+bool scroll_list_controller::at_rest() const {
+  const Pointer& p = engine().pointer();
+  return !p.held && !p.pressed && p.wheel == 0 && drag_speed == 0;
 }
 
 void scroll_list_controller::on_late_update() { view_offset = along(); }

@@ -26,6 +26,8 @@ class scroll_list_controller : public engine::Instance {
 
   void on_update() override;
   void on_late_update() override;
+  // Neither held nor gliding: the drift moves it on its timer only.
+  bool at_rest() const override;
   void on_press_anywhere() override;
   void on_release_anywhere() override;
   void on_timer(int timer) override;

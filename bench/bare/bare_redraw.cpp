@@ -5,7 +5,14 @@
 // Usage: vrindla_bare_redraw [SECONDS]   (default 20; 0 runs until the window closes)
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+// Taken before main runs, as the game takes its own, so both first paints cover the same.
+const auto process_start = std::chrono::steady_clock::now();
+}  // namespace
 
 int main(int argc, char** argv) {
   double seconds = argc > 1 ? std::atof(argv[1]) : 20;
@@ -39,6 +46,11 @@ int main(int argc, char** argv) {
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+    if (frame == 0) {
+      auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - process_start).count();
+      std::printf("First frame presented after %d ms\n", static_cast<int>(ms));
+      std::fflush(stdout);
+    }
     next += freq / 60.0;
     double wait = (next - static_cast<double>(SDL_GetPerformanceCounter())) * 1000.0 / freq;
     if (wait > 1) SDL_Delay(static_cast<Uint32>(wait));

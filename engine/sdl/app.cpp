@@ -31,6 +31,9 @@ namespace engine {
 namespace {
 
 constexpr double frame_ms = 1000.0 / 60.0;
+// A still screen wakes at least this often (half a second): a quit signal only sets a
+// flag (quit_signals.h), which the loop reads when it wakes.
+constexpr std::int64_t max_rest_frames = 30;
 // The largest display, and canvas, asked for: each side, and twice a 4K display's pixels.
 constexpr int max_display_side = 16384;
 constexpr double max_display_pixels = 2.0 * 3840 * 2160;
@@ -131,16 +134,6 @@ struct Loop {
   // VRINDLA_SCRIPT_REALTIME=1: a script in a window runs at 60 frames a second, as a
   // child plays (for measuring the CPU a screen takes), not as fast as it can.
   bool script_realtime = std::getenv("VRINDLA_SCRIPT_REALTIME") != nullptr;
-  double next_tick = 0;
-
-  void wait_for_tick() {
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double now = static_cast<double>(SDL_GetPerformanceCounter());
-    next_tick = next_tick == 0 ? now : next_tick + freq * frame_ms / 1000.0;
-    double wait = (next_tick - now) * 1000.0 / freq;
-    if (wait > 1) SDL_Delay(static_cast<Uint32>(wait));
-    if (wait < -100) next_tick = now;  // fell behind: do not race
-  }
 
   void show() {
     if (!dirty && engine.last_frame() == shown) return;  // nothing moved: nothing to draw
@@ -208,31 +201,67 @@ struct Loop {
     return true;
   }
 
+  // One frame of a run: the window's events, the engine's step, what it drew shown.
+  // False when the run must end. A loop that is driven from outside (a browser's frame
+  // callback) calls this alone; the desktop's loop waits between calls (wait_for_next).
+  bool frame_step(double elapsed_ms) {
+    if (!pump()) return false;
+    if (!guarded_step(engine, elapsed_ms, exit_code)) return false;
+    show();
+    return !engine.quit_requested();
+  }
+
+  static double ticks() { return static_cast<double>(SDL_GetPerformanceCounter()); }
+
+  // Until the next frame is to be stepped. While the screen moves, one frame's time
+  // (`due` is when the next frame comes). While it is at rest, the loop sleeps until
+  // an input arrives or the frame of the next due timer comes; the frames that passed
+  // meanwhile are counted unstepped, so the game's time stays frames and every timer
+  // runs on its own frame. At most `most` frames pass so; returns how many did.
+  std::int64_t wait_for_next(double& due, std::int64_t most = max_rest_frames) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double frame_ticks = freq * frame_ms / 1000.0;
+    const std::int64_t rest = options.headless ? 0 : std::min(engine.frames_at_rest(), most);
+    if (rest <= 0) {
+      double wait = (due - ticks()) * 1000.0 / freq;
+      if (wait > 1) SDL_Delay(static_cast<Uint32>(wait));
+      if (wait < -100) due = ticks();  // fell behind: do not race
+      return 0;
+    }
+    // Frames due, due + 1 frame, ... due + (rest - 1) frames need no step; the one after does.
+    const double wake = due + static_cast<double>(rest) * frame_ticks;
+    double wait = (wake - ticks()) * 1000.0 / freq;
+    bool input = false;
+    if (wait >= 1) input = SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait))) == 1;
+    const double now = ticks();
+    std::int64_t passed = rest;
+    if (input) passed = now < due ? 0 : std::min(rest, static_cast<std::int64_t>((now - due) / frame_ticks) + 1);
+    engine.pass_frames_at_rest(passed);
+    // The next frame is stepped at once: the input is answered without waiting for a
+    // frame's slot, and after a timeout its frame has come.
+    due = now;
+    return passed;
+  }
+
   int run_realtime() {
     quit_how = "the game asked to quit";
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double next = static_cast<double>(last);
-    const double frame_ticks = static_cast<double>(freq) * frame_ms / 1000.0;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double frame_ticks = freq * frame_ms / 1000.0;
+    double last = ticks(), due = last;
     while (!engine.quit_requested()) {
-      if (!pump()) break;
-      Uint64 now = SDL_GetPerformanceCounter();
-      double elapsed = static_cast<double>(now - last) * 1000.0 / static_cast<double>(freq);
-      last = now;
+      double now = ticks();
       // The virtual clock of headless runs always advances by exactly one frame.
-      if (options.headless) elapsed = frame_ms;
-      if (!guarded_step(engine, elapsed, exit_code)) break;
-      show();
-      next += frame_ticks;
-      double wait = (next - static_cast<double>(SDL_GetPerformanceCounter())) * 1000.0 / static_cast<double>(freq);
-      if (wait > 1) SDL_Delay(static_cast<Uint32>(wait));
-      if (wait < -100) next = static_cast<double>(SDL_GetPerformanceCounter());  // fell behind: do not race
+      double elapsed = options.headless ? frame_ms : (now - last) * 1000.0 / freq;
+      last = now;
+      if (!frame_step(elapsed)) break;
+      due += frame_ticks;
+      wait_for_next(due);
     }
     return exit_code;
   }
 
 #ifdef __EMSCRIPTEN__
-  // The page's game: one frame of run_realtime per browser callback, and the game's quit
+  // The page's game: one frame_step per browser callback, and the game's quit
   // work when the page is put away or closed, since a tab is never asked whether it may close.
   void run_in_browser() {
     auto leave = [this] {
@@ -245,11 +274,10 @@ struct Loop {
     on_browser_back([this] { engine.push_input({InputKind::back, engine.pointer().x, engine.pointer().y}); });
     on_page_leave(leave);
     run_browser_loop([this, leave](double elapsed) {
-      if (!pump()) leave();
       tell_page_where(engine.frame(), engine.screen());
-      if (!guarded_step(engine, elapsed, exit_code)) return false;
-      show();
-      return !engine.quit_requested();
+      if (frame_step(elapsed)) return true;
+      if (exit_code != 1) leave();  // the page is closing (SDL's quit at its unload); a failure saves nothing
+      return false;
     });
   }
 #endif
@@ -269,18 +297,27 @@ struct Loop {
   }
 
   int run_script(const Script& script) {
+    const bool realtime = script_realtime && !options.headless;
+    double due = ticks();
+    const double frame_ticks = static_cast<double>(SDL_GetPerformanceFrequency()) * frame_ms / 1000.0;
     for (const ScriptOp& op : script.ops) {
       switch (op.kind) {
-        case ScriptOp::Kind::frame:
+        case ScriptOp::Kind::frame: {
+          // Only a plain wait has frames without a gesture that may pass unstepped.
+          const bool plain_wait = !op.event && op.drag_steps == 0;
           for (int k = 0; k < op.frames; ++k) {
             if (!pump()) return 0;
             if (auto event = op.event_at(k)) engine.push_input(*event);
             if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
             if (!options.headless || (render_every > 0 && engine.frame() % render_every == 0)) show();
-            if (script_realtime && !options.headless) wait_for_tick();
             if (engine.quit_requested()) return quit_how = "the game asked to quit", exit_code;
+            if (realtime) {
+              due += frame_ticks;
+              k += static_cast<int>(wait_for_next(due, plain_wait ? op.frames - 1 - k : 0));
+            }
           }
           break;
+        }
         case ScriptOp::Kind::shot:
           dirty = true;
           show();

@@ -25,6 +25,8 @@ constexpr long evict_pixels_after_frames = 120;
 // Pixels of the software renderer's ready-made variants (4 bytes each): the full-view
 // overlay and a screen's pictures fit, a scaling animation's sizes do not pile up.
 constexpr long variant_pixel_budget = 4L * 1024 * 1024;
+// Pictures from this size on are drawn in pieces (cut_in_pieces).
+constexpr int min_pieces_area = 96 * 96;
 
 Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
 
@@ -56,34 +58,52 @@ float star_distance(float x, float y) {
   return std::hypot(x, y) - (1.0f - 0.58f * t);
 }
 
-// The parts of a picture that hold any ink, in 64-pixel tiles joined into runs along
-// each row of tiles (one copy a run); empty when nearly all tiles have ink.
-std::vector<SDL_Rect> inked_tiles(SDL_Surface* s) {
-  constexpr int tile = 64;
-  std::vector<SDL_Rect> inked;
-  int total = 0, with_ink = 0;
+// A picture cut in 32-pixel tiles, each clear, opaque or neither, joined into runs
+// along each row of tiles and runs of the same extent joined down the rows: the
+// opaque ones are copied, only the rest blended, the clear ones not drawn at all. Empty
+// when every tile needs blending anyway.
+SdlBackend::Pieces cut_in_pieces(SDL_Surface* s) {
+  constexpr int tile = 32;
+  enum : int { clear, opaque, mixed };
+  SdlBackend::Pieces pieces;
   const auto* px = static_cast<const Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  int counts[3] = {0, 0, 0};
+  auto add = [](std::vector<SDL_Rect>& list, SDL_Rect r) {
+    for (SDL_Rect& above : list)
+      if (above.x == r.x && above.w == r.w && above.y + above.h == r.y) {
+        above.h += r.h;  // the same run in the row of tiles above grows down
+        return;
+      }
+    list.push_back(r);
+  };
   for (int ty = 0; ty < s->h; ty += tile) {
-    SDL_Rect run{0, ty, 0, std::min(tile, s->h - ty)};
+    const int th = std::min(tile, s->h - ty);
+    int run_kind = clear, run_x = 0;
+    auto close = [&](int x_end) {
+      if (run_kind == clear || x_end <= run_x) return;
+      add(run_kind == opaque ? pieces.opaque : pieces.blended, SDL_Rect{run_x, ty, x_end - run_x, th});
+    };
     for (int tx = 0; tx < s->w; tx += tile) {
-      ++total;
-      SDL_Rect r{tx, ty, std::min(tile, s->w - tx), std::min(tile, s->h - ty)};
-      bool any = false;
-      for (int y = r.y; y < r.y + r.h && !any; ++y)
-        for (int x = r.x; x < r.x + r.w && !any; ++x) any = (px[y * (s->pitch / 4) + x] >> 24) != 0;
-      if (any) {
-        ++with_ink;
-        if (run.w == 0) run.x = tx;
-        run.w = tx + r.w - run.x;
-      } else if (run.w > 0) {
-        inked.push_back(run);
-        run.w = 0;
+      const int tw = std::min(tile, s->w - tx);
+      bool any = false, all = true;
+      for (int y = ty; y < ty + th; ++y)
+        for (int x = tx; x < tx + tw; ++x) {
+          Uint32 a = px[y * pitch + x] >> 24;
+          any = any || a != 0;
+          all = all && a == 255;
+        }
+      int kind = !any ? clear : all ? opaque : mixed;
+      ++counts[kind];
+      if (kind != run_kind) {
+        close(tx);
+        run_kind = kind, run_x = tx;
       }
     }
-    if (run.w > 0) inked.push_back(run);
+    close(s->w);
   }
-  if (with_ink * 10 > total * 8) inked.clear();  // not worth the pieces
-  return inked;
+  if (counts[clear] + counts[opaque] == 0) pieces = {};  // all blended: one copy is cheaper
+  return pieces;
 }
 
 // The OpenGL renderer string of the current context (the accelerated renderer's), or
@@ -320,6 +340,7 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
     if (!pixels) return nullptr;
     slot.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+    if (software_ && pixels->w * pixels->h >= min_pieces_area) slot.pieces = cut_in_pieces(pixels);
   }
   if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
   return &slot;
@@ -440,16 +461,19 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
       c.texture = SDL_CreateTextureFromSurface(renderer_, out);
       if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
       c.w = w, c.h = h;
-      if (w * h >= 512 * 512) c.inked = inked_tiles(out);
+      if (w * h >= min_pieces_area) c.pieces = cut_in_pieces(out);
       SDL_FreeSurface(out);
     }
   }
   // A picture whose size changes every frame (a growing title) makes a variant a frame:
-  // the least recently drawn go once the variants hold more pixels than the budget.
+  // the least recently drawn go once the variants hold more pixels than the budget. One
+  // drawn in this frame or the last never goes: a screen that needs more than the
+  // budget keeps what it shows, rather than making it again every frame as it moves.
   variant_pixels_ += static_cast<long>(c.w) * c.h;
   while (variant_pixels_ > variant_pixel_budget && !variants_.empty()) {
     auto oldest = std::min_element(variants_.begin(), variants_.end(),
                                    [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+    if (oldest->second.used >= frame_ - 1) break;
     variant_pixels_ -= static_cast<long>(oldest->second.w) * oldest->second.h;
     SDL_DestroyTexture(oldest->second.texture);
     variants_.erase(oldest);
@@ -519,6 +543,42 @@ SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
   return p;
 }
 
+bool SdlBackend::plain_whole(const DrawCmd& c, const SpritePlace& p) const {
+  return software_ && c.sprite >= 0 && p.unscaled && c.angle == 0 && c.colour == c_white && c.alpha >= 1 &&
+         p.src.x == 0 && p.src.y == 0 && p.src.w == p.t->w && p.src.h == p.t->h && p.dst.x == std::floor(p.dst.x) &&
+         p.dst.y == std::floor(p.dst.y);
+}
+
+PixelRect SdlBackend::largest_opaque(const Cached& t, int x, int y) {
+  PixelRect best;
+  for (const SDL_Rect& r : t.pieces.opaque)
+    if (static_cast<long>(r.w) * r.h > best.area()) best = PixelRect{x + r.x, y + r.y, r.w, r.h};
+  return best;
+}
+
+void SdlBackend::copy_whole(const Cached& t, int x, int y) {
+  if (t.pieces.opaque.empty() && t.pieces.blended.empty()) {
+    SDL_Rect at{x, y, t.w, t.h};
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+    return;
+  }
+  SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.texture, 255);
+  // An opaque pixel blended is the pixel itself: copying it is the same, several times faster.
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& part : t.pieces.opaque) {
+    SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+    SDL_RenderCopy(renderer_, t.texture, &part, &to);
+  }
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  for (const SDL_Rect& part : t.pieces.blended) {
+    SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+    SDL_RenderCopy(renderer_, t.texture, &part, &to);
+  }
+}
+
 void SdlBackend::draw_sprite(const DrawCmd& c) {
   SpritePlace p = place_sprite(c);
   if (!p.t) return;
@@ -532,19 +592,17 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
     int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
     if (Cached* v = sprite_variant(c, w, h, true)) {
       SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
-      if (v->inked.empty()) {
-        SDL_RenderCopy(renderer_, v->texture, nullptr, &at);
-      } else {
-        for (const SDL_Rect& part : v->inked) {
-          SDL_Rect to{at.x + part.x, at.y + part.y, part.w, part.h};
-          SDL_RenderCopy(renderer_, v->texture, &part, &to);
-        }
-      }
+      copy_whole(*v, at.x, at.y);
       return;
     }
   }
   t = sprite_texture(c.sprite, true);
   if (!t) return;
+  // The picture as it is, on whole units: in pieces, as a variant is.
+  if (plain_whole(c, p)) {
+    copy_whole(*t, static_cast<int>(dst.x), static_cast<int>(dst.y));
+    return;
+  }
   SDL_SetTextureColorMod(t->texture, c.colour.r, c.colour.g, c.colour.b);
   SDL_SetTextureAlphaMod(t->texture, alpha_byte(c.alpha));
   if (c.angle == 0 && flip == 0) {

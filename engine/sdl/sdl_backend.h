@@ -78,14 +78,24 @@ class SdlBackend : public Platform, public Renderer {
   // Shows the window over the others, restored if it was minimised.
   void come_forward();
 
+  // A picture's opaque parts and the parts to blend (neither: the picture is blended whole).
+  struct Pieces {
+    std::vector<SDL_Rect> opaque, blended;
+  };
+
  private:
   struct Cached {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     long used = 0;  // last frame it was drawn in
-    // Large, mostly clear pictures (the overlay): only the parts with any ink are drawn.
-    std::vector<SDL_Rect> inked;
+    // Pictures drawn as they are (variants, unscaled ones): copied where opaque, blended
+    // where not, left out where clear (the overlay's clear middle, a tile's corners).
+    Pieces pieces;
   };
+  // The picture one to one with its top left at x, y, unmodulated.
+  void copy_whole(const Cached& t, int x, int y);
+  // Its largest opaque piece, placed with its top left at x, y (empty: none).
+  static PixelRect largest_opaque(const Cached& t, int x, int y);
   void set_window_icon();
   TTF_Font* font_at(FontId font, int pixel_size);
   // The picture's size (and texture, when need_texture); nullptr when it cannot be drawn.
@@ -108,6 +118,10 @@ class SdlBackend : public Platform, public Renderer {
     bool unscaled = false;  // copied one to one
   };
   SpritePlace place_sprite(const struct DrawCmd& c);
+  // Drawn as the picture is, one to one on whole units (copy_whole).
+  bool plain_whole(const struct DrawCmd& c, const SpritePlace& p) const;
+  // The command in `area` where no later opaque command covers it (cores_).
+  void draw_uncovered(const struct DrawCmd& c, std::size_t k, const PixelRect& area);
   // Has this variant been in the lists long enough to be made (see variant_streaks_)?
   bool variant_settled(const struct DrawCmd& c, int w, int h);
   void draw_sprite(const struct DrawCmd& c);
@@ -184,6 +198,12 @@ class SdlBackend : public Platform, public Renderer {
   // looks like follows from the lists rendered, never from what damage redrew.
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, std::pair<long, int>> variant_streaks_;
   bool measured_variant_ = false;  // what bounds_of found for its sprite
+  PixelRect measured_core_;        // and the part of the canvas it covers opaquely
+  // This frame's commands that cover a part of the canvas opaquely, with that part, in
+  // drawing order; smaller parts are not worth cutting the commands under them.
+  static constexpr long min_cover_area = 64 * 64;
+  std::vector<std::pair<std::size_t, PixelRect>> cores_;
+  std::vector<PixelRect> uncovered_, next_parts_;
   bool variant_ok_ = true;         // the command being drawn may use its variant
   // Keys carry the colour only on the software renderer, which blends fastest from
   // textures already in their colour; a GPU tints for free.

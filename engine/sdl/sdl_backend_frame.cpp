@@ -45,12 +45,24 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
       bool variant = p.variant && w > 0 && h > 0 && w <= 4096 && h <= 4096 && variant_settled(c, w, h);
       whole = !variant && !p.unscaled;
       // Still on the screen, drawn or not: its variant stays.
-      if (variant) sprite_variant(c, w, h, false);
+      Cached* ready = variant ? sprite_variant(c, w, h, false) : nullptr;
       measured_variant_ = variant;
+      if (ready) {
+        measured_core_ = largest_opaque(*ready, static_cast<int>(std::lround(p.dst.x)), static_cast<int>(std::lround(p.dst.y)));
+      } else if (plain_whole(c, p)) {
+        if (Cached* t = sprite_texture(c.sprite, false); t && t->texture)
+          measured_core_ = largest_opaque(*t, static_cast<int>(p.dst.x), static_cast<int>(p.dst.y));
+      }
       if (c.sprite < 0) return turned(p.dst, c.x, c.y, c.angle);
       return turned(p.dst, p.dst.x + p.ox, p.dst.y + p.oy, c.angle);
     }
     case DrawKind::rect:
+      if (!c.outline && c.alpha >= 1) {
+        // As fill_rect draws it: opaque through and through.
+        int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
+        measured_core_ = PixelRect{x, y, static_cast<int>(std::lround(c.x + c.w)) - x, static_cast<int>(std::lround(c.y + c.h)) - y};
+      }
+      return outer(c.x, c.y, c.x + c.w, c.y + c.h, 2);
     case DrawKind::round_rect:
     case DrawKind::gradient_h:
       return outer(c.x, c.y, c.x + c.w, c.y + c.h, 2);
@@ -85,11 +97,13 @@ void SdlBackend::measure(const DrawList& list, FrameBounds& out) {
   out.rects.resize(list.size());
   out.whole.resize(list.size());
   out.path.resize(list.size());
+  cores_.clear();
   const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
   PixelRect clip = canvas;
   for (std::size_t k = 0; k < list.size(); ++k) {
     bool whole = false;
     measured_variant_ = false;
+    measured_core_ = {};
     PixelRect r = bounds_of(list[k], whole);
     out.path[k] = measured_variant_ ? 1 : 0;
     if (list[k].kind == DrawKind::clip_begin) {
@@ -102,7 +116,55 @@ void SdlBackend::measure(const DrawList& list, FrameBounds& out) {
     }
     out.rects[k] = r;
     out.whole[k] = whole;
+    if (software_ && !measured_core_.empty()) {
+      PixelRect core = intersect(measured_core_, r);
+      if (core.area() >= min_cover_area) cores_.push_back({k, core});
+    }
   }
+}
+
+// Where the command is drawn in `area`, less what later opaque commands cover: those
+// pixels would be overwritten whatever was under them, so they need no drawing (a
+// tile's shadow under the tile, the reader's shadow layers under the page). Commands
+// whose pixels change when cut (scaled copies) are drawn whole.
+void SdlBackend::draw_uncovered(const DrawCmd& c, std::size_t k, const PixelRect& area) {
+  PixelRect base = intersect(area, bounds_.rects[k]);
+  if (bounds_.whole[k] || base.empty()) {
+    draw(c);
+    return;
+  }
+  constexpr std::size_t most_parts = 16;
+  uncovered_.assign(1, base);
+  for (const auto& [j, core] : cores_) {
+    if (j <= k || !overlap(core, base)) continue;
+    next_parts_.clear();
+    for (const PixelRect& part : uncovered_) {
+      if (!overlap(part, core)) {
+        next_parts_.push_back(part);
+        continue;
+      }
+      // The part less the core: up to four bands around it.
+      PixelRect cut = intersect(part, core);
+      if (cut.y > part.y) next_parts_.push_back({part.x, part.y, part.w, cut.y - part.y});
+      if (cut.y + cut.h < part.y + part.h) next_parts_.push_back({part.x, cut.y + cut.h, part.w, part.y + part.h - cut.y - cut.h});
+      if (cut.x > part.x) next_parts_.push_back({part.x, cut.y, cut.x - part.x, cut.h});
+      if (cut.x + cut.w < part.x + part.w) next_parts_.push_back({cut.x + cut.w, cut.y, part.x + part.w - cut.x - cut.w, cut.h});
+    }
+    if (next_parts_.size() > most_parts) break;  // drawing a covered pixel is harmless, only slower
+    std::swap(uncovered_, next_parts_);
+    if (uncovered_.empty()) return;  // wholly covered
+  }
+  if (uncovered_.size() == 1 && uncovered_[0] == base) {
+    draw(c);
+    return;
+  }
+  for (const PixelRect& part : uncovered_) {
+    SDL_Rect clip = sdl_rect(part);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    draw(c);
+  }
+  SDL_Rect back = sdl_rect(area);
+  SDL_RenderSetClipRect(renderer_, &back);
 }
 
 void SdlBackend::render(const DrawList& list) {
@@ -129,16 +191,19 @@ void SdlBackend::render(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    PixelRect clip = d;
     for (std::size_t k = 0; k < list.size(); ++k) {
       const DrawCmd& c = list[k];
       if (c.kind == DrawKind::clip_begin) {
-        SDL_Rect cut = sdl_rect(intersect(d, bounds_.rects[k]));
+        clip = intersect(d, bounds_.rects[k]);
+        SDL_Rect cut = sdl_rect(clip);
         SDL_RenderSetClipRect(renderer_, &cut);
       } else if (c.kind == DrawKind::clip_end) {
+        clip = d;
         SDL_RenderSetClipRect(renderer_, &area);
       } else if (overlap(bounds_.rects[k], d)) {
         variant_ok_ = bounds_.path[k] != 0;
-        draw(c);
+        draw_uncovered(c, k, clip);
       }
     }
     unpresented_.push_back(area);

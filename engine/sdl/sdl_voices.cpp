@@ -9,7 +9,9 @@
 namespace engine {
 
 SdlVoices::SdlVoices() {
-  if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 1024) != 0) {
+  // 2048 samples a buffer: the mixer wakes 21 times a second (a still screen costs its
+  // music little) and a tap is heard within 46 ms.
+  if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 2048) != 0) {
     log_line(std::string("Sound output failed: ") + Mix_GetError());
     return;
   }

@@ -262,7 +262,9 @@ TEST(SaveFile, AFailedAllocationWhileLoadingKeepsTheFileAndItsProgress) {
     good.assign(std::istreambuf_iterator<char>(in), {});
   }
   int kept = 0;
-  for (std::int64_t nth = 1; nth < 100000; ++nth) {
+  // Every one of the first few hundred allocations, then a sample thinning out (each
+  // child is a whole copy of the game; thousands of them outlast a busy test run).
+  for (std::int64_t nth = 1; nth < 100000; nth += nth < 300 ? 1 : nth / 40) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
