@@ -23,11 +23,18 @@ void button_external::on_release() {
   alpha = 1;
   if (!button_activated || !global().mouse_archer) return;
   button_activated = false;
+  // Shortly after a wrong answer the links stay shut (and out of sight: the page is at its top).
+  if (controller_parental_gate::locked_out(e)) return;
   for (auto* other : e.each<button_external>()) other->activate = false;
-  activate = true;
   possave = e.camera().y;
   sound_f(e, "click");
-  controller_parental_gate::open(e);
+  const InstanceId me = id();
+  controller_parental_gate::open(e, [&e, me] {
+    auto* link = dynamic_cast<button_external*>(e.find(me));
+    if (!link) return;
+    link->activate = true;
+    link->set_timer(timer_open, 1);
+  });
 }
 
 void button_external::action() {

@@ -3,6 +3,7 @@
 #include "about/button_external.h"
 #include "about/controller_parental_gate.h"
 #include "core/global_state.h"
+#include "core/sound_switch.h"
 #include "engine/log.h"
 #include "ui/button_zpet.h"
 
@@ -23,7 +24,7 @@ void controller_plus::on_create() {
   drift_turns_back = false;
   e.create<button_zpet>(250, 80, 0);
   e.audio().stop_all();
-  if (g.set_volume == 1) e.audio().play("thanks", thanks_priority);
+  if (music_may_play()) e.audio().play("thanks", thanks_priority);  // a welcome, not a task
 
   content_ = load_about_content(e);
   for (std::size_t k = 0; k < content_.apps.size(); ++k) {
@@ -65,8 +66,9 @@ void controller_plus::on_draw() {
   const global_state& g = global();
   Gfx& gfx = engine().gfx();
   const float cx = g.display_width / 2;
-  draw_text(cx, 150, "DĚKUJI ZA VYZKOUŠENÍ APLIKACE", h2_, HAlign::center);
-  draw_text(cx, 245, "VRINDLA", h1_, HAlign::center);
+  // Below the Back button, which stays at the top-left corner of the screen.
+  draw_text(cx, 205, "DĚKUJI ZA VYZKOUŠENÍ APLIKACE", h2_, HAlign::center);
+  draw_text(cx, 295, "VRINDLA", h1_, HAlign::center);
 
   std::string letter;
   for (const std::string& line : content_.letter) letter += line + "\n";

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "about/button_external.h"
 #include "about/controller_parental_gate.h"
 #include "core/shared_ops.h"
 
@@ -16,31 +15,8 @@ void parental_gate_button::on_create() {
 void parental_gate_button::on_press() {
   Engine& e = engine();
   if (gw_lock || fader_locked(e)) return;
-  for (auto* b : e.each<parental_gate_button>()) b->gw_lock = true;
-  if (gw_true) {
-    e.audio().play("true", 0);
-    gw_color = rgb(0x008000);
-    set_timer(timer_right, answer_shown_for);
-  } else {
-    e.audio().play("false", 0);
-    gw_color = rgb(0xFF0000);
-    set_timer(timer_wrong, answer_shown_for);
-  }
-}
-
-void parental_gate_button::on_timer(int timer) {
-  Engine& e = engine();
-  if (timer == timer_right) {
-    controller_parental_gate::close(e);
-    for (auto* link : e.each<button_external>()) link->set_timer(button_external::timer_open, 1);
-  } else if (timer == timer_wrong) {
-    // A wrong answer ends the attempt: the page comes back where it was, no link waits.
-    controller_parental_gate::close(e);
-    for (auto* link : e.each<button_external>()) {
-      if (link->activate) e.camera().y = link->possave;
-      link->activate = false;
-    }
-  }
+  sound_f(e, "click");
+  if (auto* gate = e.first<controller_parental_gate>()) gate->type_digit(gw_button);
 }
 
 void parental_gate_button::on_draw() {

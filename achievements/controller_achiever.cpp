@@ -9,8 +9,14 @@
 using namespace engine;
 
 namespace {
-constexpr const char* quiet_screen = "procvicovani_playroom";
+// Screens whose end screens have their heading where the toast would stand ("CVIČENÍ
+// DOKONČENO", "KONEC POHÁDKY", "Písmenkový turnaj DOKONČEN") and whose tasks it would
+// cover: what is earned there is toasted on the screen the child goes to next.
+constexpr const char* quiet_screens[] = {"procvicovani_playroom", "procvicovani_ctenar", "fighter_fight"};
+bool quiet_here(const std::string& screen) {
+  return std::find(std::begin(quiet_screens), std::end(quiet_screens), screen) != std::end(quiet_screens);
 }
+}  // namespace
 
 void controller_achiever::on_create() {
   persistent = true;
@@ -35,7 +41,7 @@ void controller_achiever::on_timer(int timer) {
 
 // The flag and the save came with the push; what waits here is only the toast.
 void controller_achiever::poll() {
-  if (engine().screen() == quiet_screen) {
+  if (quiet_here(engine().screen())) {
     set_timer(timer_poll, poll_every);
     return;
   }

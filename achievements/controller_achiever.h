@@ -2,8 +2,8 @@
 // The achievement announcer: one for the whole run, alive across every screen. Every
 // 60 frames it looks for achievements earned since, and shows each as a toast at the
 // top of the screen, one every 250 frames, in the order they were earned. It keeps
-// quiet on the exercise screen so a toast never covers a task; what is earned there is
-// shown after the child has left it.
+// quiet on the exercise, reader and match screens so a toast never covers a task or the
+// heading of their end screens; what is earned there is shown after the child has left.
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "achievements/achiev_table.h"
 #include "achievements/controller_achiever.h"
 #include "core/global_state.h"
+#include "core/sound_switch.h"
 #include "core/save_file.h"
 #include "core/save_guard.h"
 #include "core/shared_ops.h"
@@ -32,6 +33,7 @@ void controller_MAIN::on_create() {
   end_draw_last = true;
   log_line("Controller: MAIN");
   engine().randomize();
+  engine().at_background_change([&e = engine()](bool away) { rest_sound_in_background(e, away); });
 
   global_state& g = global();
   g.pos_jump = 450;
@@ -42,6 +44,7 @@ void controller_MAIN::on_create() {
   // The rest of the globals, in the order of the table that defines them.
   g.app_is_review = false;
   g.set_volume = 1;
+  g.app_in_background = engine().in_background();
   g.setup_mode = 0;
   g.letters_excluded.clear();
   g.letters_excluded_nw.clear();
@@ -194,7 +197,7 @@ void controller_MAIN::on_timer(int timer) {
       save_at_quit(engine());
       break;
     case timer_music_check:
-      if (global().set_volume == 1 && !is_music_free_screen(engine().screen()) && !audio.is_playing(music)) {
+      if (music_may_play() && !is_music_free_screen(engine().screen()) && !audio.is_playing(music)) {
         audio.play(music, music_priority);
         audio.set_gain(music, 1, music_ramp_ms);
       }

@@ -3,6 +3,7 @@
 // talk to each other only through these fields; the application controller sets
 // them to their start values, the save file restores the saved ones.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ struct global_state : word_pool {
   engine::Size logged_display{};  // the display the layout lines were last written for
   bool app_is_review = false;
   int set_volume = 1;
+  bool app_in_background = false;
+  std::int64_t parental_gate_open_after = 0;  // frame: a wrong answer keeps the gate shut until then  // the window is minimised or has lost its focus
   int setup_mode = 0;
   std::string letters_excluded_nw;
   std::string letters_excluded_temp;

@@ -6,6 +6,7 @@
 
 #include "core/controller_MAIN.h"
 #include "core/global_state.h"
+#include "core/sound_switch.h"
 #include "engine/log.h"
 #include "language/letters.h"
 
@@ -20,12 +21,13 @@ std::string number(double v) {
 }  // namespace
 
 void sound(Engine& e, std::string_view clip) {
-  if (global().set_volume > 0) e.audio().play(clip, 20);
+  if (effects_may_play()) e.audio().play(clip, 20);
 }
 
 void sound_f(Engine& e, std::string_view clip) {
-  if (global().set_volume <= 0) return;
+  // Drawn even when it is not heard: the sound switch must not change what a seed plays.
   float pitch = 0.8f + static_cast<float>(e.random().range(0, 4)) / 10.0f;
+  if (!effects_may_play()) return;
   e.audio().play(clip, 20, false, 1, pitch);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 
-// Plays a clip once at priority 20 when the sound switch is on.
+// Plays an effect once at priority 20 when the sound switch lets effects play.
 void sound(engine::Engine& e, std::string_view clip);
 // The same from its start at gain 1, with a random pitch of 0.8, 0.9, 1.0, 1.1 or 1.2:
 // the click of buttons and taps, never twice quite the same.

@@ -69,6 +69,12 @@ void Engine::restart_screen() {
   screen_change_ = true;
 }
 
+void Engine::set_in_background(bool background) {
+  if (background == in_background_) return;
+  in_background_ = background;
+  for (auto& handler : background_handlers_) handler(background);
+}
+
 void Engine::run_quit_handlers() {
   std::vector<std::function<void()>> handlers;
   handlers.swap(quit_handlers_);  // once: a second clean end finds nothing left to do

@@ -168,6 +168,11 @@ class Engine {
   // Not called after a failure, whose state is not to be trusted.
   void at_quit(std::function<void()> handler) { quit_handlers_.push_back(std::move(handler)); }
   void run_quit_handlers();
+  // The window went to the background (minimised, hidden, its focus lost) or came back:
+  // the handlers hear each change once, with true for "gone to the background".
+  void at_background_change(std::function<void(bool)> handler) { background_handlers_.push_back(std::move(handler)); }
+  void set_in_background(bool background);
+  bool in_background() const { return in_background_; }
 
   // --- canvas and camera ---
   Camera& camera() { return camera_; }
@@ -244,6 +249,8 @@ class Engine {
   bool back_pressed_ = false;
   bool had_input_ = false;  // the last frame handled an input event
   bool quit_ = false;
+  bool in_background_ = false;
+  std::vector<std::function<void(bool)>> background_handlers_;
   std::vector<std::function<void()>> quit_handlers_;
 
   Camera camera_;

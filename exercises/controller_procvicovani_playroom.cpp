@@ -11,6 +11,7 @@
 #include "exercises/button_preskocit.h"
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/exercise_items.h"
+#include "exercises/items/button_zopakovat.h"
 #include "exercises/items/task_prompt.h"
 #include "ui/button_restart.h"
 #include "ui/button_zpet.h"
@@ -54,7 +55,10 @@ void controller_procvicovani_playroom::on_create() {
   if (const exercise_entry* exercise = catalogue_entry(g.exercise_select_id)) {
     create_extra_button(exercise->extra);
     create_exercise_controller(e, exercise->id, g.display_width / 2, g.display_height / 2);
-    if (exercise_playable(exercise->id)) set_timer(timer_task_prompt, task_prompt_wait);
+    if (exercise_playable(exercise->id)) {
+      create_say_again(e);
+      set_timer(timer_task_prompt, task_prompt_wait);
+    }
   }
 }
 

@@ -82,35 +82,51 @@ void controller_procvicovani_ctenar::lay_out() {
   float x0 = origin_x(), y0 = origin_y(), marker_x = global().display_width / 2 - 900;
   float pen_x = 0, pen_y = 0;
   e.create<liner>(marker_x, y0 + marker_drop, depth_markers);
+  bool after_opening = false;  // the tile before leans on this one: no letter gap
   for (std::size_t i = 0; i < chars.size(); ++i) {
     const std::string& c = chars[i];
     bool followed_by_marker = i + 1 < chars.size() && chars[i + 1] == "*";
     if (c == "*" && followed_by_marker) {
       pen_x = 0;
       pen_y += paragraph_extra * page_scale_;
+      after_opening = false;
     } else if (c == "*") {
       pen_x = 0;
       pen_y += line_step * page_scale_;
       e.create<liner>(marker_x, y0 + pen_y + marker_drop, depth_markers);
+      after_opening = false;
     } else if (c == " ") {
       pen_x += space_advance;
+      after_opening = false;
     } else {
-      if (c == "." || c == ",") pen_x -= punctuation_back;
+      // The pen stands a letter gap after the last tile; punctuation takes most of it back.
+      if (pen_x > 0 && (leans_back(c) || after_opening)) pen_x -= letter_gap - snug_gap;
       auto* tile = e.create<pismenko_cteni>(x0 + pen_x, y0 + pen_y, depth_letters);
       tile->exercise_font = story_font_;
       if (s2v(c) == "C" && i + 1 < chars.size() && s2v(chars[i + 1]) == "H") {
         // One tile for the digraph; without capitals only, it keeps the story's own case,
         // so a sentence that begins with "Ch" keeps its capital.
         tile->exercise_text = capitals ? "CH" : c + chars[i + 1];
-        tile->ch_jump = letter_advance;
+        // Its two glyphs stand as they would in a word: half of each apart.
+        tile->ch_jump = (e.text_width(story_font_, tile->exercise_text.substr(0, 1)) +
+                         e.text_width(story_font_, tile->exercise_text.substr(1, 1))) / 2;
         ++i;
-        pen_x += letter_advance;
       } else {
         tile->exercise_text = capitals ? s2v(c) : c;
       }
-      pen_x += letter_advance;
+      pen_x += e.text_width(story_font_, tile->exercise_text) + letter_gap;
+      after_opening = leans_forward(c);
     }
   }
+}
+
+bool controller_procvicovani_ctenar::leans_back(const std::string& c) {
+  static const char* marks[] = {".", ",", "!", "?", ":", ";", "“", ")", "…", "»"};
+  return std::find(std::begin(marks), std::end(marks), c) != std::end(marks);
+}
+
+bool controller_procvicovani_ctenar::leans_forward(const std::string& c) {
+  return c == "„" || c == "(" || c == "«";
 }
 
 void controller_procvicovani_ctenar::next_page() {

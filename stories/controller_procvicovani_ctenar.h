@@ -17,9 +17,12 @@ class controller_procvicovani_ctenar : public engine::Instance {
   static constexpr int timer_end_screen = 3;  // under the cover: the end screen
   static constexpr int turn_frames = 50;
   static constexpr int end_frames = 40;
-  static constexpr float letter_advance = 55;
-  static constexpr float space_advance = 35;
-  static constexpr float punctuation_back = 25;  // offset_jump_pre: "." and "," sit closer
+  // Words must look like words to a beginner: each tile is as wide as its letter, letters
+  // of a word stand a small gap apart, words a clearly wider one, and punctuation sits
+  // snug against its word (a full stop after it, an opening quotation mark before it).
+  static constexpr float letter_gap = 6;    // between the tiles of a word
+  static constexpr float space_advance = 36;  // a space, on top of the letter gap
+  static constexpr float snug_gap = 2;      // between a word and its punctuation
   static constexpr float line_step = 100;
   static constexpr float paragraph_extra = 50;
   static constexpr float marker_drop = 45;
@@ -48,6 +51,9 @@ class controller_procvicovani_ctenar : public engine::Instance {
   float origin_x() const;
   float origin_y() const;
   float page_scale() const { return page_scale_; }
+  // Does this character lean on the word before it (".", "“") or on the one after it ("„")?
+  static bool leans_back(const std::string& c);
+  static bool leans_forward(const std::string& c);
 
  private:
   void lay_out();

@@ -9,7 +9,11 @@ most 35 characters a line, only Czech letters, the space and . , ! ? : „ “, 
 empty or beginning or ending with a marker, never three markers in a row, single
 spaces and none next to a marker. A line must also end before the page's fold: its
 pen, advanced 55 a character, 35 a space and 25 back before "." and ",", stays
-within WIDEST.
+within WIDEST (an upper bound: the reader sets each letter as wide as it is, and its
+own test checks the drawn tiles). A paragraph ("**") starts a sentence: never with a
+small letter, and never inside a quotation (after a „ whose “ has not come yet). A
+"protože" clause never stands alone as a sentence, and the phrases a teacher struck
+out (STRUCK) do not come back.
 
     python3 tools/check_stories.py [assets/stories]
 
@@ -30,6 +34,13 @@ WIDEST = 1650
 LETTERS = set("AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ")
 ALLOWED = LETTERS | {c.lower() for c in LETTERS} | set(" .,!?:„“*")
 WORD = re.compile(r"[^\W\d_]+", re.UNICODE)
+# Phrases a Czech first-grade teacher struck out, and what the stories say instead.
+STRUCK = {
+    "si u louže": "si k louži",
+    "po svém": "svým tempem",
+    "spíž zmenšila": "zásob ubylo",
+    "hezky poprosí": "(Míša se omluvil, neprosil)",
+}
 
 
 def pen_width(line):
@@ -64,6 +75,21 @@ def page_faults(page):
         faults.append("three markers in a row")
     if "  " in page or " *" in page or "* " in page or page != page.strip():
         faults.append("a double space, or a space next to a marker or at an end")
+    quoted = 0
+    for n, paragraph in enumerate(page.split("**")):
+        first = next((c for c in paragraph if c.isalpha()), "")
+        if n > 0 and first.islower():
+            faults.append(f"a paragraph begins with a small letter: {paragraph[:30]}")
+        if n > 0 and quoted > 0:
+            faults.append(f"a paragraph begins inside a quotation: {paragraph[:30]}")
+        quoted += paragraph.count("„") - paragraph.count("“")
+    flat = re.sub(r"\*+", " ", page)
+    for phrase, better in STRUCK.items():
+        if phrase in flat:
+            faults.append(f'"{phrase}": write "{better}"')
+    for sentence in re.split(r"(?<=[.!?])[“]?\s+", flat):
+        if re.match(r"[„]?Protože\b", sentence) and "," not in sentence:
+            faults.append(f'a "protože" clause standing alone: {sentence}')
     lines = re.split(r"\*\*?", page)
     if len(lines) > MAX_LINES:
         faults.append(f"{len(lines)} lines (at most {MAX_LINES})")

@@ -56,6 +56,15 @@ MIN_REPEATED = 10
 FOREIGN_LETTERS = set("qwx")
 DOUBLED = re.compile(r"([bcdfghjklmnprstvzčďňřšťž])\1")
 SPOKEN = re.compile(r"^[a-záčďéěíňóřšťúůýž]+( [a-záčďéěíňóřšťúůýž]+)*$")
+# Before i and í Czech softens d, t and n (divadlo is said [ďivadlo]); loan words keep
+# them hard, so their spoken form writes y ("dynosaurus"). Every table word with di, ti
+# or ni is judged here, one way or the other.
+SOFTENING = re.compile(r"[dtn][ií]")
+SAID_HARD = {"dinosaurus", "quesadilla", "wapiti", "yetti", "lokomotiva"}
+SAID_SOFT = {"divadlo", "hodiny", "zelenina"}
+# Letters no word a five-year-old knows begins with: their picture words hold the
+# letter somewhere ("X jako taxi").
+HELD_INSIDE = set("QWXY")
 
 EMOJI_HEX = re.compile(r"^[0-9A-F]{2,6}(-[0-9A-F]{2,6})*$")
 DRAWING = re.compile(r"^svg:(pictures/words/[a-z0-9_]+\.svg)$")
@@ -126,11 +135,18 @@ def needs_spoken_form(word):
     doubled = DOUBLED.search(lower)
     if doubled:
         return f"it doubles {doubled.group(1)}"
+    if lower in SAID_HARD:
+        return "a loan word: its di, ti or ni is said hard"
     return None
 
 
 def check_spoken(where, word, spoken, report):
     reason = needs_spoken_form(word)
+    lower = word.lower()
+    if SOFTENING.search(lower) and lower not in SAID_HARD | SAID_SOFT:
+        report.fail(where, f"{word!r}: is its di, ti or ni said soft or hard? List it in SAID_SOFT or SAID_HARD")
+    if lower in SAID_HARD and spoken is not None and SOFTENING.search(spoken):
+        report.fail(where, f"spoken form {spoken!r} of {word!r} still softens: write y")
     if spoken is None:
         if reason:
             report.fail(where, f"{word!r} needs a spoken form: {reason}")
@@ -241,7 +257,10 @@ def check_pictures(path, report):
             continue
         per_letter[letter].append(word)
 
-        if not word or word[0] != letter:
+        if letter in HELD_INSIDE:
+            if not word or letter.lower() not in word.lower():
+                report.fail(where, f"{word!r} does not hold the letter {letter}")
+        elif not word or word[0] != letter:
             report.fail(where, f"{word!r} does not begin with the letter {letter} itself")
         parts = word.split(" ")
         if len(parts) > 2 or any(not p for p in parts):

@@ -5,7 +5,15 @@ The texts are the string literals of the game's sources that hold a word a perso
 reads: a literal that is only a name (a screen, a picture, a clip, a font: lower case,
 no spaces) or that goes to the diagnostic log is passed over. The spoken prompts of
 assets/speech.txt are read too. A word the dictionary does not know fails the check,
-unless it is one of the few listed below.
+unless it is one of the few listed below. Two rules a dictionary cannot see are checked
+in every Czech text too: a question of two choices takes a comma before "nebo" ("Je to i,
+nebo l?"), "ale" always takes one, and quotations use the Czech marks „ and “, never
+straight quotes; an ellipsis is one character "…", never three full stops; and the
+slips a teacher struck out (STRUCK) do not come back.
+
+    python3 tools/check_texts.py [--text TEXT ...]
+
+With --text only the given texts are checked, as if the game showed them.
 
 Exit code 0 when every word is known (or hunspell with its Czech dictionary is not
 installed, which is said), 1 otherwise, naming each unknown word and where it stands.
@@ -69,8 +77,41 @@ def spoken_prompts(root):
                 yield number, parts[-1], True
 
 
+# Slips a Czech first-grade teacher struck out, and what the game says instead.
+STRUCK = {
+    "i slabika přečte": "i slabika přečtou",
+    "dospěláci": "dospělí",
+    "s draky se utkal": "se s draky utkal",
+    "kamarádi ty": "kamarádi, ty",
+    "maminko už": "maminko, už",
+}
+
+BEFORE_CHOICE = re.compile(r"[^\W\d_](\s+)nebo\b", re.UNICODE)
+BEFORE_ALE = re.compile(r"[^\W\d_](\s+)ale\b", re.UNICODE)
+
+
+def style_faults(text):
+    """What a Czech teacher would strike out that the dictionary lets through."""
+    faults = []
+    for sentence in re.split(r"(?<=[.!?…])\s+", text):
+        if sentence.rstrip().endswith("?") and BEFORE_CHOICE.search(sentence):
+            faults.append('a question of two choices wants a comma before "nebo"')
+    if BEFORE_ALE.search(text):
+        faults.append('"ale" wants a comma before it')
+    if '"' in text.replace('\\"', '"'):
+        faults.append("straight quotes: Czech quotations use „ and “")
+    for phrase, better in STRUCK.items():
+        if phrase in text:
+            faults.append(f'"{phrase}": write "{better}"')
+    if "..." in text:
+        faults.append('three full stops: the ellipsis is "…"')
+    return faults
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    if len(sys.argv) > 1 and sys.argv[1] == "--text":
+        return check(root, [(f"--text {k + 1}", t, True) for k, t in enumerate(sys.argv[2:])])
     texts = []  # (where, text, certainly shown)
     for d in GAME_DIRS:
         for base, _, files in os.walk(os.path.join(root, d)):
@@ -79,6 +120,10 @@ def main():
                     path = os.path.join(base, name)
                     texts += [(f"{os.path.relpath(path, root)}:{n}", t, sure) for n, t, sure in literals(path)]
     texts += [(f"assets/speech.txt:{n}", t, sure) for n, t, sure in spoken_prompts(root)]
+    return check(root, texts)
+
+
+def check(root, texts):
     all_words = sorted({w for _, t, _ in texts for w in words_of(t)} - ACCEPTED)
     rejects = hunspell_rejects(all_words)
     if rejects is None:
@@ -98,6 +143,7 @@ def main():
         for w in words:
             if w in rejected:
                 problems.append(f"unknown word: {w}  in \"{text}\"  ({where})")
+        problems += [f"{fault}:  \"{text}\"  ({where})" for fault in style_faults(text)]
     print(f"texts checked: {shown}")
     for p in problems:
         print(p)

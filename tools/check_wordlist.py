@@ -27,6 +27,10 @@ MIN_SHORT = 300          # words of at most SHORT_LEN characters
 SHORT_LEN = 4
 MIN_PLAIN = 300          # words without any diacritics
 MIN_PER_LETTER = 20
+# Words a first-grade teacher struck out: slang, words a child of five does not know.
+STRUCK = {"šlapky", "blinkr", "hníst", "vlažný", "kočí", "stoh", "hbitý", "hoch", "jiřina"}
+# Words spelled two ways: the list keeps the shorter (unaccented) form only.
+ONE_SPELLING = {"balón": "balon", "bonbón": "bonbon", "citrón": "citron", "vagón": "vagon", "balkón": "balkon"}
 # The word exercises' levels draw words of at most this many letters.
 LEVELS = {1: 4, 2: 6, 3: 25}
 
@@ -93,6 +97,10 @@ def check(path):
             problems.append(f"line {n}: {w!r} has characters {''.join(bad)!r}")
         if w in seen:
             problems.append(f"line {n}: duplicate {w!r}")
+        if w in STRUCK:
+            problems.append(f"line {n}: {w!r} is not a word for a young child")
+        if w in ONE_SPELLING:
+            problems.append(f"line {n}: {w!r}: the list spells it {ONE_SPELLING[w]!r}")
         seen.add(w)
 
     total = len(words)

@@ -5,10 +5,13 @@
 #include "core/controller_MAIN.h"
 #include "achievements/achiev_table.h"
 #include "core/global_state.h"
+#include "core/sound_switch.h"
 #include "core/save_file.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "engine/particles.h"
+#include "exercises/items/button_zopakovat.h"
+#include "exercises/items/task_prompt.h"
 #include "language/sound_system.h"
 #include "tournament/fight_piece.h"
 #include "tournament/fighter_progress.h"
@@ -112,7 +115,8 @@ void controller_fighter_fight::round_start() {
   Engine& e = engine();
   if (round_->make) round_->make(e, x, y, -10);
   e.create<button_zpet>(240, 80, 0)->button_text = "Ukončit";
-  if (global().set_volume == 1) e.audio().play("bt_music", 50, true);
+  create_say_again(e);
+  if (music_may_play()) e.audio().play("bt_music", 50, true);
 }
 
 bool controller_fighter_fight::takes_results() const {
@@ -143,6 +147,7 @@ void controller_fighter_fight::result_step() {
     bool round_done = (i == 2 || i == 5 || i == 8);
     if (round_done) {
       lock_fight_pieces(e);  // the boats stop and lock, the letters lock
+      for (auto* again : e.each<button_zopakovat>()) again->zopakovat_lock = true;
       set_timer(timer_round_end, round_end_after);
     }
     if (result == 1) {
@@ -158,6 +163,7 @@ void controller_fighter_fight::round_end() {
   if (back_pending(e)) return;
   round_ending_ = true;
   e.destroy_all<button_zpet>();
+  e.destroy_all<button_zopakovat>();
   lock_fight_pieces(e);
   silence_speech(e);
   e.audio().play("nextr", 20);  // heard whatever the sound switch says
@@ -181,6 +187,8 @@ void controller_fighter_fight::final_step() {
   global_state& g = global();
   playroom_win = true;
   remove_fight_pieces(e);
+  e.destroy_all<button_zopakovat>();
+  e.destroy_all<task_prompt>();  // nothing on the final screen says a round's task
   silence_speech(e);
   e.audio().stop("bt_music");
   e.audio().stop("waiting");

@@ -27,5 +27,5 @@ void controller_fighter_nastaveni::on_draw() {
   style.halign = HAlign::center;
   style.valign = VAlign::middle;
   style.colour = c_black;
-  engine().gfx().text(global().display_width / 2, 300, "Připravit, pozor, ...", style);
+  engine().gfx().text(global().display_width / 2, 300, "Připravit, pozor…", style);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The short ready screen between the ladder and a match: "Připravit, pozor, ..." and the
+// The short ready screen between the ladder and a match: "Připravit, pozor…" and the
 // start button "Teď!". It sets the match up: the first round and an empty star row.
 #include "engine/engine.h"
 

@@ -24,10 +24,10 @@ constexpr ladder_group groups[5] = {
 
 const char* controller_procvicovani_seznam_fighter::motto(int header) {
   switch (header) {
-    case 0: return "Z písmenek a vět\npoznávám náš svět";
-    case 1: return "Písmenka jsou kamarádi\nty jen tak něco nenahradí";
-    case 2: return "Tatínku a maminko\nuž umím každé písmenko";
-    case 3: return "Díky slovům příběh poznám\nTeď vím, že s draky se utkal Honza";
+    case 0: return "Z písmenek a vět\npoznávám náš svět.";
+    case 1: return "Písmenka jsou kamarádi,\nty jen tak něco nenahradí.";
+    case 2: return "Tatínku a maminko,\nuž umím každé písmenko.";
+    case 3: return "Díky slovům příběh poznám.\nTeď vím, že se s draky utkal Honza.";
     default: return "VRINDLA\nje kouzelná!";
   }
 }

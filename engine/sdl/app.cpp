@@ -147,6 +147,23 @@ struct Loop {
     dirty = false;
   }
 
+  // A minimised, hidden or unfocused window is in the background; it comes back when it is
+  // shown and focused again. Only a real window: a headless run never leaves the front.
+  bool focused = true, minimised = false;
+  void note_background(Uint8 event) {
+    switch (event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: minimised = true; break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
+      default: return;
+    }
+    if (!options.headless) engine.set_in_background(minimised || !focused);
+  }
+
   // Window events into the engine's input queue; false on quit.
   bool pump() {
     if (take_forward_request()) {
@@ -189,8 +206,14 @@ struct Loop {
           if (notches != 0) engine.push_input({InputKind::wheel, 0, notches, true});
           break;
         }
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+          minimised = e.type == SDL_APP_WILLENTERBACKGROUND;
+          if (!options.headless) engine.set_in_background(minimised || !focused);
+          break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) backend.note_resized();
+          note_background(e.window.event);
           dirty = true;
           backend.redraw_all();
           break;

@@ -15,6 +15,6 @@ const exercise_entry& cteni_pismenek_a_slov_exercise() {
       .task = "Čti písmenka nebo celá slova. Písmenko se po stisknutí přečte.",
       .make = make_controller<controller_cteni_pismenek_a_slov>,
       .extra = next_button(nullptr),
-      .achievement = {.index = 7, .title = "\"A\" jako domeček", .text = "Přečti svá první slova\nve cvičení: Čtení písmenek a slov"}};
+      .achievement = {.index = 7, .title = "„A“ jako domeček", .text = "Přečti svá první slova\nve cvičení: Čtení písmenek a slov"}};
   return row;
 }

@@ -12,7 +12,7 @@ const exercise_entry& hledani_pismenek_exercise() {
       .level = "Úroveň: Pokročilý",
       .tint = engine::rgb(0xE78F81),
       .options = {all_letters},
-      .task = "Hledej písmenka ve slovech",
+      .task = "Hledej písmenka ve slovech.",
       .make = make_controller<controller_hledani_pismenek>,
       .letter_set = letter_set_kind::letters,
       .extra = progress_button(0),

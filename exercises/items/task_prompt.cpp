@@ -1,6 +1,7 @@
 #include "exercises/items/task_prompt.h"
 
 #include "core/global_state.h"
+#include "core/sound_switch.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 
@@ -20,6 +21,18 @@ void task_prompt::on_press_anywhere() {
     if (speech->ss_sound_playing && is_mine(speech->ss_sound_play)) speech->hush();
 }
 
+bool task_prompt::being_said() const {
+  Engine& e = engine();
+  const SoundId mine[2] = {e.audio().find(prompt_clip), named_clip.empty() ? -1 : e.audio().find(named_clip)};
+  for (SoundId clip : mine) {
+    if (clip < 0) continue;
+    if (e.audio().is_playing(clip)) return true;
+    for (const auto& queued : speech_queue())
+      if (queued.first == clip) return true;
+  }
+  return false;
+}
+
 void task_prompt::on_tap() {
   if (!task_over(engine())) say();
 }
@@ -27,7 +40,7 @@ void task_prompt::on_tap() {
 void task_prompt::say() {
   Engine& e = engine();
   silence_speech(e);
-  if (global().set_volume <= 0) return;
+  if (!speech_may_play()) return;
   if (!e.exists<sound_system>()) e.create<sound_system>(0, 0, 0);
   speak(e, prompt_clip, prompt_lead_in);
   if (!named_clip.empty()) speak(e, named_clip, named_lead_in);

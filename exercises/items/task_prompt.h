@@ -1,8 +1,9 @@
 #pragma once
 // What a task asks, said aloud for a child who cannot read yet: the sentence its caption
 // shows, then the letter it names. Every task has one; it speaks when the task starts,
-// and a tap on the caption (or the letter beside it) says it again. A tap here is never
-// an answer: no item lies under a caption.
+// and a tap on the caption (or the letter beside it) or on the title bar's speaker
+// (button_zopakovat) says it again. A tap here is never an answer: no item lies under a
+// caption.
 #include <string>
 
 #include "exercises/exercise_items.h"
@@ -21,8 +22,11 @@ class task_prompt : public exercise_item {
   // again after that.
   void on_press_anywhere() override;
   void on_tap() override;
-  // Says it: a new prompt cuts whatever is being said; with the sound off, nothing.
+  // Says it: a new prompt cuts whatever is being said. Speech, so the sound switch
+  // never silences it.
   void say();
+  // Its sentence or letter is being said, or waits in the queue.
+  bool being_said() const;
 };
 
 // The task's prompt, said at once, in place of any earlier one. `area` (room coordinates of its corners) is where a

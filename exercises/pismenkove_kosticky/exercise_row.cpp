@@ -16,6 +16,6 @@ const exercise_entry& pismenkove_kosticky_exercise() {
       .make = make_controller<controller_pismenkove_kosticky>,
       .letter_set = letter_set_kind::letters,
       .extra = skip_button,
-      .achievement = {.index = 9, .title = "Je to i nebo l?", .text = "Spoj správně písmenka\nve cvičení: Písmenkové kostičky"}};
+      .achievement = {.index = 9, .title = "Je to i, nebo l?", .text = "Spoj správně písmenka\nve cvičení: Písmenkové kostičky"}};
   return row;
 }

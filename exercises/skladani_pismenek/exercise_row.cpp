@@ -12,7 +12,7 @@ const exercise_entry& skladani_pismenek_exercise() {
       .level = "Úroveň: Začátečník",
       .tint = engine::rgb(0xA5B68D),
       .options = {all_letters, only_capitals, no_diacritics, level},
-      .task = "Poskládej z písmenek slovo ve správném pořadí",
+      .task = "Poskládej z písmenek slovo ve správném pořadí.",
       .make = make_controller<controller_skladani_pismenek>,
       .extra = skip_button,
       .achievement = {.index = 2, .title = "Vím, kam patříš", .text = "Poskládej svá první slova\nve cvičení: Skládání písmenek"}};

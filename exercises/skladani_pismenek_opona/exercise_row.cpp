@@ -12,7 +12,7 @@ const exercise_entry& skladani_pismenek_opona_exercise() {
       .level = "Úroveň: Pokročilý",
       .tint = engine::rgb(0xA1D6B2),
       .options = {every_letter_note},
-      .task = "Poskládej z písmenek slovo a zjisti, co se skrývá za oponou",
+      .task = "Poskládej z písmenek slovo a zjisti, co se skrývá za oponou.",
       .make = make_controller<controller_skladani_pismenek_opona>,
       .extra = skip_button,
       .achievement = {.index = 8, .title = "Na prknech světa", .text = "Zjisti, co se skrývá za oponou\nve cvičení: Písmenková opona"}};

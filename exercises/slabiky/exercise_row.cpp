@@ -12,7 +12,7 @@ const exercise_entry& slabiky_exercise() {
       .level = "Úroveň: Pokročilý",
       .tint = engine::rgb(0xB3C8CF),
       .options = {every_letter_note},
-      .task = "Vyslov správně jednotlivá písmenka a pak slabiku.\nStisknutím se písmenko i slabika přečte.",
+      .task = "Vyslov správně jednotlivá písmenka a pak slabiku.\nStisknutím se písmenko i slabika přečtou.",
       .make = make_controller<controller_slabiky>,
       .extra = next_button("Pokračovat"),
       .achievement = {.index = 10, .title = "Má-ma me-le ma-so", .text = "Nauč se tvořit slabiky z písmenek\nve cvičení: Písmenka a slabiky"}};

@@ -22,6 +22,17 @@
 using namespace engine;
 
 namespace {
+// "A jako auto": inside the phrase the table's word keeps a common noun's small letter.
+std::string as_common_noun(const std::string& word) {
+  std::vector<std::string> chars = utf8_chars(word);
+  if (chars.empty()) return word;
+  std::string out = v2ss(chars[0]);
+  for (std::size_t k = 1; k < chars.size(); ++k) out += chars[k];
+  return out;
+}
+}  // namespace
+
+namespace {
 
 struct stage_caption {
   const char* text;
@@ -78,7 +89,7 @@ void controller_ucime_se_pismenka::setup_stage() {
         auto* card = e.create<usp_interactiver>(cx + 100, cy + (k == 0 ? 20 : 300), 0);
         card->sprite = words[static_cast<std::size_t>(k)].picture;
         card->int_text_pre = exercise_letter;
-        card->int_text = "jako " + words[static_cast<std::size_t>(k)].word;
+        card->int_text = "jako " + as_common_noun(words[static_cast<std::size_t>(k)].word);
         card->int_sounder = words[static_cast<std::size_t>(k)].clip;
         card->set_timer(usp_interactiver::timer_prompt, k == 0 ? 250 : 400);
       }

@@ -1,6 +1,6 @@
 // The about page and its parental gate: a link opens only on a clean tap, only after the
-// right answer, only the link that was tapped and only to an https address; any answer
-// locks the ten buttons, and a wrong one closes the gate.
+// right answer typed on the gate's keypad, only the link that was tapped and only to an
+// https address; a wrong answer closes the gate and keeps the links shut for a while.
 #include <gtest/gtest.h>
 
 #include "about/button_external.h"
@@ -29,12 +29,24 @@ struct AboutTest : ::testing::Test {
     game.world.step();
     game.world.tap(link(k).x, link(k).y - eng().camera().y);
   }
-  parental_gate_button& answer(int number) {
+  parental_gate_button& key(int digit) {
     for (auto* b : eng().each<parental_gate_button>())
-      if (b->gw_button == number) return *b;
-    throw std::runtime_error("no answer button");
+      if (b->gw_button == digit) return *b;
+    throw std::runtime_error("no key");
   }
-  void press_answer(int number) { game.world.tap(answer(number).x, answer(number).y); }
+  // Types a number on the keypad, a key every 10 frames, as an adult would.
+  void type(const std::string& digits) {
+    for (char d : digits) {
+      game.world.tap(key(d - '0').x, key(d - '0').y);
+      game.world.step(10);
+    }
+  }
+  std::string right_answer() { return std::to_string(gate()->pgw_number_final); }
+  std::string wrong_answer() { return std::to_string(gate()->pgw_number_final == 199 ? 198 : gate()->pgw_number_final + 1); }
+  // What the gate takes to judge and show its verdict once the last digit is in.
+  void await_verdict() {
+    game.world.step(controller_parental_gate::judge_after + controller_parental_gate::verdict_shown_for + 5);
+  }
   const std::vector<std::string>& opened() { return game.world.backend.opened_urls; }
 };
 
@@ -53,16 +65,32 @@ TEST_F(AboutTest, ThePageShowsItsHeadingsAndFourLinksFromTheContentFile) {
   }
 }
 
+// The page's Back button stays at the top-left corner: the heading stands below it.
+TEST(About, TheBackButtonCoversNoLetterOfTheHeadingAtAnyShape) {
+  for (engine::Size display : {engine::Size{1920, 1080}, engine::Size{1440, 1080}, engine::Size{2160, 1080}}) {
+    GameWorld game(display);
+    game.go("plus");
+    const DrawCmd* heading = game.world.text("DĚKUJI ZA VYZKOUŠENÍ APLIKACE");
+    ASSERT_NE(heading, nullptr);
+    // Below it, whatever the heading's width: it is centred and spans most of the page.
+    const float half_h = game.eng().line_height(heading->font) / 2;
+    float left, top, right, bottom;
+    game.eng().first<button_zpet>()->world_shape().bounds(left, top, right, bottom);
+    EXPECT_GT(heading->y - half_h, bottom) << display.w << "x" << display.h;
+  }
+}
+
 TEST_F(AboutTest, ATapOnALinkOpensTheGateWithItsSumInWordsAndLocksThePagesBack) {
   tap_link(1);
   ASSERT_NE(gate(), nullptr);
   EXPECT_EQ(eng().count<parental_gate_button>(), 10);
-  EXPECT_TRUE(link(1).activate);
   int a = gate()->pgw_number_1, b = gate()->pgw_number_2;
   EXPECT_EQ(gate()->pgw_number_final, a + b);
   game.world.step();
-  EXPECT_NE(game.world.text(controller_parental_gate::question(a, b)), nullptr);
-  for (const DrawCmd* t : game.world.texts()) EXPECT_EQ(t->text.view().find('+'), std::string::npos) << t->text.str();
+  const std::string asked = controller_parental_gate::question(a, b);
+  EXPECT_NE(game.world.text(asked), nullptr);
+  EXPECT_EQ(asked.find_first_of("+0123456789"), std::string::npos) << asked;
+  EXPECT_NE(game.world.text("Otevírat odkazy mohou pouze dospělí."), nullptr);
   EXPECT_EQ(eng().camera().y, 0);  // held at the top under the gate
   auto backs = eng().each<button_zpet>();
   ASSERT_EQ(backs.size(), 2u);
@@ -72,45 +100,90 @@ TEST_F(AboutTest, ATapOnALinkOpensTheGateWithItsSumInWordsAndLocksThePagesBack) 
 }
 
 TEST(ParentalGate, TheSumIsAskedInWords) {
-  EXPECT_EQ(controller_parental_gate::question(3, 4), "Kolik je tři a čtyři?");
-  EXPECT_EQ(controller_parental_gate::question(1, 2), "Kolik je jedna a dvě?");
+  EXPECT_EQ(controller_parental_gate::question(58, 67), "Kolik je padesát osm plus šedesát sedm?");
+  const std::pair<int, const char*> numbers[] = {{21, "dvacet jedna"}, {34, "třicet čtyři"}, {40, "čtyřicet"},
+                                                 {15, "patnáct"},      {72, "sedmdesát dva"}, {99, "devadesát devět"}};
+  for (auto [n, words] : numbers) EXPECT_EQ(controller_parental_gate::number_in_words(n), words) << n;
 }
 
-TEST_F(AboutTest, EveryAnswerLocksAllTenButtonsAndOnlyARightOneOpensThePressedLink) {
-  for (int number = 0; number <= 9; ++number) {
+// Out of a first-grader's reach: two two-digit numbers, neither round, and three digits to
+// type; every digit's key is there.
+TEST(ParentalGate, EverySumAddsTwoTwoDigitNumbersToThreeDigits) {
+  GameWorld game;
+  game.go("plus");
+  for (int k = 0; k < 500; ++k) {
+    controller_parental_gate::close(game.eng());
+    game.world.step();
+    auto* gate = controller_parental_gate::open(game.eng(), [] {});
+    ASSERT_NE(gate, nullptr);
+    game.world.step();
+    for (int n : {gate->pgw_number_1, gate->pgw_number_2}) {
+      EXPECT_GE(n, 11);
+      EXPECT_LE(n, 99);
+      EXPECT_NE(n % 10, 0);
+    }
+    EXPECT_GE(gate->pgw_number_final, 100);
+    EXPECT_EQ(game.eng().count<parental_gate_button>(), 10);
+  }
+}
+
+TEST_F(AboutTest, TheRightAnswerOpensThePressedLinkFirstTimeAndThePageComesBack) {
+  for (int pressed : {2, 0}) {
     game.world.backend.opened_urls.clear();
-    const int pressed = number % 4;
     tap_link(pressed);
     const float scrolled = link(pressed).possave;
-    ASSERT_NE(gate(), nullptr) << number;
-    const bool right = gate()->pgw_number_final == number;
-    press_answer(number);
-    for (auto* b : eng().each<parental_gate_button>()) EXPECT_TRUE(b->gw_lock) << number;
-    press_answer((number + 1) % 10);  // a second answer changes nothing
-    EXPECT_EQ(answer(number).gw_color, right ? rgb(0x008000) : rgb(0xFF0000));
-    game.world.step(40);
-    EXPECT_EQ(gate(), nullptr) << "any answer closes the gate";
+    ASSERT_NE(gate(), nullptr);
+    type(right_answer());
+    EXPECT_NE(gate(), nullptr) << "judged only once the keypad is left alone";
+    await_verdict();
+    EXPECT_EQ(gate(), nullptr);
     EXPECT_EQ(eng().count<parental_gate_button>(), 0);
     for (auto* back : eng().each<button_zpet>()) EXPECT_FALSE(back->button_lock);
     EXPECT_EQ(eng().count<button_zpet>(), 1);
-    if (right) {
-      EXPECT_EQ(opened(), std::vector<std::string>{link(pressed).external_url}) << number;
-    } else {
-      EXPECT_TRUE(opened().empty()) << number;
-    }
-    EXPECT_NEAR(eng().camera().y, scrolled, 1);  // the page comes back where it was
+    EXPECT_EQ(opened(), std::vector<std::string>{link(pressed).external_url});
+    EXPECT_NEAR(eng().camera().y, scrolled, 1);
     for (auto* l : eng().each<button_external>()) EXPECT_FALSE(l->activate);
   }
 }
 
+// A wrong answer closes the gate; the page stays at its top, so no link lies where a key
+// just was, and for a few seconds no link opens a gate at all.
+TEST_F(AboutTest, AWrongAnswerClosesTheGateAndKeepsTheLinksShutForAWhile) {
+  tap_link(1);
+  type(wrong_answer());
+  await_verdict();
+  EXPECT_EQ(gate(), nullptr);
+  EXPECT_TRUE(opened().empty());
+  const float h = global().display_height;
+  for (auto* l : eng().each<button_external>()) EXPECT_GT(l->y - eng().camera().y, h + 100) << "a link in sight";
+  for (auto* l : eng().each<button_external>()) EXPECT_FALSE(l->activate);
+  tap_link(1);  // scrolled back to it at once
+  EXPECT_EQ(gate(), nullptr) << "shut for a while";
+  game.world.step(controller_parental_gate::locked_for);
+  tap_link(1);
+  ASSERT_NE(gate(), nullptr);
+  type(right_answer());
+  await_verdict();
+  EXPECT_EQ(opened(), std::vector<std::string>{link(1).external_url});
+}
+
+TEST_F(AboutTest, ADigitTooManyIsAWrongAnswerAndTheKeysLockOnTheVerdict) {
+  tap_link(3);
+  type(right_answer() + "1");
+  for (auto* b : eng().each<parental_gate_button>()) EXPECT_TRUE(b->gw_lock);
+  EXPECT_EQ(key(1).gw_color, parental_gate_button::wrong_colour);
+  await_verdict();
+  EXPECT_EQ(gate(), nullptr);
+  EXPECT_TRUE(opened().empty());
+}
+
 TEST_F(AboutTest, ARightAnswerOpensTheSecondLinkNotTheFirstTappedEarlier) {
   tap_link(0);
-  int wrong = gate()->pgw_number_final == 9 ? 0 : 9;
-  press_answer(wrong);
-  game.world.step(40);
+  controller_parental_gate::close(eng());  // left without an answer
+  game.world.step();
   tap_link(2);
-  press_answer(gate()->pgw_number_final);
-  game.world.step(40);
+  type(right_answer());
+  await_verdict();
   EXPECT_EQ(opened(), std::vector<std::string>{link(2).external_url});
 }
 
@@ -130,8 +203,9 @@ TEST_F(AboutTest, OnlyAnHttpsAddressEverOpens) {
     EXPECT_FALSE(is_safe_link(url)) << url;
     link(3).external_url = url;
     tap_link(3);
-    press_answer(gate()->pgw_number_final);
-    game.world.step(40);
+    ASSERT_NE(gate(), nullptr);
+    type(right_answer());
+    await_verdict();
     EXPECT_EQ(gate(), nullptr);
   }
   EXPECT_TRUE(opened().empty());

@@ -77,11 +77,15 @@ void bring_into_view(Recorder& r, float x) {
   FAIL() << "the list did not bring " << x << " into view";
 }
 
-parental_gate_button* answer(Recorder& r, bool right) {
+// Types the gate's answer, or a wrong one, key by key as an adult would, and waits for the verdict.
+void answer(Recorder& r, bool right) {
   int sum = r.eng().first<controller_parental_gate>()->pgw_number_final;
-  for (auto* b : r.eng().each<parental_gate_button>())
-    if (b->gw_true == right && (right || b->gw_button == (sum == 9 ? 0 : 9))) return b;
-  return nullptr;
+  for (char digit : std::to_string(right ? sum : sum + 1)) {
+    for (auto* b : r.eng().each<parental_gate_button>())
+      if (b->gw_button == digit - '0') tap_on(r, b);
+    r.wait(12);
+  }
+  r.wait(controller_parental_gate::judge_after + 10);
 }
 
 struct AchievementsPlay : ::testing::TestWithParam<Shape> {};
@@ -146,16 +150,21 @@ TEST_P(AchievementsPlay, ABalloonRoundTheToastTheRecordBookAndTheGateBeforeALink
   r.wait(20);
   ASSERT_TRUE(e.exists<controller_parental_gate>());
   r.shot(dir + "gate");
-  tap_on(r, answer(r, false));
-  r.wait(10);
+  answer(r, false);
   r.shot(dir + "gate_wrong");
   r.wait(40);
   EXPECT_FALSE(e.exists<controller_parental_gate>());
   EXPECT_TRUE(r.game.world.backend.opened_urls.empty());
+  r.shot(dir + "gate_closed");  // the page at its top: no link where a key was
+  r.wait(controller_parental_gate::locked_for);
+  while (link->y - e.camera().y > h - 150) {
+    r.drag({w / 2, h - 200}, {w / 2, 200}, 12);
+    r.wait(90);
+  }
   tap_on(r, link);
   r.wait(20);
-  tap_on(r, answer(r, true));
-  r.wait(10);
+  ASSERT_TRUE(e.exists<controller_parental_gate>());
+  answer(r, true);
   r.shot(dir + "gate_right");
   r.wait(40);
   EXPECT_EQ(r.game.world.backend.opened_urls, std::vector<std::string>{link->external_url});

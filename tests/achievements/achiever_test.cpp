@@ -114,6 +114,26 @@ TEST(Achiever, AToastFadesInOverFiftyFramesStaysAHundredAndFadesOutOverFifty) {
   EXPECT_EQ(announcer->achiev_fade, 0);
 }
 
+// The end of a story and of a match have their heading where the toast stands: the toast
+// waits for the screen the child goes to next.
+TEST(Achiever, NoToastOverTheReadersOrTheMatchsEndScreenOneOnTheNextScreen) {
+  const std::pair<const char*, const char*> screens[] = {{"procvicovani_ctenar", "procvicovani_seznam_pohadkar"},
+                                                         {"fighter_fight", "procvicovani_seznam_fighter"}};
+  for (auto [screen, next] : screens) {
+    SCOPED_TRACE(screen);
+    GameWorld game;
+    game.world.step(20);
+    global().exercise_select_id = screen == std::string("fighter_fight") ? 1000 : 101;
+    game.eng().goto_screen(screen);
+    game.world.step(2);
+    achiev_push(game.eng(), 11);
+    EXPECT_TRUE(toasts_over(game, 300).empty());
+    game.eng().goto_screen(next);
+    game.world.step();
+    EXPECT_EQ(toasts_over(game, 60).size(), 1u);
+  }
+}
+
 // The exercise host pushes at the result panel; the toast waits for the list.
 TEST(Achiever, NoToastOnTheExerciseScreenAndOneWithinSixtyFramesOfLeavingIt) {
   GameWorld game;
@@ -153,7 +173,7 @@ TEST(Achiever, TheToastKeepsItsPlaceOnAScrolledListAndComesAfterEveryOtherDrawin
   game.eng().camera().x = 3000;
   achiev_push(game.eng(), 7);
   toasts_over(game, 120);
-  const DrawCmd* title = game.world.text("\"A\" jako domeček");
+  const DrawCmd* title = game.world.text("„A“ jako domeček");
   const DrawCmd* caption = game.world.text("Nový záznam v žákovské knížce");
   ASSERT_NE(caption, nullptr);
   ASSERT_NE(title, nullptr);
@@ -162,7 +182,7 @@ TEST(Achiever, TheToastKeepsItsPlaceOnAScrolledListAndComesAfterEveryOtherDrawin
   const DrawList& frame = game.eng().last_frame();
   std::size_t at = 0;
   for (std::size_t k = 0; k < frame.size(); ++k)
-    if (frame[k].kind == DrawKind::text && frame[k].text == "\"A\" jako domeček") at = k;
+    if (frame[k].kind == DrawKind::text && frame[k].text == "„A“ jako domeček") at = k;
   EXPECT_LE(frame.size() - at, 3u);
 }
 

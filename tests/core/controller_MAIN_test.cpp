@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "language/sound_system.h"
 #include "core/shared_ops.h"
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
@@ -144,6 +145,34 @@ TEST_F(MusicTest, FadesOutOnRequestStopsAndComesBackFromSilence) {
   EXPECT_LT(audio.gain(clip), 0.05f);
   game.world.step(60);
   EXPECT_FLOAT_EQ(audio.gain(clip), 1);
+}
+
+// A minimised or unfocused window: the music rests and the speech being said is cut; the
+// music is heard again when the window comes back, and nothing restarts it meanwhile.
+TEST_F(MusicTest, RestsWhileTheWindowIsInTheBackgroundAndComesBackAfter) {
+  if (audio.find("main_acustic") < 0) GTEST_SKIP() << "no music clip built";
+  game.world.step(101);
+  ASSERT_TRUE(music_on());
+  SoundId clip = audio.find("main_acustic");
+  game.world.step(60);
+  ASSERT_FLOAT_EQ(audio.gain(clip), 1);
+  if (!game.eng().exists<sound_system>()) game.eng().create<sound_system>(0, 0, 0);
+  speak(game.eng(), "ltr_a", 1);
+  for (int k = 0; k < 60 && !audio.is_playing("ltr_a"); ++k) game.world.step();
+  ASSERT_TRUE(audio.is_playing("ltr_a"));
+
+  game.eng().set_in_background(true);
+  EXPECT_FLOAT_EQ(audio.gain(clip), 0);
+  EXPECT_FALSE(audio.is_playing("ltr_a"));
+  audio.stop(clip);  // the loop ends while nobody listens: the check does not start it again
+  audio.clear_started();
+  game.world.step(240);
+  EXPECT_TRUE(audio.started().empty());
+
+  game.eng().set_in_background(false);
+  EXPECT_FLOAT_EQ(audio.gain(clip), 1);
+  game.world.step(61);
+  EXPECT_TRUE(music_on());
 }
 
 TEST(SharedOps, StringToArrayCountsCzechLettersOnceAndTheCalculatorCounts) {

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <vector>
 #include <string>
 #include <utility>
@@ -472,3 +475,81 @@ TEST(Binary, TheRecordedPlaysLookTheSameWithAndWithoutDamageTracking) {
 }
 
 }  // namespace
+
+namespace {
+// The clips a play started, in order (the "sound: play NAME ..." lines of --trace-sound).
+std::vector<std::string> clips_played(const std::string& output) {
+  std::vector<std::string> clips;
+  std::istringstream lines(output);
+  const std::string play = "sound: play ";
+  for (std::string line; std::getline(lines, line);)
+    if (auto at = line.find(play); at != std::string::npos) {
+      const auto name = at + play.size();
+      clips.push_back(line.substr(name, line.find(' ', name) - name));
+    }
+  return clips;
+}
+}  // namespace
+
+// The sound switch silences music and effects, never speech. Every recorded exercise play
+// and the tournament, replayed with the switch tapped off on the main menu (in the same
+// frames, so the play stays the same), says every task prompt and every letter it said
+// with the sound on; only music and effects are missing.
+TEST(Binary, WithTheSoundSwitchOffEveryPlayStillSaysEveryPrompt) {
+  const std::pair<const char*, const char*> plays[] = {
+      {"learning", "Dokonceno na: 5"}, {"writing", "Dokonceno na: 5"},   {"balloons", "Dokonceno na: 5"},
+      {"composing", "Dokonceno na: 5"}, {"curtain", "Dokonceno na: 5"},  {"stray", "Dokonceno na: 5"},
+      {"search", "Dokonceno na: 5"},   {"reading", "Dokonceno na: 5"},   {"cubes", "Dokonceno na: 5"},
+      {"syllables", "Dokonceno na: 5"}, {"memory", "Dokonceno na: 5"},   {"tournament", "Ziskano hvezdicek: 8"}};
+  const std::set<std::string> effects_and_music = {"main_acustic", "bt_music", "click",  "true",   "false",
+                                                   "ding_s",       "winner",   "winner_short", "achiev", "pup"};
+  struct Run {
+    test_support::TempDir on, off;
+    std::future<RunResult> with, without;
+  };
+  auto start = [](const char* name) {
+    auto run = std::make_unique<Run>();
+    std::string script = std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + "_16x9.script";
+    std::ifstream in(script);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::string menu_wait = "\nwait 220\n";
+    auto at = text.find(menu_wait);
+    if (at == std::string::npos) return run;
+    // A tap is three frames: the switch is tapped in the last three of the wait for the menu.
+    text.replace(at, menu_wait.size(), "\nwait 217\ntap 1790 100\n");
+    std::string switched = write(run->off, "off.script", text);
+    const std::string args = "--seed 1 --display 1920x1080 --trace-sound --data-dir ";
+    run->with = std::async(std::launch::async, run_game, args + run->on.path().string() + " --script " + script,
+                           run->on.path().string(), "");
+    run->without = std::async(std::launch::async, run_game,
+                              args + run->off.path().string() + " --script " + switched, run->off.path().string(), "");
+    return run;
+  };
+  std::unique_ptr<Run> next = start(plays[0].first);
+  for (std::size_t p = 0; p < std::size(plays); ++p) {
+    auto [name, end_line] = plays[p];
+    SCOPED_TRACE(name);
+    std::unique_ptr<Run> run = std::move(next);
+    if (p + 1 < std::size(plays)) next = start(plays[p + 1].first);  // two plays at a time: the machine is shared
+    ASSERT_TRUE(run->with.valid()) << "the script waits 220 frames for the menu";
+    RunResult with = run->with.get(), without = run->without.get();
+    ASSERT_EQ(with.code, 0) << with.output;
+    ASSERT_EQ(without.code, 0) << without.output;
+    EXPECT_NE(without.output.find(end_line), std::string::npos) << "the same play\n" << without.output;
+    const std::vector<std::string> heard = clips_played(with.output), quiet = clips_played(without.output);
+    ASSERT_FALSE(heard.empty()) << with.output;
+    // What is left with the switch off is what was heard with it on, less music and effects.
+    std::size_t k = 0;
+    for (const std::string& clip : heard) {
+      if (k < quiet.size() && quiet[k] == clip) {
+        ++k;
+        continue;
+      }
+      EXPECT_TRUE(effects_and_music.count(clip)) << clip << " was said with the sound on, not with it off";
+    }
+    EXPECT_EQ(k, quiet.size()) << "with the sound off, something was played that was not with it on";
+    if (std::string(name) == "balloons") {
+      EXPECT_EQ(std::count(quiet.begin(), quiet.end(), "hledej_pismenko"), 5);
+    }
+  }
+}

@@ -23,7 +23,13 @@ TEST(ContentTables, PictureWordsHoldTheMixTheGamesRelyOn) {
   for (int letter = 0; letter < 26; ++letter) {
     for (const picture_word& w : tables().picture_words[std::size_t(letter)]) {
       ASSERT_FALSE(w.word.empty()) << syntetizator_char_rev(letter);
-      EXPECT_EQ(utf8_chars(w.word)[0], syntetizator_char_rev(letter)) << w.word;
+      // Q, W, X and Y begin no word a young child knows: their words hold the letter ("X jako taxi").
+      const std::string capital = syntetizator_char_rev(letter);
+      if (std::string("QWXY").find(capital) != std::string::npos) {
+        EXPECT_TRUE(w.word.find(capital) != std::string::npos || w.word.find(v2ss(capital)) != std::string::npos) << w.word;
+      } else {
+        EXPECT_EQ(utf8_chars(w.word)[0], capital) << w.word;
+      }
       int n = count_code_points(w.word);
       EXPECT_GE(n, 3) << w.word;
       EXPECT_LE(n, 10) << w.word;

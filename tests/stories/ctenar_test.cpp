@@ -47,12 +47,7 @@ struct ReaderTest : ::testing::Test {
   }
 };
 
-struct Placed {
-  std::string text;
-  float x, y;
-};
-
-TEST_F(ReaderTest, APageIsLaidOutWithItsAdvancesGapsMarkersAndDigraphs) {
+TEST_F(ReaderTest, APageIsLaidOutWithItsGapsMarkersAndDigraphs) {
   struct Case {
     int capitals;
     std::vector<std::string> texts;
@@ -60,32 +55,79 @@ TEST_F(ReaderTest, APageIsLaidOutWithItsAdvancesGapsMarkersAndDigraphs) {
       {1, {"A", "B", "C", "D", "CH", "Y", ",", "Ě", "Š", "."}},
       {0, {"A", "b", "c", "d", "Ch", "y", ",", "ě", "š", "."}},
   };
+  using R = controller_procvicovani_ctenar;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.capitals);
     auto& reader = open(1, c.capitals, {"Ab*cd**Chy, ěš.", "Další"});
     float x0 = reader.origin_x(), y0 = reader.origin_y();
     EXPECT_FLOAT_EQ(x0, 960 - 860);
     EXPECT_FLOAT_EQ(y0, 540 - 250);
-    // "*" drops 100, "**" 150; "ch" is one tile 110 wide in pen terms; "." and "," stand
-    // 25 closer to the letter before them.
-    std::vector<Placed> expected{{"", 0, 0},     {"", 55, 0},    {"", 0, 100},   {"", 55, 100},  {"", 0, 250},
-                                 {"", 110, 250}, {"", 140, 250}, {"", 230, 250}, {"", 285, 250}, {"", 315, 250}};
     auto placed = tiles();
-    ASSERT_EQ(placed.size(), expected.size());
+    ASSERT_EQ(placed.size(), c.texts.size());
+    auto right = [](const pismenko_cteni* t) { return t->x + t->box_width(); };
+    // Lines start at the page's left edge: "*" drops 100, "**" 150.
+    const std::size_t line_starts[] = {0, 2, 4};
+    const float line_tops[] = {0, 100, 250};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_FLOAT_EQ(placed[line_starts[k]]->x, x0);
+      EXPECT_FLOAT_EQ(placed[line_starts[k]]->y, y0 + line_tops[k]);
+    }
     for (std::size_t i = 0; i < placed.size(); ++i) {
       EXPECT_EQ(placed[i]->exercise_text, c.texts[i]) << i;
-      EXPECT_FLOAT_EQ(placed[i]->x, x0 + expected[i].x) << i;
-      EXPECT_FLOAT_EQ(placed[i]->y, y0 + expected[i].y) << i;
       EXPECT_EQ(placed[i]->depth, -110);
     }
-    EXPECT_FLOAT_EQ(placed[4]->ch_jump, 55);
+    // Letters of a word a letter gap apart, "ch" one tile as wide as its two letters, the
+    // comma and the full stop snug against their word, and a space wider.
+    EXPECT_FLOAT_EQ(placed[1]->x - right(placed[0]), R::letter_gap);
+    EXPECT_FLOAT_EQ(placed[5]->x - right(placed[4]), R::letter_gap);
+    EXPECT_FLOAT_EQ(placed[6]->x - right(placed[5]), R::snug_gap);
+    EXPECT_FLOAT_EQ(placed[7]->x - right(placed[6]), R::letter_gap + R::space_advance);
+    EXPECT_FLOAT_EQ(placed[9]->x - right(placed[8]), R::snug_gap);
     // One marker for each line of text, none for the paragraph's extra half line.
     auto markers = game.eng().each<liner>();
     ASSERT_EQ(markers.size(), 3u);
-    const float line_tops[] = {0, 100, 250};
     for (std::size_t i = 0; i < markers.size(); ++i) {
       EXPECT_FLOAT_EQ(markers[i]->x, 960 - 900);
       EXPECT_FLOAT_EQ(markers[i]->y, y0 + line_tops[i] + 45);
+    }
+  }
+}
+
+// Words look like words on every page of every story, in capitals and not: the gap between
+// words, measured between the drawn tiles, is at least 1.5 times the widest gap between
+// letters; punctuation and the Czech quotation marks sit snug against their word; every
+// letter is still a tile of its own, and no line runs off the page.
+TEST_F(ReaderTest, OnEveryPageWordGapsAreClearlyWiderThanLetterGapsAndPunctuationIsSnug) {
+  for (int capitals : {1, 0}) {
+    for (const story_entry& story : story_catalogue()) {
+      auto& reader = open(story.id() - 100, capitals);
+      for (std::size_t page = 0; page < reader.pohadka.size(); ++page) {
+        SCOPED_TRACE(testing::Message() << story.title << " page " << page + 1 << " capitals " << capitals);
+        if (page > 0) {
+          reader.next_page();
+          game.world.step(controller_procvicovani_ctenar::turn_frames + 5);
+        }
+        auto placed = tiles();
+        ASSERT_FALSE(placed.empty());
+        float widest_letter_gap = 0, narrowest_word_gap = 1e9f;
+        for (std::size_t i = 1; i < placed.size(); ++i) {
+          const pismenko_cteni *a = placed[i - 1], *b = placed[i];
+          EXPECT_LE(b->x + b->box_width(), global().display_width / 2 + 880) << b->exercise_text;
+          if (b->y != a->y) continue;  // a new line
+          const float gap = b->x - (a->x + a->box_width());
+          const bool mark = controller_procvicovani_ctenar::leans_back(b->exercise_text) ||
+                            controller_procvicovani_ctenar::leans_forward(a->exercise_text);
+          if (mark) {
+            EXPECT_LE(gap, controller_procvicovani_ctenar::snug_gap + 0.01f) << a->exercise_text << b->exercise_text;
+          } else if (gap > controller_procvicovani_ctenar::letter_gap + 0.01f) {
+            narrowest_word_gap = std::min(narrowest_word_gap, gap);
+          } else {
+            widest_letter_gap = std::max(widest_letter_gap, gap);
+          }
+        }
+        EXPECT_GE(narrowest_word_gap, 1.5f * widest_letter_gap);
+        for (auto* t : placed) EXPECT_LE(string_to_array(t->exercise_text).size(), 2u);
+      }
     }
   }
 }

@@ -125,7 +125,7 @@ TEST_F(FighterListScreen, AtFirstStartOnlyTheFirstIsOpen) {
   EXPECT_TRUE(tile(fighter_bonus_id)->button_lock);
   EXPECT_EQ(game.eng().camera().x, 0);
   game.world.step();
-  EXPECT_NE(game.world.text("Z písmenek a vět\npoznávám náš svět"), nullptr);
+  EXPECT_NE(game.world.text("Z písmenek a vět\npoznávám náš svět."), nullptr);
   EXPECT_NE(game.world.text(controller_procvicovani_seznam_fighter::locked_text), nullptr);
   // No drift: left alone, the ladder stays where it opened.
   game.world.step(600);

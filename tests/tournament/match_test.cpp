@@ -12,6 +12,7 @@
 #include "tournament/fight_lode/fight_lode.h"
 #include "tournament/fight_piece.h"
 #include "tournament/fight_strelnice/fight_strelnice.h"
+#include "exercises/items/button_zopakovat.h"
 #include "exercises/items/task_prompt.h"
 #include "ui/button_zpet.h"
 
@@ -219,7 +220,7 @@ TEST_F(MatchTest, AtTheRoundEndNothingOfTheRoundAnswersOrSpeaks) {
 
 
 // Every round says what to do when its game starts: the range and the boats the letter to
-// find, the missing letter its task; never with the sound off.
+// find, the missing letter its task; with the sound switch off too.
 TEST_F(MatchTest, EveryRoundSaysItsTaskWhenItsGameStarts) {
   const std::pair<int, const char*> rounds[] = {{1000, "najdi_pismenko"}, {1001, "najdi_pismenko"}, {1002, "dopln_spravne_pismenko"}};
   for (int volume : {1, 0}) {
@@ -239,8 +240,33 @@ TEST_F(MatchTest, EveryRoundSaysItsTaskWhenItsGameStarts) {
       EXPECT_EQ(prompt.prompt_clip, clip);
       int said = 0;
       for (const auto& p : game.eng().audio().started()) said += p.frame >= from && p.name == clip;
-      EXPECT_EQ(said > 0, volume == 1);
+      EXPECT_GT(said, 0);
     }
+  }
+}
+
+// Every round has the title bar's speaker: it says the round's task again, answers nothing,
+// and is gone once the round ends.
+TEST_F(MatchTest, EveryRoundsSpeakerSaysItsTaskAgain) {
+  for (int round : {1000, 1001, 1002}) {
+    SCOPED_TRACE(round);
+    start(0);
+    global().exercise_select_id = round;
+    global().stars_f.assign(11, 0);
+    for (int k = 0; k < 3 * (round - 1000); ++k) global().stars_f[static_cast<std::size_t>(k)] = 1;
+    game.eng().restart_screen();
+    game.world.step(game_at + 300);
+    ASSERT_EQ(game.eng().count<button_zopakovat>(), 1);
+    const button_zopakovat& again = *game.eng().first<button_zopakovat>();
+    const std::string clip = game.eng().first<task_prompt>()->prompt_clip;
+    const std::vector<int> before = row();
+    const std::int64_t tapped = game.eng().frame();
+    game.world.tap(again.x, again.y);
+    game.world.step(100);
+    int said = 0;
+    for (const auto& p : game.eng().audio().started()) said += p.frame >= tapped && p.name == clip;
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(row(), before);
   }
 }
 

@@ -41,7 +41,7 @@ TEST_F(SettingsTest, TheOptionColumnStartsHigherTheMoreOptionsThereAre) {
   open(1);
   EXPECT_EQ(option_rows(), (std::vector<float>{310, 460, 610, 760}));
   EXPECT_EQ(game.eng().count<button_nastaveni_vp>(), 1);
-  EXPECT_NE(game.world.text("Poskládej z písmenek slovo ve správném pořadí"), nullptr);
+  EXPECT_NE(game.world.text("Poskládej z písmenek slovo ve správném pořadí."), nullptr);
   EXPECT_NE(game.world.text("Skládání písmenek"), nullptr);
   open(9);
   EXPECT_EQ(option_rows(), (std::vector<float>{500}));

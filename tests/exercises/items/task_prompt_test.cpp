@@ -1,6 +1,6 @@
 // Every task says what to do, for a child who cannot read yet: its sentence and the letter
-// it names, at its start and again when its caption is tapped; never with the sound off,
-// and a tap on the caption is no answer.
+// it names, at its start and again when its caption is tapped, whatever the sound switch
+// says; a tap on the caption is no answer.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "exercises/controller_procvicovani_playroom.h"
+#include "exercises/items/button_zopakovat.h"
 #include "exercises/items/task_prompt.h"
 #include "tests/support/game_world.h"
 
@@ -53,17 +54,58 @@ TEST_P(EveryTaskSpeaks, ItsSentenceAndItsLetterAtTheStartAndAgainWhenTheCaptionI
   EXPECT_EQ(global().stars, (std::vector<int>(5, 0)));
 }
 
-TEST_P(EveryTaskSpeaks, NothingWithTheSoundOff) {
+// The sound switch governs music and effects; a child who cannot read still hears the task,
+// at its start and from its caption.
+TEST_P(EveryTaskSpeaks, WithTheSoundSwitchOffToo) {
   global().set_volume = 0;
   game.open_exercise(GetParam(), {.frames = 1});
   const std::int64_t start = game.eng().frame();
   game.world.step(400);
   ASSERT_EQ(game.eng().count<task_prompt>(), 1);
   const task_prompt& prompt = *game.eng().first<task_prompt>();
-  EXPECT_EQ(started_since(start, prompt.prompt_clip), 0);
+  EXPECT_EQ(started_since(start, prompt.prompt_clip), 1);
   if (!prompt.named_clip.empty()) {
-    EXPECT_EQ(started_since(start, prompt.named_clip), 0);
+    EXPECT_EQ(started_since(start, prompt.named_clip), 1);
   }
+  WorldShape area = prompt.world_shape();
+  if (area.kind == ShapeKind::none) return;
+  const std::int64_t tapped = game.eng().frame();
+  game.world.tap((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2);
+  game.world.step(400);
+  EXPECT_EQ(started_since(tapped, prompt.prompt_clip), 1);
+}
+
+// Every task can be heard again, with or without a caption: one speaker on the title bar,
+// large enough for a finger, which is never an answer and is quiet once the task is over.
+TEST_P(EveryTaskSpeaks, TheTitleBarsSpeakerSaysItAgainAndIsNeverAnAnswer) {
+  game.open_exercise(GetParam(), {.frames = 1});
+  game.world.step(400);
+  ASSERT_EQ(game.eng().count<button_zopakovat>(), 1);
+  const button_zopakovat& again = *game.eng().first<button_zopakovat>();
+  WorldShape area = again.world_shape();
+  float left, top, right, bottom;
+  area.bounds(left, top, right, bottom);
+  EXPECT_GE(right - left, 140);  // a child's fingertip
+  EXPECT_LE(bottom, 300);        // on the title bar, above every task
+  const task_prompt& prompt = *game.eng().first<task_prompt>();
+  for (int time = 0; time < 2; ++time) {
+    const std::int64_t tapped = game.eng().frame();
+    game.world.tap(again.x, again.y);
+    game.world.step(400);
+    EXPECT_EQ(started_since(tapped, prompt.prompt_clip), 1);
+    if (!prompt.named_clip.empty()) {
+      EXPECT_EQ(started_since(tapped, prompt.named_clip), 1);
+    }
+    for (const char* answer : {"true", "false", "star"}) EXPECT_EQ(started_since(tapped, answer), 0) << answer;
+  }
+  EXPECT_EQ(global().stars, (std::vector<int>(5, 0)));
+
+  game.eng().first<controller_procvicovani_playroom>()->set_timer(controller_procvicovani_playroom::timer_task_skipped, 1);
+  game.world.step(1);
+  const std::int64_t over = game.eng().frame();
+  if (game.eng().exists<button_zopakovat>()) game.world.tap(again.x, again.y);
+  game.world.step(30);
+  EXPECT_EQ(started_since(over, prompt.prompt_clip), 0) << "nothing of a finished task is said";
 }
 
 INSTANTIATE_TEST_SUITE_P(Playable, EveryTaskSpeaks, ::testing::ValuesIn(test_support::playable_exercises()),

@@ -1,6 +1,8 @@
-// Exercise 9: the 108 syllables and their clips, the split into consonant and vowel,
+// Exercise 9: the 106 syllables and their clips, the split into consonant and vowel,
 // capitals whatever the settings, and a new syllable at every task.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <set>
 
@@ -20,12 +22,15 @@ namespace {
 TEST(SyllableTable, EveryConsonantWithEachVowelInOrderAndEachHasItsClip) {
   GameWorld game;
   const auto& table = syllable_table();
-  ASSERT_EQ(table.size(), 108u);
+  ASSERT_EQ(table.size(), 106u);
   EXPECT_EQ(table[0], "BA");
   EXPECT_EQ(table[5], "BY");
-  EXPECT_EQ(table[36], "CHA");
-  EXPECT_EQ(table[107], "ZY");
-  EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), 108u);
+  EXPECT_EQ(table[10], "CU");
+  EXPECT_EQ(table[11], "DA");
+  EXPECT_EQ(table[35], "CHA");
+  EXPECT_EQ(table[105], "ZY");
+  EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), 106u);
+  for (const char* never : {"JY", "CY"}) EXPECT_EQ(std::count(table.begin(), table.end(), never), 0) << never;
   for (const auto& s : table) {
     auto [consonant, vowel] = split_syllable(s);
     EXPECT_EQ(consonant + vowel, s);
