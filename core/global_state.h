@@ -46,6 +46,13 @@ struct global_state : word_pool {
   int param_ltr = 0;
   int param_hnt = 1;
   int param_prisna_kontrola = 0;  // 1: the writing judge also wants every stroke written
+  // The marked letters (Č, Ř, Š, …, CH) in the exercises that pick single letters: one
+  // switch per exercise id (1..11), one for the tournament's letter games, off at first.
+  std::array<int, 12> param_hacky{};
+  int param_hacky_turnaj = 0;
+  int param_ltr_hacky = 0;                  // the learnt letter with them on: its place in the 42
+  std::string letters_excluded_nw_hacky;    // marked letters left out, capitals joined by spaces
+  std::string letters_excluded_nw_hacky_temp;
   int exercise_select_id = -1;
   int exercise_select_id_fight = 0;
   std::string exercise_select_name;

@@ -1,9 +1,11 @@
 #include "core/save_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/global_state.h"
 #include "engine/log.h"
+#include "language/czech_alphabet.h"
 
 using namespace engine;
 
@@ -30,6 +32,31 @@ std::string read_letters(const StoredEntries& entries, const std::string& key) {
   if (ok)
     for (std::size_t k = 0; k < s->size(); ++k)
       ok = ok && (*s)[k] >= 'A' && (*s)[k] <= 'Z' && s->find((*s)[k]) == k;
+  if (!ok) {
+    log_line("Save file: unusable value of " + key + ", using its default");
+    return {};
+  }
+  return *s;
+}
+
+// A set of marked letters: Á…Ž and CH, capitals joined by single spaces, each at most once.
+std::string read_marked_letters(const StoredEntries& entries, const std::string& key) {
+  const StoredValue* v = find_entry(entries, key);
+  if (!v) return {};
+  const std::string* s = std::get_if<std::string>(v);
+  bool ok = s != nullptr;
+  if (ok && !s->empty()) {
+    std::vector<std::string> seen;
+    std::size_t from = 0;
+    while (ok && from <= s->size()) {
+      std::size_t to = std::min(s->find(' ', from), s->size());
+      std::string letter = s->substr(from, to - from);
+      const alphabet_letter* l = find_alphabet_letter(letter);
+      ok = l && l->capital == letter && is_marked_letter(letter) && std::ranges::find(seen, letter) == seen.end();
+      seen.push_back(letter);
+      from = to + 1;
+    }
+  }
   if (!ok) {
     log_line("Save file: unusable value of " + key + ", using its default");
     return {};
@@ -88,6 +115,12 @@ void apply_save_entries(const StoredEntries& m) {
   g.app_is_review = read_number(m, "app_is_review", 0, 0, 1) == 1;
   g.param_hnt = read_number(m, "param_hnt", 1, 0, 1);
   g.param_prisna_kontrola = read_number(m, "param_prisna_kontrola", 0, 0, 1);
+  // Files from before the marked letters load with them off.
+  for (std::size_t id = 1; id < g.param_hacky.size(); ++id)
+    g.param_hacky[id] = read_number(m, "param_hacky_" + std::to_string(id), 0, 0, 1);
+  g.param_hacky_turnaj = read_number(m, "param_hacky_turnaj", 0, 0, 1);
+  g.param_ltr_hacky = read_number(m, "param_ltr_hacky", 0, 0, int(alphabet_size) - 1);
+  g.letters_excluded_nw_hacky = read_marked_letters(m, "letters_excluded_nw_hacky");
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
     g.fighter_progress[i] = read_number(m, "fighter_progress_" + std::to_string(i), -2, -2, 9);
   if (g.fighter_progress[0] == -2) g.fighter_progress[0] = -1;  // the first tournament is always open
@@ -133,6 +166,13 @@ StoredEntries save_entries() {
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
     m.emplace_back("fighter_progress_" + std::to_string(i), double(g.fighter_progress[i]));
   for (std::size_t i = 0; i < g.achiev.size(); ++i) m.emplace_back("achiev_" + std::to_string(i), double(g.achiev[i].earned));
+  // The marked letters (Č, Ř, Š, …, CH): each exercise's switch, the tournament's, the
+  // learnt letter among the 42 and the marked letters left out.
+  for (std::size_t id = 1; id < g.param_hacky.size(); ++id)
+    m.emplace_back("param_hacky_" + std::to_string(id), double(g.param_hacky[id]));
+  m.emplace_back("param_hacky_turnaj", double(g.param_hacky_turnaj));
+  m.emplace_back("param_ltr_hacky", double(g.param_ltr_hacky));
+  m.emplace_back("letters_excluded_nw_hacky", g.letters_excluded_nw_hacky);
   return m;
 }
 

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "language/czech_alphabet.h"
+#include "language/letters.h"
 
 namespace {
 
@@ -31,9 +33,69 @@ const content_tables& tables() { return loaded(); }
 
 engine::SoundId letter_word_clip(engine::Engine& e, std::string_view word) {
   std::string name = "word_";
-  for (char c : word) name += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+  for (const std::string& c : utf8_chars(word)) {
+    std::string plain = s2n(v2ss(c));
+    for (char b : plain) name += b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b;
+  }
   return e.audio().find(name);
 }
+
+const picture_word* first_picture_word(std::string_view letter) {
+  const alphabet_letter* l = find_alphabet_letter(letter);
+  if (!l) return nullptr;
+  const content_tables& t = loaded();
+  if (!is_marked_letter(l->capital)) return &t.picture_words[std::size_t(l->capital[0] - 'A')][0];
+  auto it = t.marked_picture_words.find(l->capital);
+  return it == t.marked_picture_words.end() ? nullptr : &it->second;
+}
+
+const std::vector<std::string>& letter_words_of(std::string_view letter) {
+  static const std::vector<std::string> none;
+  const alphabet_letter* l = find_alphabet_letter(letter);
+  if (!l) return none;
+  const content_tables& t = loaded();
+  if (!is_marked_letter(l->capital)) return t.letter_words[std::size_t(l->capital[0] - 'A')];
+  auto it = t.marked_letter_words.find(l->capital);
+  return it == t.marked_letter_words.end() ? none : it->second;
+}
+
+namespace {
+
+// The marked letters' two tables: the same columns, keyed by the letter's capital.
+void load_marked_tables(engine::Engine& e, content_tables& t) {
+  auto marked = [](const std::string& field) { return is_marked_letter(field) && find_alphabet_letter(field)->capital == field; };
+  if (auto lines = e.assets().read_lines("picture_words_hacky.txt")) {
+    for (const std::string& line : *lines) {
+      if (is_comment(line)) continue;
+      auto f = split(line, '\t');
+      if ((f.size() != 4 && f.size() != 5) || !marked(f[0]) || t.marked_picture_words.contains(f[0])) {
+        engine::log_line("Picture words: skipping a bad row: " + line);
+        continue;
+      }
+      picture_word& w = t.marked_picture_words[f[0]];
+      w.word = f[1];
+      w.picture = e.assets().sprite("spr_" + f[3]);
+      w.clip = e.audio().find(f[3]);
+    }
+  } else {
+    engine::log_line("Picture words: picture_words_hacky.txt not found");
+  }
+  if (auto lines = e.assets().read_lines("letter_words_hacky.txt")) {
+    for (const std::string& line : *lines) {
+      if (is_comment(line)) continue;
+      auto f = split(line, '\t');
+      if ((f.size() != 2 && f.size() != 3) || !marked(f[0]) || f[1].empty()) {
+        engine::log_line("Letter words: skipping a bad row: " + line);
+        continue;
+      }
+      t.marked_letter_words[f[0]].push_back(f[1]);
+    }
+  } else {
+    engine::log_line("Letter words: letter_words_hacky.txt not found");
+  }
+}
+
+}  // namespace
 
 void load_content_tables(engine::Engine& e) {
   content_tables& t = loaded();
@@ -71,4 +133,5 @@ void load_content_tables(engine::Engine& e) {
   } else {
     engine::log_line("Letter words: letter_words.txt not found");
   }
+  load_marked_tables(e, t);
 }

@@ -39,6 +39,7 @@ import math
 import operator
 import os
 import re
+import unicodedata
 import shutil
 import struct
 import subprocess
@@ -203,6 +204,12 @@ def picture_word_lines(path: Path) -> tuple[list[Line], list[Line]]:
     return pictures, speech
 
 
+def word_clip_name(word: str) -> str:
+    """word_ + the word in lower case without its marks: the clip names stay ASCII."""
+    plain = "".join(c for c in unicodedata.normalize("NFD", word) if not unicodedata.combining(c))
+    return "word_" + plain.lower().replace(" ", "_")
+
+
 def letter_word_lines(path: Path, picture_path: Path) -> list[Line]:
     """A clip for every letter word, word_ + the word in lower case. A word that
     is also a picture word keeps the one clip; the two tables must then agree on
@@ -218,7 +225,7 @@ def letter_word_lines(path: Path, picture_path: Path) -> list[Line]:
             raise line.error("expected: LETTER<TAB>WORD[<TAB>SPOKEN]")
         word = fields[1]
         spoken = fields[2] if len(fields) == 3 else word.lower()
-        clip = "word_" + word.lower()
+        clip = word_clip_name(word)
         if clip in said:
             if said[clip] != spoken.lower():
                 raise line.error(f"{word} is said '{spoken}' here but '{said[clip]}' in {picture_path.name}")
@@ -226,6 +233,23 @@ def letter_word_lines(path: Path, picture_path: Path) -> list[Line]:
         said[clip] = spoken.lower()
         speech.append(Line(path, line.number, [clip] + spoken.split(), f"{clip}\t{spoken}"))
     return speech
+
+
+def content_table_lines(src: Path) -> tuple[list[Line], list[Line]]:
+    """The pictures and clips of both content tables, and of the marked letters' own two
+    (Č, Ř, Š, …, CH: the same formats in files of their own). A word in two tables keeps
+    one clip."""
+    pictures, speech = picture_word_lines(src / "picture_words.txt")
+    speech += letter_word_lines(src / "letter_words.txt", src / "picture_words.txt")
+    marked_pictures, marked_speech = picture_word_lines(src / "picture_words_hacky.txt")
+    pictures += marked_pictures
+    known = {line.text.split("\t", 1)[0] for line in speech}
+    for line in marked_speech + letter_word_lines(src / "letter_words_hacky.txt", src / "picture_words_hacky.txt"):
+        clip = line.text.split("\t", 1)[0]
+        if clip not in known:
+            known.add(clip)
+            speech.append(line)
+    return pictures, speech
 
 
 def exercise_lines(src: Path, exercise_dir: Path) -> tuple[list[Line], list[Line]]:
@@ -923,8 +947,7 @@ def main(argv: list[str]) -> int:
     try:
         fonts, font_jobs = parse_fonts(ctx, read_table(src / "fonts.txt"))
         emoji_font = next((f.path for f in fonts if f.name == EMOJI_FONT_NAME), None)
-        word_pictures, word_speech = picture_word_lines(src / "picture_words.txt")
-        word_speech += letter_word_lines(src / "letter_words.txt", src / "picture_words.txt")
+        word_pictures, word_speech = content_table_lines(src)
         exercise_pictures, exercise_speech = exercise_lines(src, args.exercises) if args.exercises else ([], [])
         pictures = parse_pictures(ctx, read_table(src / "pictures.txt") + exercise_pictures + word_pictures, emoji_font)
         sounds = parse_sounds(ctx, read_table(src / "sounds.txt"),

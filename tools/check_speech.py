@@ -73,11 +73,10 @@ def loud_tail_s(x: list[float]) -> float:
 
 def speech_lines(src: Path) -> list[tuple[str, str, str]]:
     """(clip, text, where) of every line festival says for the build."""
-    _, words = build_assets.picture_word_lines(src / "picture_words.txt")
-    letters = build_assets.letter_word_lines(src / "letter_words.txt", src / "picture_words.txt")
+    _, words = build_assets.content_table_lines(src)
     tasks = build_assets.exercise_lines(src, src.parent / "exercises")[1]
     lines = []
-    for line in build_assets.read_table(src / "speech.txt") + tasks + words + letters:
+    for line in build_assets.read_table(src / "speech.txt") + tasks + words:
         name, text = line.text.split(None, 1)
         if not (src / "recordings" / f"{name}.ogg").is_file():
             lines.append((name, text, line.where))

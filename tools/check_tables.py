@@ -25,6 +25,8 @@ from check_wordlist import hunspell_rejects  # the same dictionary check as the 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_PICTURES = os.path.join(ROOT, "assets", "picture_words.txt")
 DEFAULT_LETTERS = os.path.join(ROOT, "assets", "letter_words.txt")
+MARKED_PICTURES = os.path.join(ROOT, "assets", "picture_words_hacky.txt")
+MARKED_LETTERS_TABLE = os.path.join(ROOT, "assets", "letter_words_hacky.txt")
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 
 BASE_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -399,12 +401,120 @@ def check_letters(path, report, picture_spoken):
             "letters": {c: len(per_letter.get(c, [])) for c in BASE_LETTERS}}
 
 
+# ---- The marked letters' own tables (Č, Ř, Š, …, CH): one picture word each, which
+# begins with its letter where a word a child knows does and holds it otherwise, and 3
+# to 7 letter words with their marks, CH counted as one letter.
+MARKED = ["Á", "Č", "Ď", "É", "Ě", "CH", "Í", "Ň", "Ó", "Ř", "Š", "Ť", "Ú", "Ů", "Ý", "Ž"]
+# A Czech word a five-year-old knows starts with these; for the rest it holds them.
+MARKED_FIRST = {"Č", "CH", "Ř", "Š", "Ú", "Ž"}
+UPPER_CZECH = re.compile(r"^[A-ZÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]+$")
+
+
+def units(word):
+    """The letters of an upper-case word, CH one of them."""
+    out, k = [], 0
+    while k < len(word):
+        if word[k:k + 2] == "CH":
+            out.append("CH")
+            k += 2
+        else:
+            out.append(word[k])
+            k += 1
+    return out
+
+
+def check_marked(pictures_path, letters_path, report, spoken_of):
+    """spoken_of: {clip: what is said} of the base tables; a marked word sharing a clip
+    must be said the same."""
+    name = os.path.basename(pictures_path)
+    table = read_table(pictures_path, report)
+    if table is None:
+        return None
+    rows, _ = table
+    seen = {}
+    said = dict(spoken_of)
+    words = {}
+    for number, fields in rows:
+        where = f"{name}:{number}"
+        if len(fields) not in (4, 5):
+            report.fail(where, f"expected 4 or 5 TAB-separated fields, found {len(fields)}")
+            continue
+        letter, word, picture, clip = fields[:4]
+        if letter not in MARKED:
+            report.fail(where, f"{letter!r} is not a marked letter or CH")
+            continue
+        if letter in seen:
+            report.fail(where, f"{letter} has a second picture word")
+        seen[letter] = word
+        first = units(word.upper())
+        if letter in MARKED_FIRST and first[0] != letter:
+            report.fail(where, f"{word!r} does not begin with {letter}")
+        elif letter not in units(word.upper()):
+            report.fail(where, f"{word!r} does not hold {letter}")
+        if not DRAWING.match(picture) or not os.path.isfile(os.path.join(os.path.dirname(pictures_path),
+                                                                            DRAWING.match(picture).group(1))):
+            report.fail(where, f"picture {picture!r} is not a drawing of the project's that exists")
+        if clip != clip_for(word):
+            report.fail(where, f"clip {clip!r} should be {clip_for(word)!r}")
+        if clip in said and said[clip] != word.lower():
+            report.fail(where, f"{word!r} shares the clip {clip} with a word said {said[clip]!r}")
+        said[clip] = word.lower()
+        words[word] = letter
+    for letter in MARKED:
+        if letter not in seen:
+            report.fail(name, f"letter {letter} has no picture word")
+
+    lname = os.path.basename(letters_path)
+    table = read_table(letters_path, report)
+    if table is None:
+        return None
+    rows, _ = table
+    per_letter = {}
+    letter_words = {}
+    for number, fields in rows:
+        where = f"{lname}:{number}"
+        if len(fields) != 2:
+            report.fail(where, f"expected LETTER<TAB>WORD, found {len(fields)} fields")
+            continue
+        letter, word = fields
+        if letter not in MARKED:
+            report.fail(where, f"{letter!r} is not a marked letter or CH")
+            continue
+        if not UPPER_CZECH.match(word) or len(units(word)) > LETTER_MAX_LEN:
+            report.fail(where, f"{word!r} must be upper-case Czech letters, at most {LETTER_MAX_LEN}")
+        if letter not in units(word):
+            report.fail(where, f"{word!r} does not hold {letter}")
+        per_letter.setdefault(letter, []).append(word)
+        clip = clip_for(word)
+        if clip in said and said[clip] != word.lower():
+            report.fail(where, f"{word!r} shares the clip {clip} with a word said {said[clip]!r}")
+        said[clip] = word.lower()
+        letter_words[word.lower()] = letter
+    for letter in MARKED:
+        count = len(per_letter.get(letter, []))
+        if not LETTER_MIN_WORDS <= count <= LETTER_MAX_WORDS:
+            report.fail(lname, f"letter {letter} has {count} words, outside {LETTER_MIN_WORDS}..{LETTER_MAX_WORDS}")
+    check_spelling(name, words, [], lambda w, l: False, report)
+    check_spelling(lname, letter_words, [], lambda w, l: False, report)
+    return {"pictures": len(seen), "words": sum(len(v) for v in per_letter.values())}
+
+
 def main(argv):
     pictures = argv[1] if len(argv) > 1 else DEFAULT_PICTURES
     letters = argv[2] if len(argv) > 2 else DEFAULT_LETTERS
     report = Report()
     pic = check_pictures(pictures, report)
     let = check_letters(letters, report, pic["said"] if pic else {})
+    marked = None
+    if len(argv) <= 1:
+        base_said = dict(pic["said"]) if pic else {}
+        if let is not None:
+            with open(letters, encoding="utf-8") as f:
+                for line in f:
+                    fields = line.rstrip("\n").split("\t")
+                    if len(fields) >= 2 and not line.startswith("#"):
+                        base_said.setdefault("word_" + fields[1].lower(), (fields[2] if len(fields) == 3 else fields[1]).lower())
+        marked = check_marked(MARKED_PICTURES, MARKED_LETTERS_TABLE, report, base_said)
 
     if pic:
         print(f"{os.path.basename(pictures)}: {pic['rows']} rows, {pic['accented']} accented, "
@@ -413,6 +523,8 @@ def main(argv):
         counts = " ".join(f"{c}{n}" for c, n in let["letters"].items())
         print(f"{os.path.basename(letters)}: {let['total']} words, "
               f"{let['repeated']} with a repeated letter; per letter: {counts}")
+    if marked:
+        print(f"marked letters: {marked['pictures']} picture words, {marked['words']} letter words")
     for note in report.notes:
         print(f"note: {note}")
     for problem in report.problems:

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "tournament/tournament_rounds.h"
 #include "ui/button_menu_start.h"
+#include "ui/button_nastaveni_hacky.h"
 #include "ui/button_zpet.h"
 
 using namespace engine;
@@ -19,6 +20,8 @@ void controller_fighter_nastaveni::on_create() {
   start->button_text = "Teď!";
   start->button_room = "fighter_fight";
   e.create<button_zpet>(cx, cy + 400, 0);
+  // The letter games may use the 42 letters (Č, Ř, Š, …, CH) when a parent ticks them.
+  e.create<button_nastaveni_hacky>(cx - 330, cy + 230, 0);
 }
 
 void controller_fighter_nastaveni::on_draw() {

@@ -1,6 +1,6 @@
 #pragma once
-// Option 5: the letter wheel. The 26 letters stand in a strip, 400 apart; the one at the
-// wheel's home is the chosen letter (param_ltr). The strip follows the finger and eases
+// Option 5: the letter wheel. The 26 letters (the 42 with the marked letters) stand in a strip, 400 apart; the one at the
+// wheel's home is the chosen letter (param_ltr; param_ltr_hacky among the 42). The strip follows the finger and eases
 // to the nearest letter after the release.
 #include "engine/engine.h"
 
@@ -28,6 +28,9 @@ class button_nastaveni_ltr : public engine::Instance {
   float strip_x() const { return strip_x_; }
 
  private:
+  void follow_marked_letters();
+  int& chosen() const;
+  bool marked_ = false;  // the 42 letters (the exercise's marked letters ticked)
   struct Eased {
     float target, moove, strip;
     int letter;

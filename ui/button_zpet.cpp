@@ -71,6 +71,7 @@ void button_zpet::action() {
     // letters": the picker opens only when that box is unticked, so cancelling ticks it.
     g.letters_excluded = g.letters_excluded_temp;
     g.letters_excluded_nw = g.letters_excluded_nw_temp;
+    g.letters_excluded_nw_hacky = g.letters_excluded_nw_hacky_temp;
     all_letters_flag(selected_letter_set()) = 1;
   }
   if (screen == "procvicovani_playroom" || screen == "fighter_fight") review_prompt_if_due(e);

@@ -1,5 +1,7 @@
 #include "ui/controller_procvicovani_nastaveni.h"
 
+#include <algorithm>
+
 #include "core/global_state.h"
 #include "core/save_file.h"
 #include "core/save_guard.h"
@@ -50,12 +52,20 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
   if (timer != timer_options) return;
   const global_state& g = global();
   std::size_t n = setup_buttons.size();
+  // The letter wheel with another option takes the room of three rows.
+  if (n > 1 && std::ranges::find(setup_buttons, setting_option::letter_wheel) != setup_buttons.end()) n += 2;
   float y = n == 2 ? 450 : n == 3 ? 370 : n == 4 ? 310 : 500;
   setup_buttons_start_y = y;
   float left = g.display_width / 2 - 600, middle = g.display_width / 2 - 500;
-  for (setting_option option : setup_buttons) {
+  for (std::size_t k = 0; k < setup_buttons.size(); ++k) {
+    const setting_option option = setup_buttons[k];
     make_setting_option(engine(), option, left, middle, y);
     y += 150;
+    // The wheel's letters reach 150 above its row, so it stands a little further down, and
+    // the two-line note takes more than one row.
+    if (k + 1 < setup_buttons.size() &&
+        (setup_buttons[k + 1] == setting_option::letter_wheel || option == setting_option::every_letter_note))
+      y += 60;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/global_state.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
+#include "language/czech_alphabet.h"
 #include "language/speller.h"
 #include "ui/button_menu_check_letter.h"
 #include "ui/button_zpet.h"
@@ -16,6 +17,15 @@ void controller_procvicovani_pismenkar::on_create() {
   global_state& g = global();
   g.letters_excluded_temp = g.letters_excluded;
   g.letters_excluded_nw_temp = g.letters_excluded_nw;
+  g.letters_excluded_nw_hacky_temp = g.letters_excluded_nw_hacky;
+  if (marked_letters_on(selected_exercise())) lay_all_letters();
+  else lay_base_letters();
+  engine().create<button_menu_check_letter>(g.display_width / 2, g.display_height / 2 + 400, 0);
+  engine().create<button_zpet>(g.display_width / 2 - 600, g.display_height / 2 + 400, 0);
+}
+
+void controller_procvicovani_pismenkar::lay_base_letters() {
+  const global_state& g = global();
   const std::string& set = edited_letter_set();
   const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   for (std::size_t i = 0; i < alphabet.size(); ++i) {
@@ -27,8 +37,25 @@ void controller_procvicovani_pismenkar::on_create() {
     tile->letter_text = std::string(1, alphabet[i]);
     tile->letter_active = set.find(alphabet[i]) == std::string::npos;
   }
-  engine().create<button_menu_check_letter>(g.display_width / 2, g.display_height / 2 + 400, 0);
-  engine().create<button_zpet>(g.display_width / 2 - 600, g.display_height / 2 + 400, 0);
+}
+
+void controller_procvicovani_pismenkar::lay_all_letters() {
+  // The 42 letters in alphabet order, a, á, b, c, č, …: four centred rows of 11, 11, 10
+  // and 10, a little closer than the 26.
+  const global_state& g = global();
+  const std::string& set = edited_letter_set();
+  const auto& all = czech_alphabet();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    std::size_t row = i < 22 ? i / 11 : 2 + (i - 22) / 10;
+    std::size_t in_row = i < 22 ? i % 11 : (i - 22) % 10;
+    std::size_t row_length = row < 2 ? 11 : 10;
+    float x = g.display_width / 2 + marked_pitch * (static_cast<float>(in_row) - static_cast<float>(row_length - 1) / 2);
+    auto* tile = engine().create<pismenkar_pismenko>(x, 290 + marked_pitch * static_cast<float>(row), 0);
+    tile->letter_text = std::string(all[i].capital);
+    tile->letter_marked = is_marked_letter(all[i].capital);
+    tile->letter_active = tile->letter_marked ? !marked_letter_excluded(all[i].capital)
+                                              : set.find(all[i].capital) == std::string::npos;
+  }
 }
 
 void controller_procvicovani_pismenkar::accept() {
@@ -52,15 +79,19 @@ void controller_procvicovani_pismenkar::on_timer(int timer) {
       break;
     case timer_check_letters:
       exercise_name_error = "Vyberte prosím více písmen";
-      exercise_possible = g.letters_excluded_nw.size() < 24;
+      exercise_possible = marked_letters_on(selected_exercise())
+                              ? letter_pool(true, letter_set_kind::letters, false).size() >= 3
+                              : g.letters_excluded_nw.size() < 24;
       if (exercise_possible) {
-        if (g.letters_excluded_nw.empty()) g.param_vp_nv = 1;
+        if (g.letters_excluded_nw.empty() && (!marked_letters_on(selected_exercise()) || g.letters_excluded_nw_hacky.empty()))
+          g.param_vp_nv = 1;
         accept();
       }
       break;
     case timer_leave:
       log_line("EXCLUDE: " + g.letters_excluded);
       log_line("EXCLUDE NV: " + g.letters_excluded_nw);
+      if (marked_letters_on(selected_exercise())) log_line("EXCLUDE NV HACKY: " + g.letters_excluded_nw_hacky);
       engine().goto_screen("procvicovani_nastaveni");
       break;
     default:

@@ -23,6 +23,10 @@ class controller_procvicovani_pismenkar : public engine::Instance {
   void on_timer(int timer) override;
   void on_draw() override;
 
+  static constexpr float marked_pitch = 150;  // between the 42 letters' tiles, both ways
+
  private:
   void accept();
+  void lay_base_letters();
+  void lay_all_letters();  // the marked letters ticked: the 42 in alphabet order
 };

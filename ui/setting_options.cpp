@@ -3,6 +3,7 @@
 #include "core/global_state.h"
 #include "engine/log.h"
 #include "ui/button_nastaveni_dia.h"
+#include "ui/button_nastaveni_hacky.h"
 #include "ui/button_nastaveni_ltr.h"
 #include "ui/button_nastaveni_lvl.h"
 #include "ui/button_nastaveni_text.h"

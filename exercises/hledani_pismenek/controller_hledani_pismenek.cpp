@@ -12,8 +12,10 @@
 #include "exercises/items/usp_interactiver_p.h"
 #include "exercises/task_report.h"
 #include "language/content_tables.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "ui/exercise_catalogue.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
@@ -30,6 +32,24 @@ float search_progress_step(int right_tiles) {
   return 100.0f / k + surplus;
 }
 
+void controller_hledani_pismenek::mix_in_a_twin(Engine& e, std::vector<std::string>& words,
+                                                 const std::vector<std::string>& pool) const {
+  // The third row is a word of the letter's marked twin, when the child's letters hold one:
+  // c among č's, so the difference is what is looked at.
+  std::vector<std::string> twins;
+  for (const std::string& t : marked_twins(exercise_text))
+    if (std::ranges::find(pool, t) != pool.end() && !letter_words_of(t).empty()) twins.push_back(t);
+  if (twins.empty() || words.size() < 3) return;
+  const std::string& twin = twins[static_cast<std::size_t>(e.random().range(0, static_cast<int>(twins.size()) - 1))];
+  std::vector<std::string> others = letter_words_of(twin);
+  e.random().shuffle(others);
+  for (const std::string& w : others)
+    if (std::ranges::find(words.begin(), words.begin() + 2, w) == words.begin() + 2) {
+      words[2] = w;
+      return;
+    }
+}
+
 float controller_hledani_pismenek::panel_left() { return global().display_width / 2; }
 
 float controller_hledani_pismenek::panel_right() {
@@ -41,15 +61,17 @@ void controller_hledani_pismenek::on_create() {
   const global_state& g = global();
   const exercise_entry* row = selected_exercise();
   const letter_set_kind set = row ? row->letter_set : letter_set_kind::letters;
-  exercise_text = fresh_pick([&] { return draw_letter(e, set); });
+  const bool marked = marked_letters_on(row);
+  exercise_text = fresh_pick([&] { return marked ? draw_task_letter(e, row) : draw_letter(e, set); });
   sprite_sub = std::clamp(syntetizator_char(exercise_text), 0, 25);
   exercise_text_special_2 = exercise_text;
-  std::vector<std::string> words = tables().letter_words[static_cast<std::size_t>(sprite_sub)];
+  std::vector<std::string> words = letter_words_of(exercise_text);
   e.random().shuffle(words);
+  if (marked) mix_in_a_twin(e, words, letters_in_use(row));
   right_tiles = 0;
   const float cy = g.display_height / 2;
   for (std::size_t r = 0; r < std::min<std::size_t>(3, words.size()); ++r)
-    for (auto* tile : lay_letter_tile_row(e, utf8_chars(words[r]), panel_left() + tile_inset,
+    for (auto* tile : lay_letter_tile_row(e, marked ? letter_units(words[r]) : utf8_chars(words[r]), panel_left() + tile_inset,
                                           panel_right() - tile_inset, cy - 150 + 230 * static_cast<float>(r))) {
       tile->int_true = tile->int_text_main == exercise_text;
       right_tiles += tile->int_true;
@@ -74,5 +96,5 @@ void controller_hledani_pismenek::on_draw() {
   gfx.text(cx - 590, cy - 150, exercise_text_special, caption);
   caption.font = e.assets().font("H0");
   gfx.text(cx - 170, cy - 165, exercise_text_special_2, caption);
-  draw_letter_illustration(e, sprite_sub, cx - 500, cy + 200);
+  draw_letter_illustration(e, exercise_text, cx - 500, cy + 200);
 }

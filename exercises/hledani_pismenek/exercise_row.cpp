@@ -11,7 +11,7 @@ const exercise_entry& hledani_pismenek_exercise() {
       .name = "Hledání písmenek",
       .level = "Úroveň: Pokročilý",
       .tint = engine::rgb(0xE78F81),
-      .options = {all_letters},
+      .options = {all_letters, marked_letters},
       .task = "Hledej písmenka ve slovech.",
       .make = make_controller<controller_hledani_pismenek>,
       .letter_set = letter_set_kind::letters,

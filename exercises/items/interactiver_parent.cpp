@@ -4,6 +4,7 @@
 
 #include "core/shared_ops.h"
 #include "exercises/items/feedback.h"
+#include "language/czech_alphabet.h"
 
 using namespace engine;
 
@@ -43,7 +44,7 @@ void interactiver_parent::on_draw() {
     TextStyle main = text;
     main.font = int_text_main_font;
     main.halign = HAlign::center;
-    main.scale_x = main.scale_y = int_text_scale;
+    main.scale_x = main.scale_y = int_text_scale * one_letter_room_scale(int_text_main);
     gfx.text(x, y, int_text_main, main);
   }
   float word_x = x + word_offset();

@@ -2,6 +2,7 @@
 
 #include "core/global_state.h"
 #include "core/sound_switch.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 
@@ -57,4 +58,8 @@ task_prompt* prompt_task(Engine& e, std::string prompt_clip, std::string named_c
   return prompt;
 }
 
-std::string named_letter_clip(const std::string& letter) { return "ltr_" + v2ss(letter); }
+std::string named_letter_clip(const std::string& letter) {
+  // The marked letters are named by their mark: "ltr_c_hacek" says čé.
+  if (const alphabet_letter* l = find_alphabet_letter(letter)) return "ltr_" + std::string(l->clip_key);
+  return "ltr_" + v2ss(letter);
+}

@@ -1,6 +1,7 @@
 #include "exercises/items/usp_interactiver_b.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/global_state.h"
 #include "exercises/items/fresh_pick.h"
@@ -73,19 +74,30 @@ void usp_interactiver_b::on_draw() {
   engine().gfx().text(x, y - 18 * scale_y, bl_text, letter);
 }
 
-usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought) {
+namespace {
+
+usp_interactiver_b* launch(Engine& e, const std::string& sought, const std::function<std::string()>& wrong) {
   global_state& g = global();
-  std::string letter = fresh_pick([&e, &sought] {
-    if (e.random().range(0, 1) == 1) return sought;
-    std::string other;
-    do other = syntetizator_char_rev(e.random().range(0, 25));
-    while (other == sought);
-    return other;
-  });
+  std::string letter = fresh_pick([&e, &sought, &wrong] { return e.random().range(0, 1) == 1 ? sought : wrong(); });
   bool right = letter == sought;
   float bx = g.display_width / 2 + 700 - static_cast<float>(e.random().range(0, 450));
   auto* balloon = e.create<usp_interactiver_b>(bx, g.display_height + 80, -10);
   balloon->bl_text = letter;
   balloon->bl_true = right;
   return balloon;
+}
+
+}  // namespace
+
+usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought) {
+  return launch(e, sought, [&e, &sought] {
+    std::string other;
+    do other = syntetizator_char_rev(e.random().range(0, 25));
+    while (other == sought);
+    return other;
+  });
+}
+
+usp_interactiver_b* launch_letter_balloon(Engine& e, const std::string& sought, const std::vector<std::string>& twins_from) {
+  return launch(e, sought, [&] { return wrong_marked_letter(e, sought, twins_from); });
 }

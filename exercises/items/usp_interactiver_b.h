@@ -2,6 +2,7 @@
 // A balloon with a letter, rising and swaying, tapped in flight (on the press). A right
 // balloon bursts and is one progress step; a wrong one turns dark red and floats on.
 #include <string>
+#include <vector>
 
 #include "exercises/exercise_items.h"
 
@@ -28,3 +29,6 @@ class usp_interactiver_b : public exercise_item {
 // another one, never the letter of the balloon before (exercise_last_exer), which it then
 // becomes. So right balloons never come back to back.
 usp_interactiver_b* launch_letter_balloon(engine::Engine& e, const std::string& sought);
+// The same among the 42 letters: a wrong balloon is often a marked twin of the sought
+// letter that `twins_from` holds (č among c's).
+usp_interactiver_b* launch_letter_balloon(engine::Engine& e, const std::string& sought, const std::vector<std::string>& twins_from);

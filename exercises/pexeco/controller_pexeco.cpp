@@ -1,13 +1,17 @@
 #include "exercises/pexeco/controller_pexeco.h"
 
+#include <algorithm>
+
 #include "core/global_state.h"
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "exercises/button_preskocit_dalsi.h"
 #include "exercises/pexeco/pexeso.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "exercises/task_report.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
@@ -25,11 +29,31 @@ std::vector<std::string> controller_pexeco::deal(Random& random) {
   return cards;
 }
 
+std::vector<std::string> controller_pexeco::deal_marked(Random& random) {
+  const auto& all = czech_alphabet();
+  std::vector<std::string> drawn;
+  auto add = [&drawn](const std::string& letter) {
+    if (static_cast<int>(drawn.size()) < letters && std::ranges::find(drawn, letter) == drawn.end()) drawn.push_back(letter);
+  };
+  while (static_cast<int>(drawn.size()) < letters) {
+    std::string letter(all[static_cast<std::size_t>(random.range(0, static_cast<int>(all.size()) - 1))].capital);
+    if (std::ranges::find(drawn, letter) != drawn.end()) continue;
+    add(letter);
+    std::vector<std::string> twins = marked_twins(letter);
+    std::erase_if(twins, [&drawn](const std::string& t) { return std::ranges::find(drawn, t) != drawn.end(); });
+    if (!twins.empty()) add(twins[static_cast<std::size_t>(random.range(0, static_cast<int>(twins.size()) - 1))]);
+  }
+  std::vector<std::string> cards;
+  for (const std::string& l : drawn) cards.insert(cards.end(), {l, l});
+  random.shuffle(cards);
+  return cards;
+}
+
 void controller_pexeco::on_create() {
   Engine& e = engine();
   const global_state& g = global();
   if (!e.exists<sound_system>()) e.create<sound_system>(0, 0, 0);  // says the turned cards
-  std::vector<std::string> cards = deal(e.random());
+  std::vector<std::string> cards = marked_letters_on(selected_exercise()) ? deal_marked(e.random()) : deal(e.random());
   const float pitch = pex_size + 40;
   std::size_t next = 0;
   for (int i = 0; i < rows; ++i)

@@ -30,6 +30,9 @@ class controller_pexeco : public exercise_controller {
 
   // Nine different capitals A..Z, each twice, in a shuffled order.
   static std::vector<std::string> deal(engine::Random& random);
+  // The deal among the 42 letters (the marked letters ticked): a drawn letter brings one of
+  // its marked twins to the table where there is room, so C and Č must be told apart.
+  static std::vector<std::string> deal_marked(engine::Random& random);
 
  private:
   void judge();

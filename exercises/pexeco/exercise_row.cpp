@@ -11,7 +11,7 @@ const exercise_entry& pexeco_exercise() {
       .name = "Písmenkové pexeso",
       .level = "Úroveň: Začátečník",
       .tint = engine::rgb(0xC9BBCF),
-      .options = {every_letter_note},
+      .options = {every_letter_note, marked_letters},
       .task = "Otáčej kartičky a hledej stejná písmenka.",
       .make = make_controller<controller_pexeco>,
       // 200/17: the ninth step passes 100

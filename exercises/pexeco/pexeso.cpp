@@ -4,6 +4,7 @@
 
 #include "core/shared_ops.h"
 #include "exercises/pexeco/controller_pexeco.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 
@@ -54,6 +55,7 @@ void pexeso::on_draw() {
     gfx.round_rect_outline(left + frame_inset, top + frame_inset, inner, inner, frame_corner, frame_width, dark_blue, a);
     text.colour = dark_blue;
     text.alpha = a;
+    text.scale_x = text.scale_y = one_letter_room_scale(pexeso_id);
     gfx.text(x, y, pexeso_id, text);
   }
 }

@@ -5,6 +5,9 @@
 #include "exercises/items/fresh_pick.h"
 #include "exercises/items/task_prompt.h"
 #include "exercises/writing_kit/ai_painter.h"
+#include "core/shared_ops.h"
+#include "exercises/writing_kit/writing_strokes.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "ui/letter_sets.h"
@@ -13,7 +16,7 @@ using namespace engine;
 
 std::string controller_piseme_pismenka::choose_letter() {
   Engine& e = engine();
-  return fresh_pick([&e] { return draw_letter(e, letter_set_of(selected_exercise())); });
+  return fresh_pick([&e] { return draw_task_letter(e, selected_exercise()); });
 }
 
 void controller_piseme_pismenka::on_create() {
@@ -26,6 +29,12 @@ void controller_piseme_pismenka::on_create() {
 
   auto* judge = e.create<ai_painter>(g.display_width / 2 + 100, g.display_height / 2 + 50, depth);
   judge->actor_correct = syntetizator_char(exercise_text);
+  if (marked_letters_on(selected_exercise())) {
+    // Among the 42 letters the small forms are written too: the second and fourth tasks.
+    const int task = array_calculator(g.stars, 1) + array_calculator(g.stars, 2);
+    const bool small = task % 2 == 1;
+    judge->actor_correct = writing_model(small ? std::string(find_alphabet_letter(exercise_text)->small) : exercise_text);
+  }
   judge->ai_demonstrate = demonstration_wanted(selected_exercise());
   judge->ai_strict = strict_check_wanted(selected_exercise());
   judge->ai_start_x = g.display_width / 2 - 430;

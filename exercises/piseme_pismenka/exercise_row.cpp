@@ -11,7 +11,7 @@ const exercise_entry& piseme_pismenka_exercise() {
       .name = "Psaní písmenek",
       .level = "Úroveň: Začátečník",
       .tint = engine::rgb(0xA2D2DF),
-      .options = {all_letters, writing_demonstration, strict_check},
+      .options = {all_letters, writing_demonstration, strict_check, marked_letters},
       .task = "Napiš písmenko přesně podle předlohy.",
       .make = make_controller<controller_piseme_pismenka>,
       .letter_set = letter_set_kind::letters,

@@ -13,7 +13,7 @@ using namespace engine;
 
 void controller_pismenkove_balonky::on_create() {
   Engine& e = engine();
-  std::string letter = fresh_pick([&e] { return draw_letter(e, letter_set_of(selected_exercise())); });
+  std::string letter = fresh_pick([&e] { return draw_task_letter(e, selected_exercise()); });
   exercise_text = letter;
   sprite_sub = syntetizator_char(letter);
   exercise_text_special = "Hledej písmenko";
@@ -32,7 +32,11 @@ void controller_pismenkove_balonky::on_timer(int timer) {
   }
 }
 
-void controller_pismenkove_balonky::launch() { launch_letter_balloon(engine(), exercise_text); }
+void controller_pismenkove_balonky::launch() {
+  const exercise_entry* entry = selected_exercise();
+  if (marked_letters_on(entry)) launch_letter_balloon(engine(), exercise_text, letters_in_use(entry));
+  else launch_letter_balloon(engine(), exercise_text);
+}
 
 void controller_pismenkove_balonky::on_draw() {
   if (result_panel_shown(engine())) return;
@@ -46,5 +50,5 @@ void controller_pismenkove_balonky::on_draw() {
   gfx.text(g.display_width / 2 - 550, g.display_height / 2 - 150, exercise_text_special, caption);
   caption.font = engine().assets().font("H0");
   gfx.text(g.display_width / 2 - 200, g.display_height / 2 - 165, exercise_text_special_2, caption);
-  draw_letter_illustration(engine(), sprite_sub, g.display_width / 2 - 500, g.display_height / 2 + 200);
+  draw_letter_illustration(engine(), exercise_text, g.display_width / 2 - 500, g.display_height / 2 + 200);
 }

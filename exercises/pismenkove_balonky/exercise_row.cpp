@@ -11,7 +11,7 @@ const exercise_entry& pismenkove_balonky_exercise() {
       .name = "Písmenkové balónky",
       .level = "Úroveň: Mírně pokročilý",
       .tint = engine::rgb(0xEF9595),
-      .options = {all_letters},
+      .options = {all_letters, marked_letters},
       .task = "Chytej balónky se správným písmenkem.",
       .make = make_controller<controller_pismenkove_balonky>,
       .letter_set = letter_set_kind::letters,

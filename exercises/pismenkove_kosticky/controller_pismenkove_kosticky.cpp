@@ -7,7 +7,9 @@
 #include "exercises/controller_procvicovani_playroom.h"
 #include "exercises/exercise_items.h"
 #include "exercises/pismenkove_kosticky/usp_interactiver_k.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
+#include "ui/letter_sets.h"
 #include "ui/button_zpet.h"
 #include "exercises/task_report.h"
 
@@ -39,12 +41,30 @@ std::vector<std::string> controller_pismenkove_kosticky::pick_list(Random& rando
   return list;
 }
 
+std::vector<std::string> controller_pismenkove_kosticky::pick_marked_list(Random& random,
+                                                                          const std::vector<std::string>& pool) {
+  std::vector<std::string> from = pool;
+  if (from.size() < static_cast<std::size_t>(pairs)) from = letter_pool(true, letter_set_kind::letters, true);
+  std::vector<std::string> list, picked;
+  while (list.size() < 2 * pairs) {
+    const std::string& capital = from[static_cast<std::size_t>(random.range(0, static_cast<int>(from.size()) - 1))];
+    if (std::ranges::find(picked, capital) != picked.end()) continue;
+    picked.push_back(capital);
+    list.push_back(capital);
+    list.emplace_back(find_alphabet_letter(capital)->small);
+  }
+  return list;
+}
+
 void controller_pismenkove_kosticky::on_create() {
   Engine& e = engine();
   global_state& g = global();
   // The settings box reads "Použít všechna písmena": ticked (1) is every letter, and
   // unticked keeps to the letters the parent chose.
-  std::vector<std::string> list = pick_list(e.random(), g.param_vp_nv == 1, g.letters_excluded_nw);
+  const exercise_entry* entry = selected_exercise();
+  const bool marked = marked_letters_on(entry);
+  std::vector<std::string> list = marked ? pick_marked_list(e.random(), letters_in_use(entry))
+                                         : pick_list(e.random(), g.param_vp_nv == 1, g.letters_excluded_nw);
   std::vector<std::string> small = {list[1], list[3], list[5]};
   e.random().shuffle(small);
   for (int k = 0; k < pairs; ++k) list[static_cast<std::size_t>(2 * k + 1)] = small[static_cast<std::size_t>(k)];
@@ -54,7 +74,8 @@ void controller_pismenkove_kosticky::on_create() {
     float side = k % 2 == 0 ? -column_offset : column_offset;
     auto* cube = e.create<usp_interactiver_k>(cx + side, cy + rows[k / 2], 0);
     cube->int_cube_text = list[k];
-    cube->int_cube_id = syntetizator_char(list[k]);
+    // A pair is one letter, capital or small: its place in the alphabet (Č and C differ).
+    cube->int_cube_id = marked ? alphabet_position(list[k]) : syntetizator_char(list[k]);
   }
   depth = -1;  // the joining line runs over the cubes
 }

@@ -31,6 +31,9 @@ class controller_pismenkove_kosticky : public exercise_controller {
   // all 26 when `all_letters`, else from those outside `excluded`. Too few left outside
   // it to make three pairs, and every letter is used rather than drawing for ever.
   static std::vector<std::string> pick_list(engine::Random& random, bool all_letters, const std::string& excluded);
+  // The same from a pool of the 42 letters (the marked letters ticked): capital, small, …
+  // with CH and ch a pair too; fewer than three in the pool takes all 42.
+  static std::vector<std::string> pick_marked_list(engine::Random& random, const std::vector<std::string>& pool);
 
  private:
   // Input counts only while this task is running: not after its report, not while the

@@ -11,7 +11,7 @@ const exercise_entry& pismenkove_kosticky_exercise() {
       .name = "Písmenkové kostičky",
       .level = "Úroveň: Pokročilý",
       .tint = engine::rgb(0xDEBACE),
-      .options = {all_letters},
+      .options = {all_letters, marked_letters},
       .task = "Spoj stejné velké a malé písmeno.",
       .make = make_controller<controller_pismenkove_kosticky>,
       .letter_set = letter_set_kind::letters,

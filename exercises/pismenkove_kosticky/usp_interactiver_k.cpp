@@ -1,5 +1,7 @@
 #include "exercises/pismenkove_kosticky/usp_interactiver_k.h"
 
+#include "language/czech_alphabet.h"
+
 using namespace engine;
 
 namespace {
@@ -21,6 +23,6 @@ void usp_interactiver_k::on_draw() {
   letter.halign = HAlign::center;
   letter.valign = VAlign::middle;
   letter.colour = dark_blue;
-  letter.scale_x = letter.scale_y = letter_scale;
+  letter.scale_x = letter.scale_y = letter_scale * one_letter_room_scale(int_cube_text);
   gfx.text(x, y, int_cube_text, letter);
 }

@@ -14,10 +14,14 @@
 #include "exercises/items/usp_interactiver_b.h"
 #include "exercises/items/usp_interactiver_p.h"
 #include "exercises/writing_kit/ai_painter.h"
+#include "exercises/items/fresh_pick.h"
+#include "exercises/writing_kit/writing_strokes.h"
 #include "language/content_tables.h"
+#include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "ui/exercise_catalogue.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
@@ -51,6 +55,9 @@ button_preskocit_dalsi* continue_button(Engine& e) { return e.first<button_presk
 void controller_ucime_se_pismenka::on_create() {
   const global_state& g = global();
   exercise_letter = syntetizator_char_rev(std::clamp(g.param_ltr, 0, 25));
+  marked_ = marked_letters_on(selected_exercise());
+  if (marked_)
+    exercise_letter = czech_alphabet()[static_cast<std::size_t>(std::clamp(g.param_ltr_hacky, 0, int(alphabet_size) - 1))].capital;
   exercise_stage = std::min(4, array_calculator(g.stars, 1));
   exercise_interactive = false;
   exercise_text_special.clear();
@@ -84,6 +91,10 @@ void controller_ucime_se_pismenka::setup_stage() {
   switch (exercise_stage) {
     case 0: {
       prompt("toto_je_pismenko");
+      if (marked_) {
+        meet_marked_letter();
+        break;
+      }
       const auto& words = tables().picture_words[static_cast<std::size_t>(letter)];
       for (int k = 0; k < 2; ++k) {
         auto* card = e.create<usp_interactiver>(cx + 100, cy + (k == 0 ? 20 : 300), 0);
@@ -97,7 +108,9 @@ void controller_ucime_se_pismenka::setup_stage() {
     }
     case 1: {
       prompt("nakresli_pismenko");
-      e.create<ai_painter>(cx + 100, cy + 50, 0)->ai_demonstrate = demonstration_wanted(selected_exercise());
+      auto* judge = e.create<ai_painter>(cx + 100, cy + 50, 0);
+      judge->ai_demonstrate = demonstration_wanted(selected_exercise());
+      if (marked_) judge->actor_correct = writing_model(exercise_letter);
       if (next) {
         next->button_text = "Zkontrolovat";
         next->button_special_stage = 1;
@@ -115,7 +128,9 @@ void controller_ucime_se_pismenka::setup_stage() {
         card->int_graphic = false;
         card->int_true = pattern[static_cast<std::size_t>(k)] == 1;
         std::string shown = exercise_letter;
-        if (!card->int_true) {
+        if (!card->int_true && marked_) {
+          shown = wrong_marked_letter(e, exercise_letter, letter_pool(true, letter_set_kind::letters, true));
+        } else if (!card->int_true) {
           do shown = syntetizator_char_rev(e.random().range(0, 25));
           while (shown == exercise_letter);
         }
@@ -135,17 +150,18 @@ void controller_ucime_se_pismenka::setup_stage() {
       break;
     default: {
       prompt("najdi_vsechna_pismenka");
-      std::vector<std::string> words = tables().letter_words[static_cast<std::size_t>(letter)];
+      std::vector<std::string> words = marked_ ? letter_words_of(exercise_letter) : tables().letter_words[static_cast<std::size_t>(letter)];
       e.random().shuffle(words);
       int right = 0;
       const std::size_t rows = std::min<std::size_t>(3, words.size());
       std::size_t longest = 0;
-      for (std::size_t row = 0; row < rows; ++row) longest = std::max(longest, utf8_chars(words[row]).size());
+      auto units = [this](const std::string& w) { return marked_ ? letter_units(w) : utf8_chars(w); };
+      for (std::size_t row = 0; row < rows; ++row) longest = std::max(longest, units(words[row]).size());
       // Rows start where they always did; a long word draws its letters closer so its last
       // one stays inside the panel.
       const tile_row_fit fit = fit_tile_row(longest, cx + 100, panel_right() - 95, 100);
       for (std::size_t row = 0; row < rows; ++row) {
-        auto chars = utf8_chars(words[row]);
+        auto chars = units(words[row]);
         for (std::size_t k = 0; k < chars.size(); ++k) {
           auto* tile = e.create<usp_interactiver_p>(fit.first_x + fit.step * static_cast<float>(k),
                                                     cy - 150 + 230 * static_cast<float>(row), 0);
@@ -169,7 +185,25 @@ float controller_ucime_se_pismenka::panel_right() const {
   return std::min(g.display_width / 2 + 1200, g.display_width - 40);
 }
 
-void controller_ucime_se_pismenka::launch_balloon() { launch_letter_balloon(engine(), exercise_letter); }
+void controller_ucime_se_pismenka::launch_balloon() {
+  if (marked_) launch_letter_balloon(engine(), exercise_letter, letter_pool(true, letter_set_kind::letters, true));
+  else launch_letter_balloon(engine(), exercise_letter);
+}
+
+void controller_ucime_se_pismenka::meet_marked_letter() {
+  // A marked letter has one picture word: one card, where its letter may stand inside the
+  // word ("Ň jako kůň").
+  Engine& e = engine();
+  const global_state& g = global();
+  const picture_word* word = first_picture_word(exercise_letter);
+  if (!word) return;
+  auto* card = e.create<usp_interactiver>(g.display_width / 2 + 100, g.display_height / 2 + 160, 0);
+  card->sprite = word->picture;
+  card->int_text_pre = exercise_letter;
+  card->int_text = "jako " + word->word;
+  card->int_sounder = word->clip;
+  card->set_timer(usp_interactiver::timer_prompt, 250);
+}
 
 void controller_ucime_se_pismenka::on_destroy() {
   engine().destroy_all<interactiver_parent>();
@@ -183,7 +217,7 @@ void controller_ucime_se_pismenka::on_draw() {
   float cx = g.display_width / 2, cy = g.display_height / 2;
   if (exercise_stage == 2) gfx.round_rect(cx, cy - 250, 900, 700, 40, c_white);
   if (exercise_stage == 4) gfx.round_rect(cx, cy - 250, panel_right() - cx, 700, 40, c_white);
-  draw_letter_illustration(engine(), syntetizator_char(exercise_letter), cx - 500, cy + 200);
+  draw_letter_illustration(engine(), exercise_letter, cx - 500, cy + 200);
   const stage_caption& c = captions[std::clamp(exercise_stage, 0, 4)];
   TextStyle caption;
   caption.font = engine().assets().font("H2");
@@ -193,7 +227,8 @@ void controller_ucime_se_pismenka::on_draw() {
   gfx.text(cx + c.cx, cy - 150, c.text, caption);
   TextStyle letter = caption;
   letter.font = engine().assets().font("H0");
-  gfx.text(cx + c.lx, cy - 160, exercise_letter, letter);
+  // CH is twice as wide as a letter: it keeps the caption's distance.
+  gfx.text(cx + c.lx + (exercise_letter == "CH" ? 40 : 0), cy - 160, exercise_letter, letter);
   if (!exercise_text_special.empty()) {
     TextStyle feedback = caption;
     feedback.colour = exercise_text_special_colour;

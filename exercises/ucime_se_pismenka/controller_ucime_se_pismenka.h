@@ -25,4 +25,6 @@ class controller_ucime_se_pismenka : public writing_feedback {
   void setup_stage();
   void launch_balloon();
   void prompt(const char* clip);
+  void meet_marked_letter();
+  bool marked_ = false;  // the letter is one of the 42 (its option ticked)
 };

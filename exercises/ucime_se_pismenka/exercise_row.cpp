@@ -11,7 +11,7 @@ const exercise_entry& ucime_se_pismenka_exercise() {
       .name = "Učíme se písmenka",
       .level = "Základní cvičení",
       .tint = engine::rgb(0xE0E5B6),
-      .options = {letter_wheel},
+      .options = {marked_letters, letter_wheel},
       .task = "Plň zábavné úkoly, které ti pomohou se písmenko naučit.",
       .make = make_controller<controller_ucime_se_pismenka>,
       .basic = true,

@@ -1,13 +1,20 @@
 #include "exercises/writing_kit/writing_strokes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "language/czech_alphabet.h"
+
 using engine::Vec2;
 
 namespace {
 
 constexpr Vec2 cut = stroke_separator;
+using path = std::vector<Vec2>;
 
 // clang-format off
-const stroke_table paths = {{
+const std::array<path, 26> capitals = {{
   // A
   {{190, 522}, {362, 169}, cut, {362, 169}, {508, 531}, cut, {230, 418}, {484, 411}},
   // B
@@ -83,13 +90,140 @@ const stroke_table paths = {{
 }};
 // clang-format on
 
+// ---- Building blocks of the other letters.
+
+// An arc of the ellipse round (cx, cy), from angle a0 to a1 in degrees (0 to the right,
+// 90 down, as on the screen), a point every 15 degrees or so.
+path arc(float cx, float cy, float rx, float ry, float a0, float a1) {
+  path p;
+  int steps = std::max(2, static_cast<int>(std::fabs(a1 - a0) / 15));
+  for (int k = 0; k <= steps; ++k) {
+    float a = (a0 + (a1 - a0) * static_cast<float>(k) / static_cast<float>(steps)) * std::numbers::pi_v<float> / 180;
+    p.push_back({std::round(cx + rx * std::cos(a)), std::round(cy + ry * std::sin(a))});
+  }
+  return p;
+}
+
+// Strokes joined into one path: each a stroke of its own, with its separator.
+path strokes(std::initializer_list<path> parts) {
+  path p;
+  for (const path& part : parts) {
+    if (!p.empty()) p.push_back(cut);
+    p.insert(p.end(), part.begin(), part.end());
+  }
+  return p;
+}
+
+// Points appended to a stroke without a break: a curve running on into a line.
+path then(path a, const path& b) {
+  for (Vec2 q : b)
+    if (a.empty() || a.back().x != q.x || a.back().y != q.y) a.push_back(q);
+  return a;
+}
+
+path line(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y1}}; }
+
+// Every point of a path moved and scaled about (ax, ay); separators stay.
+path placed(const path& p, float scale, float ax, float ay, float dx = 0, float dy = 0) {
+  path out;
+  for (Vec2 q : p)
+    out.push_back(is_stroke_separator(q) ? q : Vec2{std::round(ax + (q.x - ax) * scale + dx), std::round(ay + (q.y - ay) * scale + dy)});
+  return out;
+}
+
+// The small letters stand between the x-height 330 and the baseline 540; ascenders reach
+// 150, descenders 630.
+// clang-format off
+path small_base(char c) {
+  switch (c) {
+    case 'a': return strokes({arc(330, 435, 100, 105, -25, -335), line(440, 330, 440, 540)});
+    case 'b': return strokes({line(250, 150, 250, 540), arc(345, 435, 100, 105, -160, 160)});
+    case 'c': return arc(350, 435, 105, 105, -40, -320);
+    case 'd': return strokes({arc(345, 435, 100, 105, -25, -335), line(445, 150, 445, 540)});
+    case 'e': return strokes({line(250, 435, 455, 435), arc(350, 435, 105, 105, 0, -320)});
+    case 'f': return strokes({then(arc(380, 230, 70, 70, -20, -180), line(310, 230, 310, 540)), line(235, 340, 405, 340)});
+    case 'g': return strokes({arc(340, 430, 95, 100, -25, -335), then(line(440, 330, 440, 565), arc(355, 565, 85, 65, 0, 160))});
+    case 'h': return strokes({line(250, 150, 250, 540), then(arc(345, 425, 95, 90, -180, 0), line(440, 425, 440, 540))});
+    case 'i': return strokes({line(350, 330, 350, 540), line(350, 212, 350, 236)});
+    case 'j': return strokes({then(line(390, 330, 390, 570), arc(320, 570, 70, 60, 0, 160)), line(390, 212, 390, 236)});
+    case 'k': return strokes({line(260, 150, 260, 540), line(440, 330, 265, 450), line(300, 425, 450, 540)});
+    case 'l': return line(350, 150, 350, 540);
+    case 'm': return strokes({line(200, 330, 200, 540), then(arc(270, 410, 70, 75, -180, 0), line(340, 410, 340, 540)),
+                              then(arc(410, 410, 70, 75, -180, 0), line(480, 410, 480, 540))});
+    case 'n': return strokes({line(250, 330, 250, 540), then(arc(345, 425, 95, 90, -180, 0), line(440, 425, 440, 540))});
+    case 'o': return arc(350, 435, 105, 105, -90, -450);
+    case 'p': return strokes({line(250, 330, 250, 630), arc(345, 435, 100, 105, -160, 160)});
+    case 'q': return strokes({arc(345, 435, 100, 105, -25, -335), line(445, 330, 445, 630)});
+    case 'r': return strokes({line(270, 330, 270, 540), arc(355, 425, 85, 85, -180, -45)});
+    case 's': return then(arc(350, 384, 80, 55, -30, -270), arc(350, 492, 82, 53, -90, 150));
+    case 't': return strokes({then(line(330, 200, 330, 490), arc(390, 490, 60, 50, 180, 60)), line(250, 330, 430, 330)});
+    case 'u': return strokes({then(line(250, 330, 250, 445), arc(345, 445, 95, 95, 180, 0)), line(440, 330, 440, 540)});
+    case 'v': return strokes({line(240, 330, 350, 540), line(350, 540, 460, 330)});
+    case 'w': return strokes({line(170, 330, 255, 540), line(255, 540, 350, 370), line(350, 370, 445, 540), line(445, 540, 530, 330)});
+    case 'x': return strokes({line(250, 330, 450, 540), line(450, 330, 250, 540)});
+    case 'y': return strokes({line(240, 330, 350, 540), line(460, 330, 300, 630)});
+    case 'z': return strokes({line(250, 335, 450, 335), line(450, 335, 250, 535), line(250, 535, 455, 535)});
+    default: return {};
+  }
+}
+// clang-format on
+
+// The marks, over a small letter (above the x-height) or a capital (above its top once it
+// is drawn a quarter smaller).
+path mark_stroke(letter_mark mark, bool capital) {
+  float bottom = capital ? 140 : 225;
+  switch (mark) {
+    case letter_mark::hacek: return strokes({line(295, bottom - 55, 350, bottom), line(350, bottom, 405, bottom - 55)});
+    case letter_mark::carka: return line(400, bottom - 72, 330, bottom);
+    case letter_mark::krouzek: return arc(350, bottom - 45, 40, 40, -90, -450);
+    default: return {};
+  }
+}
+
+// Ď and Ť in small print carry the háček as a little stroke beside their tall stem.
+path apostrophe(float x) { return line(x + 20, 150, x, 225); }
+
+path model_path(int model) {
+  if (model < 0 || model >= stroke_letter_count) return {};
+  if (model < 26) return capitals[static_cast<std::size_t>(model)];
+  const bool capital = model < capital_model_count;
+  const alphabet_letter& l = capital ? *marked_letters()[static_cast<std::size_t>(model - 26)]
+                                     : czech_alphabet()[static_cast<std::size_t>(model - capital_model_count)];
+  if (l.base.empty()) {  // CH: C then H, side by side
+    if (capital)
+      return strokes({placed(capitals[2], 0.85f, 356, 350, -181, 0), placed(capitals[7], 0.85f, 355, 350, 190, 0)});
+    return strokes({placed(small_base('c'), 0.9f, 350, 435, -140, 0), placed(small_base('h'), 0.9f, 345, 435, 160, 0)});
+  }
+  const char base = l.base[0];
+  if (capital) {
+    // A quarter smaller and standing on the baseline, so the mark fits above it.
+    path body = placed(capitals[static_cast<std::size_t>(base - 'A')], 0.75f, 350, 550);
+    return strokes({body, mark_stroke(l.mark, true)});
+  }
+  path body = small_base(static_cast<char>(base - 'A' + 'a'));
+  if (l.mark == letter_mark::none) return body;
+  if (base == 'I') body = line(350, 330, 350, 540);  // the čárka takes the dot's place
+  if (base == 'D') return strokes({placed(body, 1, 0, 0, -70, 0), apostrophe(495)});
+  if (base == 'T') return strokes({placed(body, 1, 0, 0, -40, 0), apostrophe(420)});
+  return strokes({body, mark_stroke(l.mark, false)});
+}
+
+const stroke_table& paths() {
+  static const stroke_table table = [] {
+    stroke_table t;
+    for (int k = 0; k < stroke_letter_count; ++k) t[static_cast<std::size_t>(k)] = model_path(k);
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
-const stroke_table& stroke_paths() { return paths; }
+const stroke_table& stroke_paths() { return paths(); }
 
 const std::vector<Vec2>& letter_path(int letter) {
   static const std::vector<Vec2> none;
-  return letter >= 0 && letter < stroke_letter_count ? paths[static_cast<std::size_t>(letter)] : none;
+  return letter >= 0 && letter < stroke_letter_count ? paths()[static_cast<std::size_t>(letter)] : none;
 }
 
 std::vector<std::vector<Vec2>> letter_strokes(int letter) {
@@ -100,4 +234,25 @@ std::vector<std::vector<Vec2>> letter_strokes(int letter) {
   }
   std::erase_if(strokes, [](const std::vector<Vec2>& s) { return s.empty(); });
   return strokes;
+}
+
+int writing_model(std::string_view letter) {
+  const alphabet_letter* l = find_alphabet_letter(letter);
+  if (!l) return -1;
+  if (letter == l->small && letter != l->capital) return capital_model_count + alphabet_position(letter);
+  if (!is_marked_letter(l->capital)) return l->capital[0] - 'A';
+  const auto& marked = marked_letters();
+  return 26 + static_cast<int>(std::find(marked.begin(), marked.end(), l) - marked.begin());
+}
+
+std::string model_letter(int model) {
+  if (model < 0 || model >= stroke_letter_count) return {};
+  if (model < 26) return std::string(1, static_cast<char>('A' + model));
+  if (model < capital_model_count) return std::string(marked_letters()[static_cast<std::size_t>(model - 26)]->capital);
+  return std::string(czech_alphabet()[static_cast<std::size_t>(model - capital_model_count)].small);
+}
+
+std::string model_capital(int model) {
+  const alphabet_letter* l = find_alphabet_letter(model_letter(model));
+  return l ? std::string(l->capital) : std::string();
 }

@@ -51,9 +51,11 @@ TEST(SaveFile, EveryKeyRoundTripsInItsOrderAndIsReadTenFramesAfterStart) {
     g.app_is_review = true, g.param_hnt = 0, g.param_vp_nv = 0, g.param_prisna_kontrola = 1;
     for (int i = 0; i < 21; ++i) g.fighter_progress[std::size_t(i)] = i % 11 - 2;
     for (int i = 0; i < 15; ++i) g.achiev[std::size_t(i)].earned = i % 2;
+    g.param_hacky[6] = 1, g.param_hacky[10] = 1, g.param_hacky_turnaj = 1, g.param_ltr_hacky = 41;
+    g.letters_excluded_nw_hacky = "Ř CH";
     save(first.eng());
     auto keys = save_entries();
-    ASSERT_EQ(keys.size(), 13u + 21 + 15);
+    ASSERT_EQ(keys.size(), 13u + 21 + 15 + 14);
     EXPECT_EQ(keys[0].first, "set_volume");
     EXPECT_EQ(keys[10].first, "param_hnt");
     EXPECT_EQ(keys[11].first, "param_vp_nv");
@@ -61,6 +63,8 @@ TEST(SaveFile, EveryKeyRoundTripsInItsOrderAndIsReadTenFramesAfterStart) {
     EXPECT_EQ(keys[13].first, "fighter_progress_0");
     EXPECT_EQ(keys[34].first, "achiev_0");
     EXPECT_EQ(keys[48].first, "achiev_14");
+    EXPECT_EQ(keys[49].first, "param_hacky_1");
+    EXPECT_EQ(keys[62].first, "letters_excluded_nw_hacky");
 
     GameWorld second(Size{1920, 1080}, false);
     std::filesystem::copy(first.dir.path() / save_file_name, second.dir.path() / save_file_name);
@@ -85,6 +89,10 @@ TEST(SaveFile, EveryKeyRoundTripsInItsOrderAndIsReadTenFramesAfterStart) {
     EXPECT_EQ(r.fighter_progress[0], -1);  // a stored -2 for the first tournament opens it
     for (int i = 1; i < 21; ++i) EXPECT_EQ(r.fighter_progress[std::size_t(i)], i % 11 - 2) << i;
     for (int i = 0; i < 15; ++i) EXPECT_EQ(r.achiev[std::size_t(i)].earned, i % 2) << i;
+    for (int id = 1; id < 12; ++id) EXPECT_EQ(r.param_hacky[std::size_t(id)], id == 6 || id == 10 ? 1 : 0) << id;
+    EXPECT_EQ(r.param_hacky_turnaj, 1);
+    EXPECT_EQ(r.param_ltr_hacky, 41);
+    EXPECT_EQ(r.letters_excluded_nw_hacky, "Ř CH");
   }
 }
 
@@ -362,3 +370,27 @@ TEST(SaveFile, GamesSavingIntoOneFolderNeverLeaveAHalfWrittenFile) {
 }
 
 }  // namespace
+
+// A file from before the marked letters has none of their keys: every exercise plays the
+// 26 letters as it did; a set that is not of marked letters costs only its key.
+TEST(SaveFile, AnOlderFileLoadsWithTheMarkedLettersOffAndABadSetCostsOnlyItsKey) {
+  GameWorld game;
+  global_state& g = global();
+  g.param_hacky.fill(1), g.param_hacky_turnaj = 1, g.param_ltr_hacky = 7, g.letters_excluded_nw_hacky = "Č";
+  StoredEntries old = {{"param_ltr", 3.0}, {"letters_excluded_nw", std::string("AB")}};
+  apply_save_entries(old);
+  for (int id = 1; id < 12; ++id) EXPECT_EQ(g.param_hacky[std::size_t(id)], 0) << id;
+  EXPECT_EQ(g.param_hacky_turnaj, 0);
+  EXPECT_EQ(g.param_ltr_hacky, 0);
+  EXPECT_EQ(g.letters_excluded_nw_hacky, "");
+  EXPECT_EQ(g.param_ltr, 3);
+  for (const char* bad : {"C", "Č Č", "Č  Ř", "č", "CH X", " Ř"}) {
+    old = {{"letters_excluded_nw_hacky", std::string(bad)}, {"param_hacky_5", 1.0}};
+    apply_save_entries(old);
+    EXPECT_EQ(g.letters_excluded_nw_hacky, "") << bad;
+    EXPECT_EQ(g.param_hacky[5], 1) << bad;
+  }
+  old = {{"letters_excluded_nw_hacky", std::string("Č Ř CH Ž")}};
+  apply_save_entries(old);
+  EXPECT_EQ(g.letters_excluded_nw_hacky, "Č Ř CH Ž");
+}

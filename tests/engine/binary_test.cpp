@@ -167,7 +167,7 @@ TEST(Binary, TheDataFolderIsPrivateAndALongPathDoesNotHangTheStart) {
 // "Ukázka psaní písmenka" box unticked.
 const char* untick_writing_hint =
     "wait 220\ntap 1410 400\nwait 110\ntap 1410 190\nwait 110\ntap 1600 540\nwait 110\n"
-    "expect-screen procvicovani_nastaveni\ntap 700 520\nwait 10\n";
+    "expect-screen procvicovani_nastaveni\ntap 700 460\nwait 10\n";
 
 double stored_number(const std::filesystem::path& dir, const std::string& key) {
   engine::StorageLoad file = engine::ProtectedStorage(dir.string()).load("vrindla.dll");
@@ -413,7 +413,9 @@ TEST(Binary, TheRecordedPlaysReachTheResultPanelWithEveryShot) {
       {"balloons_16x9", "1920x1080"},     {"composing_16x9", "1920x1080"},    {"curtain_16x9", "1920x1080"},
       {"stray_16x9", "1920x1080"},        {"search_16x9", "1920x1080"},       {"reading_16x9", "1920x1080"},
       {"cubes_16x9", "1920x1080"},        {"syllables_16x9", "1920x1080"},    {"memory_16x9", "1920x1080"},
-      {"achievements_16x9", "1920x1080"}, {"achievements_4x3", "1440x1080"},  {"achievements_2x1", "2160x1080"}};
+      {"achievements_16x9", "1920x1080"}, {"achievements_4x3", "1440x1080"},  {"achievements_2x1", "2160x1080"},
+      // The marked letters (Č, Ř, Š, …, CH) ticked.
+      {"balloons_hacky_16x9", "1920x1080"}, {"writing_hacky_16x9", "1920x1080"}};
   for (auto [name, display] : plays) {
     test_support::TempDir dir;
     RunResult r = replay(dir, name, display, "Dokonceno na: 5");

@@ -7,7 +7,9 @@
 void play_ucime_se_pismenka(test_support::Recorder& r);
 void play_piseme_pismenka(test_support::Recorder& r);
 void play_piseme_pismenka_strictly(test_support::Recorder& r);
+void play_piseme_pismenka_hacky(test_support::Recorder& r);
 void play_pismenkove_balonky(test_support::Recorder& r);
+void play_pismenkove_balonky_hacky(test_support::Recorder& r);
 void play_skladani_pismenek(test_support::Recorder& r);
 void play_skladani_pismenek_opona(test_support::Recorder& r);
 void play_zatoulana_pismenka(test_support::Recorder& r);

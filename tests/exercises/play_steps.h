@@ -29,6 +29,7 @@
 #include "exercises/writing_kit/ai_shower.h"
 #include "exercises/zatoulana_pismenka/controller_zatoulana_pismenka.h"
 #include "tests/exercises/play_recorder.h"
+#include "ui/button_nastaveni_hacky.h"
 #include "tests/exercises/writing_kit/finger_path.h"
 
 namespace test_support {
@@ -167,6 +168,26 @@ inline std::vector<pismenko_cteni*> tiles(Recorder& r) {
   auto all = r.eng().each<pismenko_cteni>();
   std::ranges::sort(all, [](auto* a, auto* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
   return all;
+}
+
+// ---- The marked letters (Č, Ř, Š, …, CH).
+// Ticks "Písmena s háčky a čárkami" on the settings screen the recorder stands on.
+inline void tick_marked_letters(Recorder& r, const std::string& shot) {
+  r.expect_screen("procvicovani_nastaveni");
+  auto* box = r.eng().first<button_nastaveni_hacky>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->button_text, "Písmena s háčky a čárkami");
+  r.tap({box->x + 100, box->y});
+  r.wait(10);
+  EXPECT_EQ(global().param_hacky[static_cast<std::size_t>(global().exercise_select_id)], 1);
+  r.shot(shot);
+}
+
+// Whether the clip was started (among the latest the audio keeps).
+inline bool said(Engine& e, const std::string& clip) {
+  for (const PlayRecord& p : e.audio().started())
+    if (p.name == clip) return true;
+  return false;
 }
 
 }  // namespace test_support

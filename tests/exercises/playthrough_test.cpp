@@ -62,6 +62,20 @@ const std::vector<recorded_play>& recorded_plays() {
           "# fresh data folder: ./play --headless --display 1920x1080 --seed 1 --data-dir \"$(mktemp -d)\"\n"
           "#   --script tests/scripts/writing_strict_16x9.script\n",
        play_piseme_pismenka_strictly},
+      {5, "writing_hacky_16x9.script",
+       "# \"Psaní písmenek\" with \"Písmena s háčky a čárkami\" ticked, from the main menu through\n"
+       "# five letters, capital and small by turns, one of them with a mark, to the result panel\n"
+       "# and back: the play-through table of tests/exercises/playthrough_test.cpp recorded it on\n"
+       "# seed 1. The tap ticks a saved option, so run it on a fresh data folder: ./play --headless\n"
+       "#   --display 1920x1080 --seed 1 --data-dir \"$(mktemp -d)\" --script tests/scripts/writing_hacky_16x9.script\n",
+       play_piseme_pismenka_hacky},
+      {6, "balloons_hacky_16x9.script",
+       "# \"Písmenkové balónky\" with \"Písmena s háčky a čárkami\" ticked, from the main menu\n"
+       "# through five tasks, one of them a letter with a mark, to the result panel and back: the\n"
+       "# play-through table of tests/exercises/playthrough_test.cpp recorded it on seed 1. The tap\n"
+       "# ticks a saved option, so run it on a fresh data folder: ./play --headless --display\n"
+       "#   1920x1080 --seed 1 --data-dir \"$(mktemp -d)\" --script tests/scripts/balloons_hacky_16x9.script\n",
+       play_pismenkove_balonky_hacky},
       {6, "balloons_16x9.script",
           "# \"Písmenkové balónky\" from the main menu through five tasks to the result panel and\n"
           "# back to the list, one balloon missed on the way: tests/exercises/playthrough_test.cpp\n"

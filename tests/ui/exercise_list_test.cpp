@@ -169,7 +169,7 @@ TEST_F(ListTest, ATapOnATileWritesTheSelectionAndOpensItsSettings) {
   const global_state& g = global();
   EXPECT_EQ(g.exercise_select_id, 6);
   EXPECT_EQ(g.exercise_select_name, "Písmenkové balónky");
-  EXPECT_EQ(g.exercise_select_setup_buttons, (std::vector<setting_option>{setting_option::all_letters}));
+  EXPECT_EQ(g.exercise_select_setup_buttons, (std::vector<setting_option>{setting_option::all_letters, setting_option::marked_letters}));
   EXPECT_EQ(g.exercise_select_sprite, game.world.assets.sprite("spr_ex_6"));
   EXPECT_EQ(g.setup_mode, 0);
   game.world.step(1);

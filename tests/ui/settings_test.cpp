@@ -47,7 +47,7 @@ TEST_F(SettingsTest, TheOptionColumnStartsHigherTheMoreOptionsThereAre) {
   EXPECT_EQ(option_rows(), (std::vector<float>{500}));
   EXPECT_NE(game.world.text("Toto cvičení používá\nvšechna písmena"), nullptr);
   open(5);
-  EXPECT_EQ(option_rows(), (std::vector<float>{370, 520, 670}));
+  EXPECT_EQ(option_rows(), (std::vector<float>{310, 460, 610, 760}));
   open(11);
   EXPECT_EQ(option_rows(), (std::vector<float>{370, 520, 670}));
 }
@@ -118,7 +118,7 @@ TEST_F(SettingsTest, TheStricterCheckIsTheWritingExercisesThirdOptionAndAToggle)
   open(5);
   auto* strict = game.eng().first<button_nastaveni_prisna_kontrola>();
   ASSERT_NE(strict, nullptr);
-  EXPECT_FLOAT_EQ(strict->y, 670);
+  EXPECT_FLOAT_EQ(strict->y, 610);
   EXPECT_FLOAT_EQ(strict->x, 960 - 500);
   EXPECT_EQ(strict->button_text, "Přísnější kontrola");
   EXPECT_EQ(global().param_prisna_kontrola, 0);

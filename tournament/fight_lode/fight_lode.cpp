@@ -4,11 +4,12 @@
 
 #include "core/global_state.h"
 #include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "tournament/fight_lode/usp_interactiver_lod.h"
 #include "tournament/letter_to_find.h"
-#include "exercises/items/task_prompt.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
@@ -20,7 +21,11 @@ void fight_lode::on_create() {
   water_ = e.assets().sprite("spr_water");
   shoot_ltr.clear();
   for (int k = 0; k < 26; ++k) shoot_ltr.push_back(syntetizator_char_rev(k));
-  exercise_text = fresh_pick([&e] { return syntetizator_char_rev(e.random().range(0, 25)); });
+  if (global().param_hacky_turnaj == 1) shoot_ltr = letter_pool(true, letter_set_kind::letters, true);
+  exercise_text = fresh_pick([&e, this] {
+    if (shoot_ltr.size() > 26) return shoot_ltr[static_cast<std::size_t>(e.random().range(0, static_cast<int>(shoot_ltr.size()) - 1))];
+    return syntetizator_char_rev(e.random().range(0, 25));
+  });
   taget_select = exercise_text;
   exercise_interactive = true;
   prompt_task(e, "najdi_pismenko", named_letter_clip(exercise_text), x - 260, 225, x + 260, 430);
@@ -55,8 +60,10 @@ void fight_lode::send_boat() {
   const std::string sought = exercise_text;
   // One boat in four is wrong; none repeats the boat before, so after a right boat a
   // wrong one always follows, and the first (after the letter itself) is wrong.
-  std::string letter = fresh_pick([&e, &sought] {
+  const bool marked = shoot_ltr.size() > 26;
+  std::string letter = fresh_pick([&e, &sought, marked, this] {
     if (e.random().range(0, 3) != 0) return sought;
+    if (marked) return wrong_marked_letter(e, sought, shoot_ltr);
     int k = e.random().range(0, 24);
     if (syntetizator_char_rev(k) >= sought) ++k;  // the 25 letters other than the sought one
     return syntetizator_char_rev(k);

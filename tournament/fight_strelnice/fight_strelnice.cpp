@@ -2,11 +2,13 @@
 
 #include "core/global_state.h"
 #include "core/shared_ops.h"
+#include "exercises/items/fresh_pick.h"
+#include "exercises/items/task_prompt.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
 #include "tournament/fight_strelnice/fight_target.h"
 #include "tournament/letter_to_find.h"
-#include "exercises/items/task_prompt.h"
+#include "ui/letter_sets.h"
 
 using namespace engine;
 
@@ -17,6 +19,7 @@ void fight_strelnice::on_create() {
   meadow_ = engine().assets().sprite("spr_meadow_1");
   shoot_ltr.clear();
   for (int k = 0; k < 26; ++k) shoot_ltr.push_back(syntetizator_char_rev(k));
+  if (global().param_hacky_turnaj == 1) shoot_ltr = letter_pool(true, letter_set_kind::letters, true);
   set_timer(timer_volley, 1);
 }
 

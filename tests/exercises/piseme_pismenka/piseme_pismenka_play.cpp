@@ -7,7 +7,12 @@
 #include <string>
 
 #include "tests/exercises/exercise_plays.h"
+#include "exercises/piseme_pismenka/controller_piseme_pismenka.h"
+#include "exercises/items/task_prompt.h"
+#include "exercises/writing_kit/writing_strokes.h"
+#include "language/czech_alphabet.h"
 #include "tests/exercises/play_steps.h"
+#include "ui/button_nastaveni_toggle.h"
 
 using namespace engine;
 using namespace test_support;
@@ -55,7 +60,9 @@ void play_piseme_pismenka_strictly(Recorder& r) {
   r.tap({1600, 540});
   r.wait(110);
   r.expect_screen("procvicovani_nastaveni");
-  r.tap({560, 670});  // "Přísnější kontrola"
+  auto* strict_box = r.eng().first<button_nastaveni_prisna_kontrola>();
+  ASSERT_NE(strict_box, nullptr);
+  r.tap({strict_box->x + 100, strict_box->y});  // "Přísnější kontrola"
   r.wait(10);
   EXPECT_EQ(global().param_prisna_kontrola, 1);
   r.shot("writing_strict/settings");
@@ -97,4 +104,44 @@ void play_piseme_pismenka_strictly(Recorder& r) {
     r.finish_task();
   }
   r.leave_result_panel("writing_strict/panel");
+}
+
+// With "Písmena s háčky a čárkami" ticked: capitals and small letters by turns among the 42,
+// a marked letter among them named by its clip, its mark demonstrated last.
+void play_piseme_pismenka_hacky(Recorder& r) {
+  r.open_exercise_list();
+  r.tap({1600, 540});
+  r.wait(110);
+  tick_marked_letters(r, "writing_hacky/settings");
+  r.start_exercise();
+  Engine& e = r.eng();
+  int marked_tasks = 0;
+  for (int task = 0; task < 5; ++task) {
+    ASSERT_TRUE(r.wait_until([&] { return e.exists<ai_ghost>() && !fader_locked(e); })) << task;
+    const std::string letter = e.first<controller_piseme_pismenka>()->exercise_text;
+    const int model = e.first<ai_painter>()->actor_correct;
+    EXPECT_EQ(model_capital(model), letter);
+    EXPECT_EQ(model >= capital_model_count, task % 2 == 1) << task;  // the small form every other task
+    ASSERT_TRUE(r.wait_until([&] { return e.exists<ai_shower>(); }, 120));
+    if (is_marked_letter(letter)) {
+      r.wait(150);
+      r.shot("writing_hacky/demonstration_" + std::to_string(task));  // the mark comes last
+    }
+    ASSERT_TRUE(r.wait_until([&] { return !e.exists<ai_shower>(); }, 3000));
+    if (is_marked_letter(letter)) {
+      ++marked_tasks;
+      // The child listens to the task to its end: the letter is named by its mark.
+      EXPECT_TRUE(r.wait_until([&] { return said(e, named_letter_clip(letter)); }, 600)) << letter;
+      r.shot("writing_hacky/marked_model_" + std::to_string(task));
+    }
+    trace_model(r, writing_test::Hand{6, 4, 2});
+    r.wait(20);
+    r.press_next();  // "Zkontrolovat"
+    r.wait(30);
+    EXPECT_GE(e.first<ai_painter>()->ai_rate, 40) << task;
+    r.shot("writing_hacky/task_" + std::to_string(task) + "_passed");
+    r.finish_task();
+  }
+  EXPECT_GE(marked_tasks, 1);
+  r.leave_result_panel("writing_hacky/panel");
 }

@@ -76,7 +76,7 @@ TEST_F(WritingGhost, CoversTheBandAlongItsStrokesAndNothingBeyond) {
   // Every point of every letter's path lies on its model.
   for (int letter = 0; letter < stroke_letter_count; ++letter) {
     WritingWorld w;
-    w.open(letter_of(letter));
+    w.open_model(letter);
     for (const auto& stroke : letter_strokes(letter))
       for (Vec2 p : stroke) EXPECT_TRUE(w.ghost().ai_covers(w.on_model(p).x, w.on_model(p).y)) << letter_of(letter);
   }

@@ -23,7 +23,7 @@ struct StrokeWorld : WritingWorld {
   // Exercise 5 with the stricter check on or off, as the settings screen leaves it.
   void open_checked(int letter, bool strict) {
     global().param_prisna_kontrola = strict ? 1 : 0;
-    open(letter_of(letter));
+    open_model(letter);
   }
   // Colouring in the square the capitals stand in, row by row.
   void fill_box() {
@@ -133,7 +133,7 @@ TEST_P(StrokeReading, ASingleDotFailsWithTheStricterCheckAndWithout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLetter, StrokeReading, ::testing::Range(0, stroke_letter_count),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(1, letter_of(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) { return letter_of(info.param); });
 
 // S written over B, the fault the grid lets through.
 TEST(StrokeReadingCases, SOverBPassesTheGridButNotTheStricterCheck) {
@@ -246,3 +246,28 @@ TEST(StrokeReadingFixtures, NoInkNoStrokeAndALoneDot) {
 }
 
 }  // namespace
+
+// Every letter with a mark, capital and small, written without its mark: the grid may
+// take it, the stricter check does not, and the mark (its last stroke) blinks. CH without
+// its H fails the same way.
+TEST(StrokeReadingCases, AMarkedLetterWithoutItsMarkFailsTheStricterCheckAndTheMarkBlinks) {
+  int checked = 0;
+  for (int model = 26; model < stroke_letter_count; ++model) {
+    if (!is_marked_letter(model_letter(model))) continue;
+    SCOPED_TRACE(testing::Message() << letter_of(model));
+    StrokeWorld w;
+    global().param_prisna_kontrola = 1;
+    w.open_model(model);
+    ASSERT_EQ(w.ghost().letter(), model);
+    auto path = finger_path(model, w.origin(), Hand{8, 6, 3, {0, 0}});
+    const int mark = static_cast<int>(path.size()) - 1;
+    path.pop_back();
+    w.draw(path);
+    w.check();
+    EXPECT_FALSE(w.passed());
+    EXPECT_EQ(w.painter().ai_reading.least_covered(), mark);
+    EXPECT_EQ(w.ghost().highlighted(), mark);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 32);  // 16 capitals, 16 small letters
+}

@@ -19,6 +19,8 @@
 #include "exercises/writing_kit/ai_tester.h"
 #include "exercises/piseme_pismenka/controller_piseme_pismenka.h"
 #include "exercises/writing_kit/writing_strokes.h"
+#include "language/czech_alphabet.h"
+#include "ui/letter_sets.h"
 #include "tests/exercises/writing_kit/finger_path.h"
 #include "tests/support/game_world.h"
 
@@ -38,6 +40,26 @@ struct WritingWorld {
       if (c != letter) g.letters_excluded_nw += c;
     g.exercise_last_exer.clear();
     enter(settle);
+  }
+  // Opens it writing a model (writing_strokes.h): a capital A..Z as open does, any other
+  // with the marked letters ticked and every letter but the model's left out; a small
+  // letter is the second task's.
+  void open_model(int model, int hint = 0, bool settle = true) {
+    if (model < 26) return open(static_cast<char>('A' + model), hint, settle);
+    global_state& g = global();
+    g.param_hnt = hint;
+    g.param_vp_nv = 0;
+    g.param_hacky[5] = 1;
+    const std::string capital = model_capital(model);
+    g.letters_excluded_nw.clear();
+    for (char c = 'A'; c <= 'Z'; ++c)
+      if (std::string(1, c) != capital) g.letters_excluded_nw += c;
+    g.letters_excluded_nw_hacky.clear();
+    for (const alphabet_letter* l : marked_letters())
+      if (l->capital != capital) set_marked_letter_excluded(l->capital, true);
+    g.exercise_last_exer.clear();
+    const bool small = model >= capital_model_count;
+    game.open_exercise(5, {.stars = small ? std::vector<int>{1, 0, 0, 0, 0} : std::vector<int>(5, 0), .frames = settle ? 121 : 1});
   }
   // The exercise screen as the host builds it, from an empty star row.
   void enter(bool settle = true) { game.open_exercise(5, {.frames = settle ? 121 : 1}); }
@@ -84,6 +106,14 @@ struct WritingWorld {
   }
 };
 
-inline char letter_of(int index) { return static_cast<char>('A' + index); }
+// A model's name for messages and test names: "A", "C_hacek", "CH", "c_hacek_small".
+inline std::string letter_of(int model) {
+  const alphabet_letter* l = find_alphabet_letter(model_letter(model));
+  if (!l) return "none";
+  std::string name(l->clip_key);
+  if (model < capital_model_count)
+    for (std::size_t k = 0; k < name.size() && name[k] != '_'; ++k) name[k] = static_cast<char>(name[k] - 'a' + 'A');
+  return model < capital_model_count ? name : name + "_small";
+}
 
 }  // namespace writing_test

@@ -23,8 +23,9 @@ struct Demonstration {
 
 struct WritingShower : ::testing::Test, WritingWorld {
   // Opens the exercise with the hint on and watches the demonstration to its end.
-  Demonstration watch(char letter) {
-    open(letter, 1, false);
+  Demonstration watch(char letter) { return watch_model(letter - 'A'); }
+  Demonstration watch_model(int model) {
+    open_model(model, 1, false);
     Demonstration d;
     while (!eng().exists<ai_shower>() && d.frames < 200) game.world.step(1), ++d.frames;
     EXPECT_TRUE(eng().exists<ai_shower>());
@@ -85,7 +86,7 @@ TEST_F(WritingShower, EIsShownAsFourStrokesInItsOrder) {
 TEST_F(WritingShower, EveryLetterIsWrittenOnItsModelStrokeByStrokeAndFadesInAHundredFrames) {
   for (int letter = 0; letter < stroke_letter_count; ++letter) {
     SCOPED_TRACE(testing::Message() << letter_of(letter));
-    Demonstration d = watch(letter_of(letter));
+    Demonstration d = watch_model(letter);
     EXPECT_EQ(d.strokes.size(), letter_strokes(letter).size());
     EXPECT_TRUE(d.trail_on_model);
     EXPECT_LT(d.frames, 1200);  // the pen never circles round a point it cannot reach

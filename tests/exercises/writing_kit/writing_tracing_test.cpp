@@ -17,7 +17,7 @@ TEST_P(WritingTrace, AlongTheStrokesPassesAtEverySpeed) {
   for (const Hand& hand : hands) {
     SCOPED_TRACE(testing::Message() << letter_of(letter) << " at " << hand.speed << " a frame");
     WritingWorld w;
-    w.open(letter_of(letter));
+    w.open_model(letter);
     ASSERT_EQ(w.ghost().letter(), letter);
     w.trace(letter, hand);
     EXPECT_GE(w.check(), 40);
@@ -32,7 +32,7 @@ TEST_P(WritingTrace, TheSlowestCarefulTracingNeverRunsOutOfInk) {
   for (const Hand& hand : {Hand{1, 0, 2, {0, 0}}, Hand{1, 14, 4, {0, 0}}}) {
     SCOPED_TRACE(testing::Message() << letter_of(letter) << " with a sway of " << hand.sway);
     WritingWorld w;
-    w.open(letter_of(letter));
+    w.open_model(letter);
     w.trace(letter, hand);
     EXPECT_LT(w.ink(), ai_painter::max_ink);
     EXPECT_GE(w.check(), 40);
@@ -43,7 +43,7 @@ TEST_P(WritingTrace, BesideTheModelFails) {
   const int letter = GetParam();
   SCOPED_TRACE(testing::Message() << letter_of(letter));
   WritingWorld w;
-  w.open(letter_of(letter));
+  w.open_model(letter);
   // The whole letter written again a hand's width to the right and a little lower.
   w.trace(letter, Hand{8, 4, 4, {120, 40}});
   EXPECT_LT(w.check(), 40);
@@ -54,7 +54,7 @@ TEST_P(WritingTrace, AlongTheModelsEdgeFails) {
   const int letter = GetParam();
   SCOPED_TRACE(testing::Message() << letter_of(letter));
   WritingWorld w;
-  w.open(letter_of(letter));
+  w.open_model(letter);
   // Along the strokes, but with the finger on the model's edge all the way: half the
   // line is off the model, and what is off cancels what is on.
   w.trace(letter, Hand{6, 0, 0, {0, 0}, ai_ghost::pen_radius});
@@ -62,6 +62,6 @@ TEST_P(WritingTrace, AlongTheModelsEdgeFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLetter, WritingTrace, ::testing::Range(0, stroke_letter_count),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(1, letter_of(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) { return letter_of(info.param); });
 
 }  // namespace
