@@ -4,8 +4,7 @@
 #   browser_library_test.sh SOURCE_DIR
 cd "$1" || exit 1
 found=$(grep -rnE 'std::ranges::[a-z_]+ *\(' --include='*.cpp' --include='*.h' \
-        core engine game language ui exercises tournament stories achievements about profiles 2>/dev/null |
-        grep -v '^engine/sdl/')
+        core engine game language ui exercises tournament stories achievements about profiles 2>/dev/null)
 if [ -n "$found" ]; then
   echo "std::ranges algorithms the browser build cannot compile (use the <algorithm> ones):"
   echo "$found"
