@@ -54,7 +54,7 @@ std::string read_marked_letters(const StoredEntries& entries, const std::string&
       std::size_t to = std::min(s->find(' ', from), s->size());
       std::string letter = s->substr(from, to - from);
       const alphabet_letter* l = find_alphabet_letter(letter);
-      ok = l && l->capital == letter && is_marked_letter(letter) && std::ranges::find(seen, letter) == seen.end();
+      ok = l && l->capital == letter && is_marked_letter(letter) && std::find(seen.begin(), seen.end(), letter) == seen.end();
       seen.push_back(letter);
       from = to + 1;
     }

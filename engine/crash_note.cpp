@@ -19,7 +19,9 @@ char note_path[4096];
 char screen_name[64];
 std::atomic<std::int64_t> current_frame{0};
 std::atomic<bool> apology_shown{false};
+#ifndef __EMSCRIPTEN__
 alignas(16) char alternate_stack[64 * 1024];  // a stack overflow leaves no stack to run on
+#endif
 
 constexpr int fatal_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::string_view apology_marker = " (apology shown)";
@@ -101,10 +103,12 @@ void set_crash_note_folder(const std::string& data_dir) {
 void install_crash_note(const std::string& data_dir) {
   set_crash_note_folder(data_dir);
   apology_shown.store(false);
+#ifndef __EMSCRIPTEN__  // WebAssembly has no signal stacks: the page's error handlers write the note there
   stack_t stack{};
   stack.ss_sp = alternate_stack;
   stack.ss_size = sizeof alternate_stack;
   ::sigaltstack(&stack, nullptr);
+#endif
   struct sigaction action {};
   action.sa_handler = on_fatal_signal;
   action.sa_flags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;

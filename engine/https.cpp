@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/https_address.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -23,18 +24,6 @@ void init_curl_once() {
     CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (code != CURLE_OK) log_line(std::string("https: curl_global_init failed: ") + curl_easy_strerror(code));
   });
-}
-
-bool is_https(const std::string& url) {
-  static constexpr char prefix[] = "https://";
-  constexpr std::size_t length = sizeof(prefix) - 1;
-  if (url.size() <= length) return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    char c = url[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
 }
 
 std::size_t discard_answer(char*, std::size_t size, std::size_t count, void*) { return size * count; }
@@ -53,14 +42,6 @@ struct CurlDeleter {
 struct HeaderListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
-
-// The address without anything after the host, so the log does not carry a query string.
-std::string host_part(const std::string& url) {
-  std::size_t start = url.find("://");
-  start = start == std::string::npos ? 0 : start + 3;
-  std::size_t end = url.find_first_of("/?#", start);
-  return url.substr(0, end);
-}
 
 }  // namespace
 
@@ -81,8 +62,8 @@ HttpsClient::~HttpsClient() {
 }
 
 void HttpsClient::post(const std::string& url, const std::string& body) {
-  if (!is_https(url)) {
-    log_line("https: refusing to send to a non-https address: \"" + host_part(url) + "\"");
+  if (!is_https_address(url)) {
+    log_line("https: refusing to send to a non-https address: \"" + address_host(url) + "\"");
     return;
   }
   {
@@ -135,7 +116,7 @@ void HttpsClient::worker_main() {
 void HttpsClient::send(const std::string& url, const std::string& body) {
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) {
-    log_line("https: cannot start a request to " + host_part(url));
+    log_line("https: cannot start a request to " + address_host(url));
     return;
   }
   std::unique_ptr<curl_slist, HeaderListDeleter> headers(
@@ -172,14 +153,14 @@ void HttpsClient::send(const std::string& url, const std::string& body) {
 
   CURLcode code = curl_easy_perform(h);
   if (code != CURLE_OK) {
-    log_line("https: POST to " + host_part(url) + " failed: " +
+    log_line("https: POST to " + address_host(url) + " failed: " +
              (error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code))));
     return;
   }
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status >= 300) {
-    log_line("https: POST to " + host_part(url) + " answered with status " + std::to_string(status));
+    log_line("https: POST to " + address_host(url) + " answered with status " + std::to_string(status));
   }
 }
 

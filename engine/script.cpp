@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -25,12 +27,22 @@ bool read_int(std::istringstream& in, int lo, int hi, int& out) {
   return true;
 }
 
+// A plain decimal number, as std::from_chars reads one (no '+' in front, no hexadecimal,
+// nothing around it), through strtof: not every C++ library reads floats with from_chars.
+bool read_decimal(const std::string& token, float& out) {
+  if (token.empty() || token[0] == '+') return false;
+  for (char c : token)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
+  errno = 0;
+  char* end = nullptr;
+  out = std::strtof(token.c_str(), &end);
+  return errno != ERANGE && end == token.c_str() + token.size();
+}
+
 bool read_coordinate(std::istringstream& in, float& out) {
   std::string token;
   if (!(in >> token)) return false;
-  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
-  return ec == std::errc() && end == token.data() + token.size() && std::isfinite(out) &&
-         std::fabs(out) <= max_coordinate;
+  return read_decimal(token, out) && std::isfinite(out) && std::fabs(out) <= max_coordinate;
 }
 
 bool read_coordinates(std::istringstream& in, float* out, int n) {

@@ -53,7 +53,7 @@ void controller_procvicovani_nastaveni::on_timer(int timer) {
   const global_state& g = global();
   std::size_t n = setup_buttons.size();
   // The letter wheel with another option takes the room of three rows.
-  if (n > 1 && std::ranges::find(setup_buttons, setting_option::letter_wheel) != setup_buttons.end()) n += 2;
+  if (n > 1 && std::find(setup_buttons.begin(), setup_buttons.end(), setting_option::letter_wheel) != setup_buttons.end()) n += 2;
   float y = n == 2 ? 450 : n == 3 ? 370 : n == 4 ? 310 : 500;
   setup_buttons_start_y = y;
   float left = g.display_width / 2 - 600, middle = g.display_width / 2 - 500;

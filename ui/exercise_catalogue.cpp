@@ -29,7 +29,7 @@ std::vector<exercise_entry> listed_rows() {
 const std::vector<exercise_entry>& exercise_catalogue() {
   static const std::vector<exercise_entry> catalogue = [] {
     std::vector<exercise_entry> rows = listed_rows();
-    std::ranges::sort(rows, {}, &exercise_entry::id);
+    std::sort(rows.begin(), rows.end(), [](const exercise_entry& a, const exercise_entry& b) { return a.id < b.id; });
     return rows;
   }();
   return catalogue;
@@ -44,7 +44,7 @@ const exercise_entry* catalogue_entry(int id) {
 std::vector<const exercise_entry*> exercises_in_list_order() {
   std::vector<const exercise_entry*> order;
   for (const auto& e : exercise_catalogue()) order.push_back(&e);
-  std::ranges::sort(order, {}, &exercise_entry::place);
+  std::sort(order.begin(), order.end(), [](const exercise_entry* a, const exercise_entry* b) { return a->place < b->place; });
   return order;
 }
 

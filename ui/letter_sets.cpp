@@ -32,7 +32,7 @@ int* marked_letters_flag(int exercise_id) {
 }
 
 bool marked_letters_on(const exercise_entry* entry) {
-  if (!entry || std::ranges::find(entry->options, setting_option::marked_letters) == entry->options.end()) return false;
+  if (!entry || std::find(entry->options.begin(), entry->options.end(), setting_option::marked_letters) == entry->options.end()) return false;
   const int* flag = marked_letters_flag(entry->id);
   return flag && *flag == 1;
 }
@@ -54,7 +54,7 @@ std::vector<std::string> split_marked(const std::string& set) {
 
 bool marked_letter_excluded(std::string_view capital) {
   auto letters = split_marked(global().letters_excluded_nw_hacky);
-  return std::ranges::find(letters, capital) != letters.end();
+  return std::find(letters.begin(), letters.end(), capital) != letters.end();
 }
 
 void set_marked_letter_excluded(std::string_view capital, bool excluded) {

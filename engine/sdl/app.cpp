@@ -23,6 +23,9 @@
 #include "engine/sdl/sdl_voices.h"
 #include "engine/sdl/usage.h"
 #include "engine/sdl/window_state.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_loop.h"
+#endif
 
 namespace engine {
 namespace {
@@ -279,6 +282,28 @@ struct Loop {
     }
     return exit_code;
   }
+
+#ifdef __EMSCRIPTEN__
+  // The page's game: one frame_step per browser callback, and the game's quit
+  // work when the page is put away or closed, since a tab is never asked whether it may close.
+  void run_in_browser() {
+    auto leave = [this] {
+      try {
+        engine.run_quit_handlers();
+      } catch (...) {
+        if (!report_failure(std::current_exception(), "quit")) throw;
+      }
+    };
+    on_browser_back([this] { engine.push_input({InputKind::back, engine.pointer().x, engine.pointer().y}); });
+    on_page_leave(leave);
+    run_browser_loop([this, leave](double elapsed) {
+      tell_page_where(engine.frame(), engine.screen());
+      if (frame_step(elapsed)) return true;
+      if (exit_code != 1) leave();  // the page is closing (SDL's quit at its unload); a failure saves nothing
+      return false;
+    });
+  }
+#endif
 
   // Relative to the caller's folder, like every other path of the command line.
   bool save_shot(const ScriptOp& op) {
@@ -539,6 +564,9 @@ int run_app(int argc, char** argv, const GameStart& start) {
           start_log_file("", "");
         });
         Loop loop{engine, backend, options, {}, true, 0};
+#ifdef __EMSCRIPTEN__
+        if (script.ops.empty() && options.script.empty()) loop.run_in_browser();  // does not return
+#endif
         code = script.ops.empty() && options.script.empty() ? loop.run_realtime() : loop.run_script(script);
         on_unexpected_exit(nullptr);
         quit_how = code == 1 ? "after a failure" : loop.quit_how;

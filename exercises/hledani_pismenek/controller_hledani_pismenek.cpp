@@ -38,13 +38,13 @@ void controller_hledani_pismenek::mix_in_a_twin(Engine& e, std::vector<std::stri
   // c among č's, so the difference is what is looked at.
   std::vector<std::string> twins;
   for (const std::string& t : marked_twins(exercise_text))
-    if (std::ranges::find(pool, t) != pool.end() && !letter_words_of(t).empty()) twins.push_back(t);
+    if (std::find(pool.begin(), pool.end(), t) != pool.end() && !letter_words_of(t).empty()) twins.push_back(t);
   if (twins.empty() || words.size() < 3) return;
   const std::string& twin = twins[static_cast<std::size_t>(e.random().range(0, static_cast<int>(twins.size()) - 1))];
   std::vector<std::string> others = letter_words_of(twin);
   e.random().shuffle(others);
   for (const std::string& w : others)
-    if (std::ranges::find(words.begin(), words.begin() + 2, w) == words.begin() + 2) {
+    if (std::find(words.begin(), words.begin() + 2, w) == words.begin() + 2) {
       words[2] = w;
       return;
     }

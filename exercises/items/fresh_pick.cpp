@@ -30,7 +30,7 @@ std::string draw_task_letter(engine::Engine& e, const exercise_entry* entry) {
 std::string wrong_marked_letter(engine::Engine& e, const std::string& sought, const std::vector<std::string>& twins_from) {
   std::vector<std::string> twins, absent;
   for (const std::string& t : marked_twins(sought))
-    (std::ranges::find(twins_from, t) != twins_from.end() ? twins : absent).push_back(t);
+    (std::find(twins_from.begin(), twins_from.end(), t) != twins_from.end() ? twins : absent).push_back(t);
   if (!twins.empty() && e.random().range(0, 1) == 1)
     return twins[static_cast<std::size_t>(e.random().range(0, static_cast<int>(twins.size()) - 1))];
   // A twin the set lacks is never a wrong answer: the difference is practised only where
@@ -38,6 +38,6 @@ std::string wrong_marked_letter(engine::Engine& e, const std::string& sought, co
   const auto& all = czech_alphabet();
   std::string other;
   do other = all[static_cast<std::size_t>(e.random().range(0, static_cast<int>(all.size()) - 1))].capital;
-  while (other == sought || std::ranges::find(absent, other) != absent.end());
+  while (other == sought || std::find(absent.begin(), absent.end(), other) != absent.end());
   return other;
 }

@@ -17,7 +17,7 @@ std::pair<SpriteId, int> letter_picture(Engine& e, std::string_view letter) {
   if (!l) return {-1, 0};
   if (!is_marked_letter(l->capital)) return {e.assets().sprite("spr_letters"), l->capital[0] - 'A'};
   const auto& marked = marked_letters();
-  auto at = std::ranges::find(marked, l);
+  auto at = std::find(marked.begin(), marked.end(), l);
   return {e.assets().sprite("spr_letters_hacky"), static_cast<int>(at - marked.begin())};
 }
 

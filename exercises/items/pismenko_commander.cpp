@@ -43,7 +43,7 @@ void pismenko_commander::set_word(const std::string& word) {
 
 bool pismenko_commander::word_complete() const {
   return !exercise_text_fill_ar.empty() &&
-         std::ranges::none_of(exercise_text_fill_ar, [](const std::string& f) { return f.empty(); });
+         std::none_of(exercise_text_fill_ar.begin(), exercise_text_fill_ar.end(), [](const std::string& f) { return f.empty(); });
 }
 
 void pismenko_commander::drop_report(pismenko& letter) {

@@ -34,14 +34,14 @@ std::vector<std::string> controller_pexeco::deal_marked(Random& random) {
   const auto& all = czech_alphabet();
   std::vector<std::string> drawn;
   auto add = [&drawn](const std::string& letter) {
-    if (static_cast<int>(drawn.size()) < letters && std::ranges::find(drawn, letter) == drawn.end()) drawn.push_back(letter);
+    if (static_cast<int>(drawn.size()) < letters && std::find(drawn.begin(), drawn.end(), letter) == drawn.end()) drawn.push_back(letter);
   };
   while (static_cast<int>(drawn.size()) < letters) {
     std::string letter(all[static_cast<std::size_t>(random.range(0, static_cast<int>(all.size()) - 1))].capital);
-    if (std::ranges::find(drawn, letter) != drawn.end()) continue;
+    if (std::find(drawn.begin(), drawn.end(), letter) != drawn.end()) continue;
     add(letter);
     std::vector<std::string> twins = marked_twins(letter);
-    std::erase_if(twins, [&drawn](const std::string& t) { return std::ranges::find(drawn, t) != drawn.end(); });
+    std::erase_if(twins, [&drawn](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); });
     if (!twins.empty()) add(twins[static_cast<std::size_t>(random.range(0, static_cast<int>(twins.size()) - 1))]);
   }
   std::vector<std::string> cards;

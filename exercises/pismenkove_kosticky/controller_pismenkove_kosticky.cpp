@@ -49,7 +49,7 @@ std::vector<std::string> controller_pismenkove_kosticky::pick_marked_list(Random
   std::vector<std::string> list, picked;
   while (list.size() < 2 * pairs) {
     const std::string& capital = from[static_cast<std::size_t>(random.range(0, static_cast<int>(from.size()) - 1))];
-    if (std::ranges::find(picked, capital) != picked.end()) continue;
+    if (std::find(picked.begin(), picked.end(), capital) != picked.end()) continue;
     picked.push_back(capital);
     list.push_back(capital);
     list.emplace_back(find_alphabet_letter(capital)->small);

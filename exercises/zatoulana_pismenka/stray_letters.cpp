@@ -13,7 +13,7 @@ int stray_count(engine::Random& random) {
 
 std::string stray_letter(engine::Random& random, const std::vector<std::string>& lying, const std::string& excluded,
                          bool capitals) {
-  auto lies = [&](const std::string& s) { return std::ranges::find(lying, s) != lying.end(); };
+  auto lies = [&](const std::string& s) { return std::find(lying.begin(), lying.end(), s) != lying.end(); };
   std::string letter;
   bool found = false;
   for (int draw = 0; draw < stray_tested_draws && !found; ++draw) {

@@ -54,6 +54,7 @@ TEST(Script, CommandsExpandToFramesInOrder) {
 TEST(Script, AMalformedLineStopsTheRunAndNamesTheLine) {
   const char* bad[] = {"wait", "wait x", "wait 1.5", "wait -1", "wait 1000000001", "wait 1e3", "wait +5",
                        "wait 99999999999999999999", "tap 1", "tap 1 2 3", "tap nan 2", "tap 1 inf", "tap 1e9 2",
+                       "tap +1 2", "tap 0x1p3 2", "tap 1e99 2", "tap 1.5. 2", "tap - 2",
                        "drag 1 2 3 4", "drag 1 2 3 4 0", "drag 1 2 3 4 100001", "drag 1 2 3 4 2.5", "key home",
                        "shot", "shot a b", "expect-screen", "quit now", "jump 1 2"};
   for (const char* line : bad) {
