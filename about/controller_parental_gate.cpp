@@ -143,7 +143,7 @@ void controller_parental_gate::on_draw() {
   style.colour = rgb(0x001938);
   const float cx = cam.x + g.display_width / 2;
   style.font = big_;
-  gfx.text(cx, cam.y + 150, "Otevírat odkazy mohou pouze dospělí.", style);
+  gfx.text(cx, cam.y + 150, heading, style);
   style.font = middle_;
   gfx.text(cx, cam.y + 310, "Spočítejte příklad a napište výsledek", style);
   style.font = big_;

@@ -35,6 +35,7 @@ class controller_parental_gate : public engine::Instance, public back_taker {
   int pgw_number_final = 0;
   std::string pgw_typed;  // the digits typed so far
   engine::InstanceId back_button = 0;  // its own Back button
+  std::string heading = "Otevírat odkazy mohou pouze dospělí.";  // what only an adult may do here
 
   // Opens the gate on the current screen; `on_pass` runs once, after the right answer, when
   // the gate has gone. Nothing opens (nullptr) while a gate is up or shortly after a wrong

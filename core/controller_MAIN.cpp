@@ -9,6 +9,7 @@
 #include "core/save_file.h"
 #include "core/save_guard.h"
 #include "core/shared_ops.h"
+#include "core/sound_levels.h"
 #include "core/sound_switch.h"
 #include "engine/calendar.h"
 #include "engine/log.h"
@@ -76,6 +77,12 @@ void controller_MAIN::on_create() {
   g.fighter_progress.fill(-2);
   g.fighter_progress[0] = -1;
   g.mouse_archer = true;
+  g.profily = {profil_ditete{}};
+  g.profil_aktivni = 1;
+  g.profily_kos.clear();
+  g.zvuk_hlas = g.zvuk_efekty = g.zvuk_hudba = 1;
+  g.hlasitost_hlas = g.hlasitost_efekty = g.hlasitost_hudba = 100;
+  apply_sound_levels(engine());
   g.today = local_day_now();  // read once: from here on the day is passed in
   g.pismena.clear();
   g.practice = letter_practice{};

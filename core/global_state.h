@@ -22,6 +22,14 @@ struct achiev_row {
   std::string description;  // two lines; the second names where it is earned
 };
 
+// One child who plays on this device: a slot 1 to 4 (its save file follows from it),
+// the name a parent typed and the animal that stands for it.
+struct profil_ditete {
+  int slot = 1;
+  std::string jmeno;
+  int zvire = 0;
+};
+
 enum class setting_option;  // ui/setting_options.h
 
 // The word finder's fields (the list, the word exercises' letter set, the failsafe walk)
@@ -70,6 +78,22 @@ struct global_state : word_pool {
   engine::ParticleType p_syste_particle_1;
   engine::ParticleType p_syste_particle_2;
   std::vector<int> achiev_buffer;  // earned, toast not yet shown: appended by achiev_push only
+  // The children of this device, in slot order, and whose game it is now.
+  std::vector<profil_ditete> profily;  // one, the first, from the start of the run
+  int profil_aktivni = 1;
+  // Save files of deleted children, set aside, with the starts they still wait before
+  // they are removed.
+  std::vector<std::pair<std::string, int>> profily_kos;
+  int profil_upravovany = 0;  // the child the editor screen changes; 0: a new one
+  // The parent's sound, part by part (saved with the child): each part on or off with a
+  // volume of 0 to 100. The sound switch of the main menu stays over the effects and the
+  // music as it always was.
+  int zvuk_hlas = 1;
+  int zvuk_efekty = 1;
+  int zvuk_hudba = 1;
+  int hlasitost_hlas = 100;
+  int hlasitost_efekty = 100;
+  int hlasitost_hudba = 100;
   // The save file was there but this run could not read it: no save may replace it.
   bool save_file_kept_unread = false;
   // The parent has been told that progress is not being kept (once a run).

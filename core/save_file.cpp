@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/global_state.h"
+#include "core/profily.h"
+#include "core/sound_levels.h"
 #include "engine/log.h"
 #include "language/czech_alphabet.h"
 
@@ -64,7 +66,7 @@ std::string read_marked_letters(const StoredEntries& entries, const std::string&
   return *s;
 }
 
-void load_file(Engine& e, const ProtectedStorage& storage);
+void load_file(Engine& e, const ProtectedStorage& storage, const std::string& name);
 
 // Once a run, on screen: a parent can act on it (free the disk, mend the permissions),
 // while a line in the log alone goes unseen and the child's progress with it.
@@ -83,11 +85,32 @@ void keep_unread(Engine& e) {
 
 }  // namespace
 
+// Whatever a file holds, a start must never fail on it. A failure that is not the file's
+// (running out of memory part way) leaves it where it is: it may be good.
 void load(Engine& e) {
-  // Whatever a file holds, a start must never fail on it. A failure that is not the
-  // file's (running out of memory part way) leaves it where it is: it may be good.
   try {
-    load_file(e, ProtectedStorage(e.data_dir()));
+    load_profily(e);
+  } catch (...) {
+    // Which child plays is not known: no file of this run's is read or replaced.
+    try {
+      log_line("Profiles: the list could not be read in this run; playing with the start values");
+      global().profily = {profil_ditete{}};
+      global().profil_aktivni = 1;
+      apply_save_entries({});
+      keep_unread(e);
+    } catch (...) {
+      global().save_file_kept_unread = true;
+    }
+    return;
+  }
+  load_child(e);
+}
+
+void load_child(Engine& e) {
+  // A file another child's run could not read says nothing about this child's.
+  global().save_file_kept_unread = false;
+  try {
+    load_file(e, ProtectedStorage(e.data_dir()), current_save_name());
   } catch (...) {
     try {
       log_line("Save file: could not be loaded in this run; left where it is, playing with the start values");
@@ -96,6 +119,11 @@ void load(Engine& e) {
     } catch (...) {
       global().save_file_kept_unread = true;
     }
+  }
+  try {
+    apply_sound_levels(e);
+  } catch (...) {
+    // The levels stay as they were; the child's settings are read all the same.
   }
 }
 
@@ -115,6 +143,12 @@ void apply_save_entries(const StoredEntries& m) {
   g.app_is_review = read_number(m, "app_is_review", 0, 0, 1) == 1;
   g.param_hnt = read_number(m, "param_hnt", 1, 0, 1);
   g.param_prisna_kontrola = read_number(m, "param_prisna_kontrola", 0, 0, 1);
+  g.zvuk_hlas = read_number(m, "zvuk_hlas", 1, 0, 1);
+  g.zvuk_efekty = read_number(m, "zvuk_efekty", 1, 0, 1);
+  g.zvuk_hudba = read_number(m, "zvuk_hudba", 1, 0, 1);
+  g.hlasitost_hlas = read_number(m, "hlasitost_hlas", 100, 0, 100);
+  g.hlasitost_efekty = read_number(m, "hlasitost_efekty", 100, 0, 100);
+  g.hlasitost_hudba = read_number(m, "hlasitost_hudba", 100, 0, 100);
   // Files from before the marked letters load with them off.
   for (std::size_t id = 1; id < g.param_hacky.size(); ++id)
     g.param_hacky[id] = read_number(m, "param_hacky_" + std::to_string(id), 0, 0, 1);
@@ -130,8 +164,8 @@ void apply_save_entries(const StoredEntries& m) {
 
 namespace {
 
-void load_file(Engine& e, const ProtectedStorage& storage) {
-  StorageLoad file = storage.load(save_file_name);
+void load_file(Engine& e, const ProtectedStorage& storage, const std::string& name) {
+  StorageLoad file = storage.load(name);
   if (file.status == StorageLoad::Status::unreadable || file.status == StorageLoad::Status::failed) {
     keep_unread(e);  // the storage has said why; start values stay
     return;
@@ -166,6 +200,12 @@ StoredEntries save_entries() {
       {"param_hnt", double(g.param_hnt)},
       {"param_vp_nv", double(lent ? p.saved_vp_nv : g.param_vp_nv)},
       {"param_prisna_kontrola", double(g.param_prisna_kontrola)},
+      {"zvuk_hlas", double(g.zvuk_hlas)},
+      {"zvuk_efekty", double(g.zvuk_efekty)},
+      {"zvuk_hudba", double(g.zvuk_hudba)},
+      {"hlasitost_hlas", double(g.hlasitost_hlas)},
+      {"hlasitost_efekty", double(g.hlasitost_efekty)},
+      {"hlasitost_hudba", double(g.hlasitost_hudba)},
   };
   for (std::size_t i = 0; i < g.fighter_progress.size(); ++i)
     m.emplace_back("fighter_progress_" + std::to_string(i), double(g.fighter_progress[i]));
@@ -187,6 +227,8 @@ void save(Engine& e) {
     return;
   }
   ProtectedStorage storage(e.data_dir());
-  if (storage.save(save_file_name, save_entries())) log_line("SAVE");
+  if (storage.save(current_save_name(), save_entries())) log_line("SAVE");
   else say_not_saving(e, "hru nejde uložit.");
 }
+
+std::string current_save_name() { return profil_file_name(global().profil_aktivni); }

@@ -10,7 +10,7 @@ void save_at_quit(Engine& e) {
 
 void save_if_changed(Engine& e, const StoredEntries& unchanged) {
   StoredEntries now = save_entries();
-  StorageLoad file = ProtectedStorage(e.data_dir()).load(save_file_name);
+  StorageLoad file = ProtectedStorage(e.data_dir()).load(current_save_name());
   bool same = file.status == StorageLoad::Status::ok ? file.entries == now : now == unchanged;
   if (!same) save(e);
 }

@@ -37,6 +37,7 @@ float Audio::gain(SoundId clip) const {
 void Audio::play(SoundId clip, int priority, bool loop, float play_gain, float pitch) {
   const SoundInfo* info = assets_.sound_info(clip);
   if (!info) return;  // no clip: silent
+  if (level_of(clip) <= 0) return;  // its group is off
   prune();
   const int channels = voices_ ? voices_->channels() : virtual_channels;
   if (static_cast<int>(plays_.size()) >= channels) {
@@ -50,7 +51,7 @@ void Audio::play(SoundId clip, int priority, bool loop, float play_gain, float p
   p.clip = clip, p.priority = priority, p.loop = loop, p.play_gain = play_gain;
   if (pitch <= 0) pitch = 1;
   if (voices_) {
-    p.voice = voices_->start(assets_.path(info->file), loop, play_gain * gain(clip), pitch);
+    p.voice = voices_->start(assets_.path(info->file), loop, play_gain * gain(clip) * level_of(clip), pitch);
     if (p.voice < 0) return;
   } else {
     // A higher pitch plays faster, so the clip is over sooner.
@@ -107,8 +108,37 @@ void Audio::set_gain(SoundId clip, float target, int ms) {
 void Audio::apply_volume(SoundId clip) {
   if (!voices_) return;
   for (auto& p : plays_)
-    if (p.clip == clip && p.voice >= 0) voices_->set_volume(p.voice, p.play_gain * gain(clip));
+    if (p.clip == clip && p.voice >= 0) voices_->set_volume(p.voice, p.play_gain * gain(clip) * level_of(clip));
 }
+
+void Audio::set_clip_group(SoundId clip, int group) {
+  if (clip < 0 || group < 0 || group >= groups) return;
+  if (static_cast<std::size_t>(clip) >= clip_groups_.size()) clip_groups_.resize(static_cast<std::size_t>(clip) + 1, 0);
+  clip_groups_[static_cast<std::size_t>(clip)] = group;
+}
+
+int Audio::clip_group(SoundId clip) const {
+  if (clip < 0 || static_cast<std::size_t>(clip) >= clip_groups_.size()) return 0;
+  return clip_groups_[static_cast<std::size_t>(clip)];
+}
+
+void Audio::set_group_level(int group, float level) {
+  if (group < 0 || group >= groups) return;
+  group_levels_[group] = std::clamp(level, 0.0f, 1.0f);
+  for (auto& p : plays_) {
+    if (clip_group(p.clip) != group || !alive(p)) continue;
+    if (group_levels_[group] <= 0) {
+      if (trace_) log_line("sound: stop " + assets_.sound_info(p.clip)->name);
+      stop_play(p);
+    } else if (voices_ && p.voice >= 0) {
+      voices_->set_volume(p.voice, p.play_gain * gain(p.clip) * group_levels_[group]);
+    }
+  }
+  prune();
+}
+
+float Audio::group_level(int group) const { return group >= 0 && group < groups ? group_levels_[group] : 1; }
+
 
 bool Audio::at_rest() const {
   return std::all_of(gains_.begin(), gains_.end(), [](const ClipGain& g) { return g.value == g.target; });

@@ -68,6 +68,16 @@ class Audio {
   void set_gain(std::string_view name, float gain, int ms) { set_gain(find(name), gain, ms); }
   float gain(SoundId clip) const;
 
+  // Clips fall into groups (the game names them: voice, effects, music), each with a
+  // level from 0 to 1 that scales every play of its clips, at once for those already
+  // sounding. A group at level 0 is off: its plays are not started at all, and those
+  // sounding stop. Every clip starts in group 0, at level 1.
+  static constexpr int groups = 4;
+  void set_clip_group(SoundId clip, int group);
+  int clip_group(SoundId clip) const;
+  void set_group_level(int group, float level);
+  float group_level(int group) const;
+
   // No gain is on its way to a target: frames may pass unstepped. (A clip that ends is
   // seen by whoever asks is_playing next, on a timer, as on any frame.)
   bool at_rest() const;
@@ -102,11 +112,14 @@ class Audio {
   void stop_play(Play& p);
   ClipGain& clip_gain(SoundId clip);
   void apply_volume(SoundId clip);
+  float level_of(SoundId clip) const { return group_levels_[clip_group(clip)]; }
 
   const Assets& assets_;
   std::unique_ptr<Voices> voices_;
   std::vector<Play> plays_;
   std::vector<ClipGain> gains_;
+  std::vector<int> clip_groups_;
+  float group_levels_[groups] = {1, 1, 1, 1};
   std::vector<PlayRecord> started_;
   std::int64_t frame_ = 0;
   bool trace_ = false;

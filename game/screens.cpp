@@ -13,6 +13,9 @@
 #include "tournament/controller_procvicovani_seznam_fighter.h"
 #include "ui/controller_intro.h"
 #include "ui/controller_menu.h"
+#include "profiles/controller_nastaveni_zvuku.h"
+#include "profiles/controller_profil_upravit.h"
+#include "profiles/controller_profily.h"
 #include "ui/controller_procvicovani_nastaveni.h"
 #include "ui/controller_procvicovani_pismenkar.h"
 #include "ui/controller_procvicovani_seznam.h"
@@ -37,6 +40,9 @@ void register_screens(Engine& e) {
   e.define_screen("procvicovani_ctenar", [](Engine& en) { en.create<controller_procvicovani_ctenar>(0, 0, 0); });
   e.define_screen("procvicovani_seznam_fighter", [](Engine& en) { en.create<controller_procvicovani_seznam_fighter>(0, 0, 0); });
   e.define_screen("fighter_nastaveni", [](Engine& en) { en.create<controller_fighter_nastaveni>(0, 0, 0); });
+  e.define_screen("profily", [](Engine& en) { en.create<controller_profily>(0, 0, 0); });
+  e.define_screen("profil_upravit", [](Engine& en) { en.create<controller_profil_upravit>(0, 0, 0); });
+  e.define_screen("nastaveni_zvuku", [](Engine& en) { en.create<controller_nastaveni_zvuku>(0, 0, 0); });
   e.define_screen("fighter_fight", [](Engine& en) { en.create<controller_fighter_fight>(0, 0, 0); });
 }
 

@@ -45,6 +45,8 @@ std::string button_zpet::back_target(const std::string& screen) {
   if (screen == "procvicovani_seznam_fighter") return "submenu";
   if (screen == "fighter_nastaveni") return "procvicovani_seznam_fighter";
   if (screen == "plus") return "menu";
+  if (screen == "profily") return "menu";
+  if (screen == "profil_upravit" || screen == "nastaveni_zvuku") return "profily";
   if (screen == "mapa_pismen") return "plus";
   return {};
 }

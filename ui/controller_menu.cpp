@@ -5,6 +5,7 @@
 #include "ui/button_menu_plus.h"
 #include "ui/button_menu_postup.h"
 #include "ui/button_menu_uceni.h"
+#include "ui/button_profil.h"
 #include "ui/button_volume_controll.h"
 
 using namespace engine;
@@ -15,6 +16,7 @@ void controller_menu::on_create() {
   const global_state& g = global();
   e.create<button_volume_controll>(g.display_width - 130, 100, 0);
   e.create<button_menu_plus>(g.display_width - 350, 100, 0);
+  e.create<button_profil>(g.display_width - 570, 100, 0);
   e.create<button_menu_uceni>(g.display_width / 2 + g.pos_jump, g.display_height / 2 - 140, 0);
   e.create<button_menu_postup>(g.display_width / 2 + g.pos_jump, g.display_height / 2 + 260, 0);
   if (e.audio().is_playing("thanks")) e.audio().stop("thanks");

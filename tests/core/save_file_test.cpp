@@ -49,22 +49,26 @@ TEST(SaveFile, EveryKeyRoundTripsInItsOrderAndIsReadTenFramesAfterStart) {
     g.set_volume = 0, g.letters_excluded = "QWX", g.letters_excluded_nw = "AB", g.param_only_big_letters = 0;
     g.param_level = 3, g.param_dia = 0, g.param_vp = 0, g.letters_dia_block = true, g.param_ltr = 25;
     g.app_is_review = true, g.param_hnt = 0, g.param_vp_nv = 0, g.param_prisna_kontrola = 1;
+    g.zvuk_hlas = 0, g.zvuk_efekty = 1, g.zvuk_hudba = 0, g.hlasitost_hlas = 40, g.hlasitost_efekty = 0;
+    g.hlasitost_hudba = 70;
     for (int i = 0; i < 21; ++i) g.fighter_progress[std::size_t(i)] = i % 11 - 2;
     for (int i = 0; i < 15; ++i) g.achiev[std::size_t(i)].earned = i % 2;
     g.param_hacky[6] = 1, g.param_hacky[10] = 1, g.param_hacky_turnaj = 1, g.param_ltr_hacky = 41;
     g.letters_excluded_nw_hacky = "Ř CH";
     save(first.eng());
     auto keys = save_entries();
-    ASSERT_EQ(keys.size(), 13u + 21 + 15 + 14);
+    ASSERT_EQ(keys.size(), 19u + 21 + 15 + 14);
     EXPECT_EQ(keys[0].first, "set_volume");
     EXPECT_EQ(keys[10].first, "param_hnt");
     EXPECT_EQ(keys[11].first, "param_vp_nv");
     EXPECT_EQ(keys[12].first, "param_prisna_kontrola");
-    EXPECT_EQ(keys[13].first, "fighter_progress_0");
-    EXPECT_EQ(keys[34].first, "achiev_0");
-    EXPECT_EQ(keys[48].first, "achiev_14");
-    EXPECT_EQ(keys[49].first, "param_hacky_1");
-    EXPECT_EQ(keys[62].first, "letters_excluded_nw_hacky");
+    EXPECT_EQ(keys[13].first, "zvuk_hlas");
+    EXPECT_EQ(keys[18].first, "hlasitost_hudba");
+    EXPECT_EQ(keys[19].first, "fighter_progress_0");
+    EXPECT_EQ(keys[40].first, "achiev_0");
+    EXPECT_EQ(keys[54].first, "achiev_14");
+    EXPECT_EQ(keys[55].first, "param_hacky_1");
+    EXPECT_EQ(keys[68].first, "letters_excluded_nw_hacky");
 
     GameWorld second(Size{1920, 1080}, false);
     std::filesystem::copy(first.dir.path() / save_file_name, second.dir.path() / save_file_name);
@@ -86,6 +90,9 @@ TEST(SaveFile, EveryKeyRoundTripsInItsOrderAndIsReadTenFramesAfterStart) {
     EXPECT_EQ(r.param_hnt, 0);
     EXPECT_EQ(r.param_vp_nv, 0);  // the parent's letters stay chosen after a restart
     EXPECT_EQ(r.param_prisna_kontrola, 1);
+    EXPECT_EQ(std::vector<int>({r.zvuk_hlas, r.zvuk_efekty, r.zvuk_hudba, r.hlasitost_hlas, r.hlasitost_efekty,
+                                r.hlasitost_hudba}),
+              std::vector<int>({0, 1, 0, 40, 0, 70}));
     EXPECT_EQ(r.fighter_progress[0], -1);  // a stored -2 for the first tournament opens it
     for (int i = 1; i < 21; ++i) EXPECT_EQ(r.fighter_progress[std::size_t(i)], i % 11 - 2) << i;
     for (int i = 0; i < 15; ++i) EXPECT_EQ(r.achiev[std::size_t(i)].earned, i % 2) << i;

@@ -115,3 +115,50 @@ TEST_F(AudioTest, PlaysAreRecordedAndTracedWithTheirSettings) {
 }
 
 }  // namespace
+
+// A mixer that only remembers the volume each voice was given.
+struct VolumeVoices : Voices {
+  std::vector<float> volume;
+  std::vector<bool> on;
+  int channels() const override { return 8; }
+  int start(const std::string&, bool, float v, float) override {
+    volume.push_back(v), on.push_back(true);
+    return static_cast<int>(volume.size()) - 1;
+  }
+  void stop(int voice) override { on[std::size_t(voice)] = false; }
+  bool playing(int voice) const override { return on[std::size_t(voice)]; }
+  void set_volume(int voice, float v) override { volume[std::size_t(voice)] = v; }
+};
+
+TEST_F(AudioTest, AGroupsLevelScalesItsClipsAtOnceAndAGroupAtZeroStartsNothing) {
+  auto owned = std::make_unique<VolumeVoices>();
+  VolumeVoices& voices = *owned;
+  audio.set_voices(std::move(owned));
+  audio.set_clip_group(music, 2);
+  audio.set_group_level(2, 0.5f);
+  audio.play(music, 10, true);
+  audio.play(half_second, 10);  // group 0 keeps level 1
+  ASSERT_EQ(voices.volume.size(), 2u);
+  EXPECT_FLOAT_EQ(voices.volume[0], 0.5f);
+  EXPECT_FLOAT_EQ(voices.volume[1], 1.0f);
+
+  audio.set_group_level(2, 0.25f);  // heard at once by what is sounding
+  EXPECT_FLOAT_EQ(voices.volume[0], 0.25f);
+  EXPECT_FLOAT_EQ(voices.volume[1], 1.0f);
+
+  {
+    test_support::LogCapture log;
+    audio.set_trace(true);
+    audio.set_group_level(2, 0);  // off: the sounding music stops, a new play is not started
+    EXPECT_FALSE(audio.is_playing(music));
+    std::size_t before = audio.started().size();
+    audio.play(music, 10, true);
+    EXPECT_EQ(audio.started().size(), before);
+    EXPECT_EQ(voices.volume.size(), 2u);
+    EXPECT_EQ(log.count_containing({"sound: stop music"}), 1u);
+    EXPECT_EQ(log.count_containing({"sound: play music"}), 0u);
+  }
+  audio.set_group_level(2, 1);
+  audio.play(music, 10, true);
+  EXPECT_TRUE(audio.is_playing(music));
+}
