@@ -23,6 +23,7 @@
 #include "exercises/writing_kit/ai_ghost.h"
 #include "exercises/writing_kit/ai_shower.h"
 #include "tests/exercises/play_recorder.h"
+#include "tests/exercises/play_steps.h"
 #include "tests/exercises/writing_kit/finger_path.h"
 #include "ui/button_menu_plus.h"
 #include "ui/button_menu_procvicovani.h"
@@ -35,22 +36,14 @@ using namespace engine;
 namespace {
 
 using test_support::Recorder;
+using test_support::tap_first;
+using test_support::tap_on;
 
 struct Shape {
   Size display;
   const char* name;
 };
 
-void tap_on(Recorder& r, const Instance* target) {
-  ASSERT_NE(target, nullptr);
-  r.tap({target->x - r.eng().camera().x, target->y - r.eng().camera().y});
-}
-
-template <class T>
-void tap_first(Recorder& r, int then_wait = 110) {
-  tap_on(r, r.eng().first<T>());
-  r.wait(then_wait);
-}
 
 void bring_into_view(Recorder& r, float x) {
   const float w = global().display_width;
@@ -78,7 +71,7 @@ void open_tile(Recorder& r, int id) {
 
 // Balloons as a child pops them: with `miss_first` one wrong balloon, then right ones,
 // each clear of the others, until the continue button is free.
-void pop_balloons(Recorder& r, bool miss_first) {
+void pop_each_balloon(Recorder& r, bool miss_first) {
   bool missed = !miss_first;
   const float h = global().display_height;
   ASSERT_TRUE(r.wait_until(
@@ -130,7 +123,7 @@ void play_learning(Recorder& r, const std::string& dir) {
         r.wait(40);
         break;
       case 3:
-        pop_balloons(r, false);
+        pop_each_balloon(r, false);
         break;
       default:
         for (auto* tile : e.each<usp_interactiver_p>())
@@ -175,7 +168,7 @@ TEST_P(LetterMapPlay, TwoExercisesThenTheGateThenTheMapWithItsSummaryAndColours)
   open_tile(r, 6);
   for (int task = 0; task < 5; ++task) {
     ASSERT_TRUE(r.wait_until([&] { return e.exists<usp_interactiver_b>() && !fader_locked(e); })) << task;
-    pop_balloons(r, true);
+    pop_each_balloon(r, true);
     r.finish_task();
   }
   r.leave_result_panel(dir + "balloons_panel");

@@ -14,6 +14,7 @@
 #include "achievements/controller_procvicovani_seznam_zakovska.h"
 #include "exercises/items/usp_interactiver_b.h"
 #include "tests/exercises/play_recorder.h"
+#include "tests/exercises/play_steps.h"
 #include "ui/button_menu_plus.h"
 #include "ui/button_menu_postup.h"
 #include "ui/button_menu_procvicovani.h"
@@ -26,43 +27,15 @@ using namespace engine;
 namespace {
 
 using test_support::Recorder;
+using test_support::tap_first;
+using test_support::tap_on;
 
 struct Shape {
   Size display;
   const char* name;
 };
 
-// Taps an instance where it stands on the screen.
-void tap_on(Recorder& r, const Instance* target) {
-  ASSERT_NE(target, nullptr);
-  r.tap({target->x - r.eng().camera().x, target->y - r.eng().camera().y});
-}
 
-template <class T>
-void tap_first(Recorder& r, int then_wait = 110) {
-  tap_on(r, r.eng().first<T>());
-  r.wait(then_wait);
-}
-
-// Right balloons only, each once it has risen into the open with no other over it.
-void catch_balloons(Recorder& r) {
-  const float h = global().display_height;
-  ASSERT_TRUE(r.wait_until(
-      [&] {
-        if (r.next_free()) return true;
-        for (auto* b : r.eng().each<usp_interactiver_b>()) {
-          if (!b->bl_true || b->lock || b->y > h - 150 || b->y < h / 2) continue;
-          bool covered = false;
-          for (auto* other : r.eng().each<usp_interactiver_b>())
-            covered |= other != b && other->world_shape().contains(b->x, b->y);
-          if (covered) continue;
-          r.tap({b->x, b->y});
-          return false;
-        }
-        return false;
-      },
-      6000));
-}
 
 // Drags a sideways list until x (a point of the strip) stands in the middle third.
 void bring_into_view(Recorder& r, float x) {
@@ -110,7 +83,7 @@ TEST_P(AchievementsPlay, ABalloonRoundTheToastTheRecordBookAndTheGateBeforeALink
   r.expect_screen("procvicovani_playroom");
   for (int task = 0; task < 5; ++task) {
     ASSERT_TRUE(r.wait_until([&] { return e.exists<usp_interactiver_b>() && !fader_locked(e); })) << task;
-    catch_balloons(r);
+    test_support::pop_balloons(r, false);
     r.finish_task();
   }
   r.leave_result_panel(dir + "panel");

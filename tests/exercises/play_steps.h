@@ -36,6 +36,19 @@ namespace test_support {
 
 using namespace engine;
 
+// Taps an instance where it stands on the screen.
+inline void tap_on(Recorder& r, const Instance* target) {
+  ASSERT_NE(target, nullptr);
+  r.tap({target->x - r.eng().camera().x, target->y - r.eng().camera().y});
+}
+
+// Taps the first instance of a kind, then waits for what it opens.
+template <class T>
+void tap_first(Recorder& r, int then_wait = 110) {
+  tap_on(r, r.eng().first<T>());
+  r.wait(then_wait);
+}
+
 // Taps right balloons as they come up into the open, clear of any other balloon, until
 // the continue button is free. With `miss_first`, taps the first balloon, always wrong.
 inline void pop_balloons(Recorder& r, bool miss_first, const std::string& shot_name = "") {

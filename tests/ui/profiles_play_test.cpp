@@ -17,6 +17,7 @@
 #include "exercises/items/usp_interactiver_b.h"
 #include "language/letters.h"
 #include "tests/exercises/play_recorder.h"
+#include "tests/exercises/play_steps.h"
 #include "profiles/button_akce.h"
 #include "ui/button_menu_postup.h"
 #include "ui/button_menu_procvicovani.h"
@@ -33,16 +34,12 @@ using namespace engine;
 namespace {
 
 using test_support::Recorder;
+using test_support::tap_first;
 
-void tap_on(Recorder& r, const Instance* target, int then_wait = 110) {
+void tap_and_wait(Recorder& r, const Instance* target, int then_wait = 110) {
   ASSERT_NE(target, nullptr);
   r.tap({target->x - r.eng().camera().x, target->y - r.eng().camera().y});
   r.wait(then_wait);
-}
-
-template <class T>
-void tap_first(Recorder& r, int then_wait = 110) {
-  tap_on(r, r.eng().first<T>(), then_wait);
 }
 
 button_akce* button_named(Recorder& r, const std::string& caption) {
@@ -65,7 +62,7 @@ void answer(Recorder& r, bool right) {
     parental_gate_button* key = nullptr;
     for (auto* b : r.eng().each<parental_gate_button>())
       if (b->gw_button == digit - '0') key = b;
-    tap_on(r, key, 12);
+    tap_and_wait(r, key, 12);
   }
   r.wait(controller_parental_gate::judge_after + controller_parental_gate::verdict_shown_for + 10);
 }
@@ -75,29 +72,10 @@ void type(Recorder& r, const std::string& text) {
     klavesa* key = nullptr;
     for (auto* k : r.eng().each<klavesa>())
       if (k->znak == (c == " " ? c : s2v(c))) key = k;
-    tap_on(r, key, 8);
+    tap_and_wait(r, key, 8);
   }
 }
 
-// Right balloons only, each once it has risen into the open with no other over it.
-void catch_balloons(Recorder& r) {
-  const float h = global().display_height;
-  ASSERT_TRUE(r.wait_until(
-      [&] {
-        if (r.next_free()) return true;
-        for (auto* b : r.eng().each<usp_interactiver_b>()) {
-          if (!b->bl_true || b->lock || b->y > h - 150 || b->y < h / 2) continue;
-          bool covered = false;
-          for (auto* other : r.eng().each<usp_interactiver_b>())
-            covered |= other != b && other->world_shape().contains(b->x, b->y);
-          if (covered) continue;
-          r.tap({b->x, b->y});
-          return false;
-        }
-        return false;
-      },
-      6000));
-}
 
 // From the main menu into the balloon exercise; `tasks` of its five played, then (when
 // fewer than five) Back out of it; back on the main menu at the end.
@@ -109,7 +87,7 @@ void balloon_round(Recorder& r, int tasks, const std::string& shot) {
   r.open_tile(6);
   for (int task = 0; task < tasks; ++task) {
     ASSERT_TRUE(r.wait_until([&] { return e.exists<usp_interactiver_b>() && !fader_locked(e); })) << task;
-    catch_balloons(r);
+    test_support::pop_balloons(r, false);
     r.finish_task();
   }
   if (tasks == 5) {
@@ -144,7 +122,7 @@ void look_at_book(Recorder& r, const std::string& shot) {
 void switch_to(Recorder& r, int slot, const std::string& shot) {
   tap_first<button_profil>(r);
   r.expect_screen("profily");
-  tap_on(r, card_of(r, slot));
+  tap_and_wait(r, card_of(r, slot));
   r.expect_screen("menu");
   EXPECT_EQ(global().profil_aktivni, slot);
   r.shot(shot);
@@ -162,14 +140,14 @@ TEST(ProfilesPlay, ASecondChildIsAddedEachPlaysAndTheirRecordBooksStayApart) {
   r.shot("profiles/chooser_one");
 
   // A wrong answer opens nothing: the chooser stays.
-  tap_on(r, button_named(r, "Přidat dítě"), 20);
+  tap_and_wait(r, button_named(r, "Přidat dítě"), 20);
   ASSERT_TRUE(e.exists<controller_parental_gate>());
   r.shot("profiles/gate");
   answer(r, false);
   EXPECT_FALSE(e.exists<controller_parental_gate>());
   r.expect_screen("profily");
   r.wait(controller_parental_gate::locked_for);
-  tap_on(r, button_named(r, "Přidat dítě"), 20);
+  tap_and_wait(r, button_named(r, "Přidat dítě"), 20);
   answer(r, true);
   r.wait(80);
   r.expect_screen("profil_upravit");
@@ -178,10 +156,10 @@ TEST(ProfilesPlay, ASecondChildIsAddedEachPlaysAndTheirRecordBooksStayApart) {
   zvire_volba* zajic = nullptr;
   for (auto* a : e.each<zvire_volba>())
     if (a->zvire == 3) zajic = a;
-  tap_on(r, zajic, 10);
+  tap_and_wait(r, zajic, 10);
   EXPECT_EQ(e.first<controller_profil_upravit>()->jmeno, "Ema");
   r.shot("profiles/editor_named");
-  tap_on(r, button_named(r, "Uložit"));
+  tap_and_wait(r, button_named(r, "Uložit"));
   r.expect_screen("profily");
   ASSERT_EQ(global().profily.size(), 2u);
   EXPECT_EQ(global().profil_aktivni, 1);
