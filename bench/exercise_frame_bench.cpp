@@ -3,12 +3,15 @@
 // as a window draws it (only what changed, "tracked") and drawn whole (as with
 // VRINDLA_DAMAGE=0, or the frame after a screen change): a frame must fit in 16.7 ms
 // with room for the window's own copy, and the tracked frame of the heaviest screen in
-// 4 ms. "cache_MiB" is what the backend's caches hold on that screen.
+// 4 ms, with no frame of the boats or a page turn over 4 ms ("worst_ms", the slowest
+// frame measured). "cache_MiB" is what the backend's caches hold on that screen.
 //
 // A new heavy screen is one row of heavy_screens(); every exercise that can be played is
 // also measured as its task stands five seconds in.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -88,6 +91,16 @@ std::vector<HeavyScreen> heavy_screens() {
     global().exercise_select_id = 102;
     global().setup_mode = 1;
   };
+  // The same story's pages turned to and fro, one turn every 1.5 s as a reading child
+  // might: the letters fade out and the next page's fade in over the page.
+  HeavyScreen& turning = rows.emplace_back(row("reader_turning", 0, "procvicovani_ctenar"));
+  turning.select = reader.select;
+  turning.each_frame = [](Engine& e, long k) {
+    const global_state& g = global();
+    float x = g.display_width - (k % 180 < 90 ? 240.0f : 800.0f);  // next page, then the previous one
+    if (k % 90 == 0) e.push_input({InputKind::press, x, 100});
+    else if (k % 90 == 1) e.push_input({InputKind::release, x, 100});
+  };
   // The tournament's second round, its boats bobbing past the countdown.
   HeavyScreen& boats = rows.emplace_back(row("boats", 0, "fighter_fight", 600));
   boats.select = [] {
@@ -124,10 +137,12 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   screen.prepare(engine);
   for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
   long k = 0;
-  double damaged = 0;
+  double damaged = 0, worst = 0;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     screen.each_frame(engine, k);
     backend.render(engine.step());
+    worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     for (const PixelRect& r : backend.last_damage()) damaged += static_cast<double>(r.area());
     if (++k % 200 == 0 && screen.exercise == 5) {
       state.PauseTiming();
@@ -139,6 +154,8 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   }
   // The share of the canvas drawn again, on average.
   state.counters["drawn_pct"] = k > 0 ? damaged / static_cast<double>(k) / (1920.0 * 1080.0) * 100 : 0;
+  // The slowest frame: a page turn must not stutter however short the average.
+  state.counters["worst_ms"] = worst;
   state.counters["cache_MiB"] = static_cast<double>(backend.cached_bytes()) / (1024.0 * 1024.0);
   if (screen.exercise == 5) state.counters["dots"] = engine.count<ai_pen>();
   set_log_printing(true);

@@ -209,6 +209,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p.pixels);
   drop_layer_pictures();
+  drop_backdrop();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -254,6 +255,7 @@ void SdlBackend::set_canvas_size(int w, int h) {
   if (!renderer_) return;
   if (canvas_) SDL_DestroyTexture(canvas_);
   drop_layer_pictures();
+  drop_backdrop();
   canvas_valid_ = false;
   canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
@@ -830,6 +832,8 @@ void SdlBackend::draw(const DrawCmd& c) {
     case DrawKind::clip_begin:
     case DrawKind::clip_end:
       break;  // the caller keeps the clip
+    case DrawKind::backdrop:
+      break;  // a mark for render (prepare_backdrop)
   }
 }
 
@@ -870,6 +874,7 @@ void SdlBackend::evict_unused(long kept_since) {
   variant_pixels_ = 0;
   for (auto& [k, v] : variants_) variant_pixels_ += static_cast<long>(v.w) * v.h;
   sweep(layer_pictures_, since);
+  if (backdrop_.used < since) drop_backdrop();
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
     if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr;
@@ -892,7 +897,7 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : texts_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : shapes_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
-  pixels += static_cast<long>(layer_pictures_.size()) * canvas_w_ * canvas_h_;
+  pixels += static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_;
   return (pixels + variant_pixels_) * 4;
 }
 

@@ -61,6 +61,8 @@ class SdlBackend : public Platform, public Renderer {
   Vec2 window_to_canvas(int x, int y) const;
   // Frames rendered and skipped as unchanged (for benchmarks and the idle-CPU figure).
   long rendered = 0;
+  // Times a backdrop layer was drawn (Gfx::backdrop; for tests).
+  long backdrops_drawn = 0;
   // The next frame is drawn and shown whole (the window was exposed or resized).
   void redraw_all() { canvas_valid_ = false; }
   // Off: every frame is drawn whole (for comparing; VRINDLA_DAMAGE=0 at start-up).
@@ -149,6 +151,19 @@ class SdlBackend : public Platform, public Renderer {
   PixelRect dots_bounds(int layer, std::size_t from, std::size_t to) const;
   bool layer_growth(const struct DrawCmd& before, const struct DrawCmd& after, PixelRect& part) const;
   void drop_layer_pictures();
+  // The backdrop layer (Gfx::backdrop): the commands before the mark, drawn once over the
+  // black a frame starts from. It holds what the canvas shows after them, so a damaged
+  // rectangle copies its part instead of drawing them again: the same pixels, copied.
+  struct Backdrop {
+    SDL_Texture* texture = nullptr;
+    DrawList list;                    // the commands it was drawn from
+    std::vector<std::uint8_t> paths;  // and how each was drawn (FrameBounds::path)
+    long used = 0;
+  };
+  // The first command to draw over the layer, with the layer brought up to date; 0 when
+  // this frame has no backdrop to copy (bounds_ already measured).
+  std::size_t prepare_backdrop(const DrawList& list);
+  void drop_backdrop();
   // Each command's bounds on the canvas, and whether a cut would change its pixels.
   void measure(const DrawList& list, FrameBounds& out);
   PixelRect bounds_of(const struct DrawCmd& c, bool& whole);
@@ -215,6 +230,7 @@ class SdlBackend : public Platform, public Renderer {
   std::vector<TextLine> text_lines_;
   const DotLayers* layers_ = nullptr;
   std::map<int, LayerPicture> layer_pictures_;
+  Backdrop backdrop_;
   // What the kept canvas shows: the last list and its bounds.
   bool damage_tracking_ = true;
   bool canvas_valid_ = false;

@@ -83,6 +83,7 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
     case DrawKind::clip_begin:
       return PixelRect{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
     case DrawKind::clip_end:
+    case DrawKind::backdrop:
       return {};
     case DrawKind::dots: {
       PixelRect r = dots_bounds(c.sprite, 0, static_cast<std::size_t>(std::max(0, c.frame)));
@@ -183,16 +184,21 @@ void SdlBackend::render(const DrawList& list) {
   } else {
     damage_ = {canvas};
   }
+  const std::size_t first = prepare_backdrop(list);
   SDL_SetRenderTarget(renderer_, canvas_);
   for (const PixelRect& d : damage_) {
     SDL_Rect area = sdl_rect(d);
     SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &area);
+    if (first > 0) {
+      SDL_RenderCopy(renderer_, backdrop_.texture, &area, &area);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &area);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     PixelRect clip = d;
-    for (std::size_t k = 0; k < list.size(); ++k) {
+    for (std::size_t k = first; k < list.size(); ++k) {
       const DrawCmd& c = list[k];
       if (c.kind == DrawKind::clip_begin) {
         clip = intersect(d, bounds_.rects[k]);
