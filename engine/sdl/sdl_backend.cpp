@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "engine/draw_list.h"
@@ -346,12 +347,27 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
     // Made again after it went unused (see evict_unused), from the picture's file.
     SDL_Surface* pixels = source_pixels(sprite);
     if (!pixels) return nullptr;
-    slot.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    slot.texture = texture_of(pixels, slot);
     if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
     if (software_ && pixels->w * pixels->h >= min_pieces_area) slot.pieces = cut_in_pieces(pixels);
   }
   if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
   return &slot;
+}
+
+SDL_Texture* SdlBackend::texture_of(SDL_Surface* s, Cached& c) {
+  c.pixels = nullptr, c.pitch = 0;
+  if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+  void* px = nullptr;
+  int pitch = 0;
+  if (!t || SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return t;
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(static_cast<Uint8*>(px) + static_cast<long>(y) * pitch, static_cast<const Uint8*>(s->pixels) + static_cast<long>(y) * s->pitch,
+                static_cast<std::size_t>(s->w) * 4);
+  SDL_UnlockTexture(t);
+  c.pixels = static_cast<const std::uint32_t*>(px), c.pitch = pitch / 4;
+  return t;
 }
 
 SDL_Surface* SdlBackend::source_pixels(int sprite) {
@@ -466,7 +482,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
       }
       if (flip_y)
         for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
-      c.texture = SDL_CreateTextureFromSurface(renderer_, out);
+      c.texture = texture_of(out, c);
       if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
       c.w = w, c.h = h;
       if (w * h >= min_pieces_area) c.pieces = cut_in_pieces(out);
@@ -877,7 +893,7 @@ void SdlBackend::evict_unused(long kept_since) {
   if (backdrop_.used < since) drop_backdrop();
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
-    if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr;
+    if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr, c.pixels = nullptr;
   long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
   for (auto it = sprite_pixels_.begin(); it != sprite_pixels_.end();) {
     if (it->second.used < pixels_since) {

@@ -94,7 +94,13 @@ class SdlBackend : public Platform, public Renderer {
     // Pictures drawn as they are (variants, unscaled ones): copied where opaque, blended
     // where not, left out where clear (the overlay's clear middle, a tile's corners).
     Pieces pieces;
+    // The texture's own pixels, readable on the software renderer (texture_of).
+    const std::uint32_t* pixels = nullptr;
+    int pitch = 0;  // in pixels
   };
+  // A texture of an ARGB8888 picture. On the software renderer a streaming one: its
+  // pixels stay in place while it lives, so a composed backdrop blends from them itself.
+  SDL_Texture* texture_of(SDL_Surface* s, Cached& c);
   // The picture one to one with its top left at x, y, unmodulated.
   void copy_whole(const Cached& t, int x, int y);
   // Its largest opaque piece, placed with its top left at x, y (empty: none).
@@ -156,6 +162,7 @@ class SdlBackend : public Platform, public Renderer {
   // rectangle copies its part instead of drawing them again: the same pixels, copied.
   struct Backdrop {
     SDL_Texture* texture = nullptr;
+    bool composed = false;            // a streaming texture the backend blends into itself
     DrawList list;                    // the commands it was drawn from
     std::vector<std::uint8_t> paths;  // and how each was drawn (FrameBounds::path)
     long used = 0;
@@ -163,6 +170,19 @@ class SdlBackend : public Platform, public Renderer {
   // The first command to draw over the layer, with the layer brought up to date; 0 when
   // this frame has no backdrop to copy (bounds_ already measured).
   std::size_t prepare_backdrop(const DrawList& list);
+  // A backdrop of opaque boxes and pictures drawn as they are (the tournament's water) is
+  // composed by the backend itself, with the renderer's own arithmetic (soft_blend.h):
+  // the pieces of its first `count` commands, false when one is drawn another way.
+  struct ComposedPiece {
+    const std::uint32_t* pixels = nullptr;  // nullptr: a box of `colour`
+    int pitch = 0;
+    std::uint32_t colour = 0;
+    PixelRect at;       // on the canvas
+    int src_x = 0, src_y = 0;
+  };
+  bool composed_pieces(const DrawList& list, std::size_t count);
+  void compose_backdrop(const std::vector<PixelRect>& areas);
+  std::vector<ComposedPiece> composed_;
   void drop_backdrop();
   // Each command's bounds on the canvas, and whether a cut would change its pixels.
   void measure(const DrawList& list, FrameBounds& out);
