@@ -105,6 +105,42 @@ TEST_F(Backdrop, FramesOverTheLayerShowWhatDrawingItsPartsAgainWould) {
   EXPECT_EQ(whole.backdrops_drawn, 0);
 }
 
+// Water as the boats swing it: a plain background and pictures drawn as they are (one as
+// it is at a place between whole units, mirrored ones, a smaller one), which the backend
+// composes itself, moving every frame under a balloon.
+DrawList water(const Assets& assets, SpriteId picture, float swing, bool mark) {
+  Gfx gfx(assets);
+  gfx.begin_frame();
+  gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+  gfx.sprite(picture, 0, 960 - swing / 3, 680, SpriteStyle{.scale_x = -1});
+  gfx.sprite(picture, 0, 960 + swing / 2, 780);
+  gfx.sprite(picture, 0, 960 - swing, 880, SpriteStyle{.scale_x = -1});
+  gfx.sprite(picture, 0, 400 + swing, 600, SpriteStyle{.scale_x = 0.8f, .scale_y = 0.8f});
+  if (mark) gfx.backdrop();
+  gfx.sprite(picture, 0, 1200, 700 - swing, SpriteStyle{.alpha = 0.6f});
+  return gfx.take();
+}
+
+TEST_F(Backdrop, ComposedWaterShowsWhatTheRendererWouldDraw) {
+  SpriteId picture = assets.sprite("spr_water");
+  if (!assets.sprite_info(picture)) picture = balloon;
+  SdlBackend layered(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  SdlBackend whole(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  whole.set_damage_tracking(false);
+  test_support::TempDir dir;
+  float swing = 0;
+  for (int k = 0; k < 12; ++k) {
+    swing += 0.1f + 4.37f * static_cast<float>(k % 5);  // between whole units, to and fro
+    if (k == 8) swing = 0;
+    layered.render(water(assets, picture, swing, true));
+    whole.render(water(assets, picture, swing, false));
+    std::string a = pixels(layered, dir), b = pixels(whole, dir);
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == b) << "frame " << k << ", swing " << swing;
+  }
+  EXPECT_GE(layered.backdrops_drawn, 12) << "the water moves every frame";
+}
+
 TEST_F(Backdrop, TheLayerIsDrawnOnceAndGoesWithItsScreen) {
   SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
   for (int k = 0; k < 40; ++k) backend.render(page(700 - static_cast<float>(k) * 5, 0.02f * static_cast<float>(k), true));
