@@ -258,7 +258,13 @@ void SdlBackend::set_canvas_size(int w, int h) {
   drop_layer_pictures();
   drop_backdrop();
   canvas_valid_ = false;
-  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  // A software window shows the canvas scaled into its own pixels. In their format the
+  // renderer scales straight into them; in another it makes, fills and frees a picture
+  // of the output's size for every piece shown. The colours are the same in both (the
+  // canvas's alpha is never shown); a headless canvas keeps it, for its screenshots.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (window_ && software_ && SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
+  canvas_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
 }
 

@@ -126,11 +126,13 @@ void SdlBackend::compose_backdrop(const std::vector<PixelRect>& areas) {
   for (const PixelRect& wanted : areas) {
     const PixelRect area = intersect(wanted, canvas);
     if (area.empty()) continue;
-    for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(layer + y * pitch + area.x, area.w, 0xFF000000u);
-    for (const ComposedPiece& piece : composed_) {
-      const PixelRect r = intersect(piece.at, area);
-      if (r.empty()) continue;
-      for (int y = r.y; y < r.y + r.h; ++y) {
+    // Row by row, every piece of a row while it is in the cache: the layer is written
+    // once, however many pieces lie on it.
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      std::fill_n(layer + y * pitch + area.x, area.w, 0xFF000000u);
+      for (const ComposedPiece& piece : composed_) {
+        const PixelRect r = intersect(piece.at, PixelRect{area.x, y, area.w, 1});
+        if (r.empty()) continue;
         std::uint32_t* row = layer + y * pitch + r.x;
         if (!piece.pixels) {
           std::fill_n(row, r.w, piece.colour);

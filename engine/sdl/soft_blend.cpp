@@ -51,8 +51,10 @@ void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count) {
                                 _mm_srli_epi16(_mm_mullo_epi16(d16, dst_mul), 8));
     }
     __m128i out = _mm_packus_epi16(halves[0], halves[1]);
-    out = _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, out));
-    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    if ((clear_mask | full_mask) != 0) {  // within a picture's body, mostly neither
+      out = _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, out));
+      out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), out);
   }
 #endif
