@@ -132,7 +132,7 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
   long k = 0;
   double damaged = 0, slowest = 0;
-  const long variants_before = backend.variants_made;
+  const long variants_before = backend.variants_made, scrolled_before = backend.scrolled_frames;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     screen.each_frame(engine, k);
@@ -150,10 +150,12 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   // The share of the canvas drawn again, on average.
   state.counters["drawn_pct"] = k > 0 ? damaged / static_cast<double>(k) / (1920.0 * 1080.0) * 100 : 0;
   state.counters["cache_MiB"] = static_cast<double>(backend.cached_bytes()) / (1024.0 * 1024.0);
-  // The slowest frame, and the pictures copied anew while measured (a list that only
-  // moves copies none).
+  // The slowest frame, the pictures copied anew while measured (a list that only moves
+  // copies none) and the share of frames drawn by moving a scrolled list's pixels.
   state.counters["max_ms"] = slowest;
   state.counters["variants_made"] = static_cast<double>(backend.variants_made - variants_before);
+  const double scrolled = static_cast<double>(backend.scrolled_frames - scrolled_before);
+  state.counters["scrolled_pct"] = k > 0 ? scrolled / static_cast<double>(k) * 100 : 0;
   if (screen.exercise == 5) state.counters["dots"] = engine.count<ai_pen>();
   set_log_printing(true);
 }

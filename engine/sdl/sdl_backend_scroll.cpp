@@ -165,7 +165,10 @@ bool SdlBackend::render_layered(const DrawList& list) {
     long redraw = area_of(frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas));
     if (m == 0 || redraw * 100 <= canvas.area() * layer_from_percent) return false;
     if (!under_) {
-      under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvas_w_, canvas_h_);
+      // In the canvas's format, so taking it into the canvas is a plain copy.
+      Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+      SDL_QueryTexture(canvas_, &format, nullptr, nullptr, nullptr);
+      under_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, canvas_w_, canvas_h_);
       if (!under_) return false;
       SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
     }
