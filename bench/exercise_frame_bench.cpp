@@ -131,13 +131,15 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   screen.prepare(engine);
   for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
   long k = 0;
-  double damaged = 0, slowest = 0;
+  double damaged = 0, slowest = 0, over_4ms = 0;
   const long variants_before = backend.variants_made, scrolled_before = backend.scrolled_frames;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     screen.each_frame(engine, k);
     backend.render(engine.step());
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    slowest = std::max(slowest, ms);
+    if (ms > 4) ++over_4ms;
     for (const PixelRect& r : backend.last_damage()) damaged += static_cast<double>(r.area());
     if (++k % 200 == 0 && screen.exercise == 5) {
       state.PauseTiming();
@@ -150,9 +152,10 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   // The share of the canvas drawn again, on average.
   state.counters["drawn_pct"] = k > 0 ? damaged / static_cast<double>(k) / (1920.0 * 1080.0) * 100 : 0;
   state.counters["cache_MiB"] = static_cast<double>(backend.cached_bytes()) / (1024.0 * 1024.0);
-  // The slowest frame, the pictures copied anew while measured (a list that only moves
+  // The slowest frame and how many took over 4 ms, the pictures copied anew while measured (a list that only moves
   // copies none) and the share of frames drawn by moving a scrolled list's pixels.
   state.counters["max_ms"] = slowest;
+  state.counters["over_4ms"] = over_4ms;
   state.counters["variants_made"] = static_cast<double>(backend.variants_made - variants_before);
   const double scrolled = static_cast<double>(backend.scrolled_frames - scrolled_before);
   state.counters["scrolled_pct"] = k > 0 ? scrolled / static_cast<double>(k) * 100 : 0;
