@@ -3,7 +3,7 @@
 // as a window draws it (only what changed, "tracked") and drawn whole (as with
 // VRINDLA_DAMAGE=0, or the frame after a screen change): a frame must fit in 16.7 ms
 // with room for the window's own copy, and the tracked frame of the heaviest screen in
-// 4 ms, with no frame of the boats or a page turn over 4 ms ("worst_ms", the slowest
+// 4 ms, with no frame of the boats or a page turn over 4 ms ("max_ms", the slowest
 // frame measured). "cache_MiB" is what the backend's caches hold on that screen.
 //
 // A new heavy screen is one row of heavy_screens(); every exercise that can be played is
@@ -85,6 +85,10 @@ std::vector<HeavyScreen> heavy_screens() {
     else if (phase == 119) e.push_input({InputKind::release, x, 600});
     else e.push_input({InputKind::move, x, 600});
   };
+  // The list and the record book left alone: their drift moves them a unit every third
+  // frame.
+  rows.push_back(row("list_drifting", 0, "procvicovani_seznam"));
+  rows.push_back(row("book_drifting", 0, "procvicovani_seznam_zakovska"));
   // A story's first page, as its library tile and settings screen open it.
   HeavyScreen& reader = rows.emplace_back(row("reader_page", 0, "procvicovani_ctenar"));
   reader.select = [] {
@@ -122,6 +126,7 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   backend.set_damage_tracking(tracked);
   Engine engine(assets, backend, backend, 1);
   global() = global_state{};
+  engine.set_background(rgb(0xF8EDE3));  // as the game has it: the lists scroll over it
   register_screens(engine);
   engine.create<controller_MAIN>(0, 0, 0);
   engine.start("intro");
@@ -137,12 +142,15 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   screen.prepare(engine);
   for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
   long k = 0;
-  double damaged = 0, worst = 0;
+  double damaged = 0, slowest = 0, over_4ms = 0;
+  const long variants_before = backend.variants_made, scrolled_before = backend.scrolled_frames;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     screen.each_frame(engine, k);
     backend.render(engine.step());
-    worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    slowest = std::max(slowest, ms);
+    if (ms > 4) ++over_4ms;
     for (const PixelRect& r : backend.last_damage()) damaged += static_cast<double>(r.area());
     if (++k % 200 == 0 && screen.exercise == 5) {
       state.PauseTiming();
@@ -154,9 +162,14 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   }
   // The share of the canvas drawn again, on average.
   state.counters["drawn_pct"] = k > 0 ? damaged / static_cast<double>(k) / (1920.0 * 1080.0) * 100 : 0;
-  // The slowest frame: a page turn must not stutter however short the average.
-  state.counters["worst_ms"] = worst;
   state.counters["cache_MiB"] = static_cast<double>(backend.cached_bytes()) / (1024.0 * 1024.0);
+  // The slowest frame and how many took over 4 ms, the pictures copied anew while measured (a list that only moves
+  // copies none) and the share of frames drawn by moving a scrolled list's pixels.
+  state.counters["max_ms"] = slowest;
+  state.counters["over_4ms"] = over_4ms;
+  state.counters["variants_made"] = static_cast<double>(backend.variants_made - variants_before);
+  const double scrolled = static_cast<double>(backend.scrolled_frames - scrolled_before);
+  state.counters["scrolled_pct"] = k > 0 ? scrolled / static_cast<double>(k) * 100 : 0;
   if (screen.exercise == 5) state.counters["dots"] = engine.count<ai_pen>();
   set_log_printing(true);
 }

@@ -23,9 +23,11 @@ constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 can
 constexpr int builtin_pixels = 64;
 constexpr long evict_after_frames = 300;
 constexpr long evict_pixels_after_frames = 120;
-// Pixels of the software renderer's ready-made variants (4 bytes each): the full-view
-// overlay and a screen's pictures fit, a scaling animation's sizes do not pile up.
-constexpr long variant_pixel_budget = 4L * 1024 * 1024;
+// Bytes of the software renderer's ready-made variants. Every picture of the heaviest
+// screen fits, with the copies a pressed picture adds (the exercise list: eleven tiles,
+// each in its own colour, and the pressed one faded: 23 MiB), so scrolling a list back
+// never makes a copy again; a scaling animation's sizes do not pile up.
+constexpr long variant_byte_budget = 24L * 1024 * 1024;
 // Pictures from this size on are drawn in pieces (cut_in_pieces).
 constexpr int min_pieces_area = 96 * 96;
 
@@ -211,6 +213,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p.pixels);
   drop_layer_pictures();
   drop_backdrop();
+  drop_under();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -257,6 +260,7 @@ void SdlBackend::set_canvas_size(int w, int h) {
   if (canvas_) SDL_DestroyTexture(canvas_);
   drop_layer_pictures();
   drop_backdrop();
+  drop_under();
   canvas_valid_ = false;
   // A software window shows the canvas scaled into its own pixels. In their format the
   // renderer scales straight into them; in another it makes, fills and frees a picture
@@ -461,6 +465,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
     return found->second.texture ? &found->second : nullptr;
   }
   if (!make) return nullptr;
+  ++variants_made;
   Cached c;
   c.used = frame_;
   const SpriteInfo* info = assets_.sprite_info(sprite);
@@ -496,15 +501,15 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
     }
   }
   // A picture whose size changes every frame (a growing title) makes a variant a frame:
-  // the least recently drawn go once the variants hold more pixels than the budget. One
-  // drawn in this frame or the last never goes: a screen that needs more than the
-  // budget keeps what it shows, rather than making it again every frame as it moves.
-  variant_pixels_ += static_cast<long>(c.w) * c.h;
-  while (variant_pixels_ > variant_pixel_budget && !variants_.empty()) {
+  // the least recently in a list go once the variants hold more than the budget. One in
+  // this frame's list or the last never goes: a screen that needs more than the budget
+  // keeps what it shows, rather than making it again every frame as it moves.
+  variant_bytes_ += static_cast<long>(c.w) * c.h * 4;
+  while (variant_bytes_ > variant_byte_budget && !variants_.empty()) {
     auto oldest = std::min_element(variants_.begin(), variants_.end(),
                                    [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
     if (oldest->second.used >= frame_ - 1) break;
-    variant_pixels_ -= static_cast<long>(oldest->second.w) * oldest->second.h;
+    variant_bytes_ -= static_cast<long>(oldest->second.w) * oldest->second.h * 4;
     SDL_DestroyTexture(oldest->second.texture);
     variants_.erase(oldest);
   }
@@ -893,10 +898,11 @@ void SdlBackend::evict_unused(long kept_since) {
   sweep(shapes_, since);
   sweep(variants_, since);
   sweep(solids_, since);
-  variant_pixels_ = 0;
-  for (auto& [k, v] : variants_) variant_pixels_ += static_cast<long>(v.w) * v.h;
+  variant_bytes_ = 0;
+  for (auto& [k, v] : variants_) variant_bytes_ += static_cast<long>(v.w) * v.h * 4;
   sweep(layer_pictures_, since);
   if (backdrop_.used < since) drop_backdrop();
+  if (!under_valid_ && under_used_ < since) drop_under();
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
     if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr, c.pixels = nullptr;
@@ -920,7 +926,7 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : shapes_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
   pixels += static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_;
-  return (pixels + variant_pixels_) * 4;
+  return pixels * 4 + variant_bytes_;
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {
