@@ -3,7 +3,8 @@
 // as a window draws it (only what changed, "tracked") and drawn whole (as with
 // VRINDLA_DAMAGE=0, or the frame after a screen change): a frame must fit in 16.7 ms
 // with room for the window's own copy, and the tracked frame of the heaviest screen in
-// 4 ms. "cache_MiB" is what the backend's caches hold on that screen.
+// 4 ms, with no frame of the boats or a page turn over 4 ms ("max_ms", the slowest
+// frame measured). "cache_MiB" is what the backend's caches hold on that screen.
 //
 // A new heavy screen is one row of heavy_screens(); every exercise that can be played is
 // also measured as its task stands five seconds in.
@@ -93,6 +94,16 @@ std::vector<HeavyScreen> heavy_screens() {
   reader.select = [] {
     global().exercise_select_id = 102;
     global().setup_mode = 1;
+  };
+  // The same story's pages turned to and fro, one turn every 1.5 s as a reading child
+  // might: the letters fade out and the next page's fade in over the page.
+  HeavyScreen& turning = rows.emplace_back(row("reader_turning", 0, "procvicovani_ctenar"));
+  turning.select = reader.select;
+  turning.each_frame = [](Engine& e, long k) {
+    const global_state& g = global();
+    float x = g.display_width - (k % 180 < 90 ? 240.0f : 800.0f);  // next page, then the previous one
+    if (k % 90 == 0) e.push_input({InputKind::press, x, 100});
+    else if (k % 90 == 1) e.push_input({InputKind::release, x, 100});
   };
   // The tournament's second round, its boats bobbing past the countdown.
   HeavyScreen& boats = rows.emplace_back(row("boats", 0, "fighter_fight", 600));

@@ -21,6 +21,7 @@ enum class DrawKind : std::uint8_t {
   clip_begin,    // later commands are clipped to x, y, w, h
   clip_end,
   dots,          // the dot layer `sprite` with its first `frame` dots of generation `segments`, faded by alpha
+  backdrop,      // everything before it in the list is the screen's still backdrop (Gfx::backdrop)
 };
 
 // Pictures the engine draws itself, used by particles and sequences; any backend knows them.

@@ -116,4 +116,10 @@ void Gfx::clip(float x, float y, float w, float h) {
 
 void Gfx::unclip() { push(DrawKind::clip_end); }
 
+void Gfx::backdrop() {
+  for (const DrawCmd& c : list_)
+    if (c.kind == DrawKind::backdrop) return;
+  push(DrawKind::backdrop);
+}
+
 }  // namespace engine

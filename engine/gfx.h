@@ -67,6 +67,12 @@ class Gfx {
   DotLayers& layers() { return layers_; }
   const DotLayers& layers() const { return layers_; }
 
+  // Everything drawn so far in this frame is the screen's backdrop: it stays the same for
+  // many frames (a page, a board), so a backend may draw it once into a layer and copy
+  // that while it stays the same, instead of drawing its parts again wherever the frame
+  // changes. Only the first call in a frame counts; what is drawn is the same either way.
+  void backdrop();
+
   // Later drawing is cut to a box (screen lists, for example); nesting is not supported.
   void clip(float x, float y, float w, float h);
   void unclip();

@@ -237,4 +237,6 @@ void controller_procvicovani_ctenar::draw_page() {
   gfx.gradient_h(cx + 800, fold_top, 100, fold_h, c_white, rgb(0xC0C0C0), 0.5f);
   gfx.gradient_h(cx + 900, fold_top, 100, fold_h, rgb(0xC0C0C0), c_white, 0.5f);
   gfx.sprite(cover_, 0, cx + 650, h - 240, SpriteStyle{1, 1, 0, c_white, 0.2f});
+  // The page stays while its letters come and go: drawn once, then copied.
+  gfx.backdrop();
 }

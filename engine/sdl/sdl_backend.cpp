@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "engine/draw_list.h"
@@ -211,6 +212,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p.pixels);
   drop_layer_pictures();
+  drop_backdrop();
   drop_under();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (canvas_) SDL_DestroyTexture(canvas_);
@@ -257,14 +259,15 @@ void SdlBackend::set_canvas_size(int w, int h) {
   if (!renderer_) return;
   if (canvas_) SDL_DestroyTexture(canvas_);
   drop_layer_pictures();
+  drop_backdrop();
   drop_under();
   canvas_valid_ = false;
-  // The software renderer in a window shows the canvas by scaling it into the window's
-  // own picture: in the window's format (its pixels lack alpha, which the canvas never
-  // needs), that is one pass, where another format is first scaled into a fresh
-  // picture of the window's size and then converted.
+  // A software window shows the canvas scaled into its own pixels. In their format the
+  // renderer scales straight into them; in another it makes, fills and frees a picture
+  // of the output's size for every piece shown. The colours are the same in both (the
+  // canvas's alpha is never shown); a headless canvas keeps it, for its screenshots.
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  if (software_ && window_ && SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
+  if (window_ && software_ && SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
   canvas_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
 }
@@ -354,12 +357,27 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
     // Made again after it went unused (see evict_unused), from the picture's file.
     SDL_Surface* pixels = source_pixels(sprite);
     if (!pixels) return nullptr;
-    slot.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    slot.texture = texture_of(pixels, slot);
     if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
     if (software_ && pixels->w * pixels->h >= min_pieces_area) slot.pieces = cut_in_pieces(pixels);
   }
   if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
   return &slot;
+}
+
+SDL_Texture* SdlBackend::texture_of(SDL_Surface* s, Cached& c) {
+  c.pixels = nullptr, c.pitch = 0;
+  if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+  void* px = nullptr;
+  int pitch = 0;
+  if (!t || SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return t;
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(static_cast<Uint8*>(px) + static_cast<long>(y) * pitch, static_cast<const Uint8*>(s->pixels) + static_cast<long>(y) * s->pitch,
+                static_cast<std::size_t>(s->w) * 4);
+  SDL_UnlockTexture(t);
+  c.pixels = static_cast<const std::uint32_t*>(px), c.pitch = pitch / 4;
+  return t;
 }
 
 SDL_Surface* SdlBackend::source_pixels(int sprite) {
@@ -475,7 +493,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
       }
       if (flip_y)
         for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
-      c.texture = SDL_CreateTextureFromSurface(renderer_, out);
+      c.texture = texture_of(out, c);
       if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
       c.w = w, c.h = h;
       if (w * h >= min_pieces_area) c.pieces = cut_in_pieces(out);
@@ -841,6 +859,8 @@ void SdlBackend::draw(const DrawCmd& c) {
     case DrawKind::clip_begin:
     case DrawKind::clip_end:
       break;  // the caller keeps the clip
+    case DrawKind::backdrop:
+      break;  // a mark for render (prepare_backdrop)
   }
 }
 
@@ -881,10 +901,11 @@ void SdlBackend::evict_unused(long kept_since) {
   variant_bytes_ = 0;
   for (auto& [k, v] : variants_) variant_bytes_ += static_cast<long>(v.w) * v.h * 4;
   sweep(layer_pictures_, since);
+  if (backdrop_.used < since) drop_backdrop();
   if (!under_valid_ && under_used_ < since) drop_under();
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
-    if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr;
+    if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr, c.pixels = nullptr;
   long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
   for (auto it = sprite_pixels_.begin(); it != sprite_pixels_.end();) {
     if (it->second.used < pixels_since) {
@@ -904,7 +925,7 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : texts_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : shapes_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
-  pixels += static_cast<long>(layer_pictures_.size()) * canvas_w_ * canvas_h_;
+  pixels += static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_;
   return pixels * 4 + variant_bytes_;
 }
 

@@ -61,6 +61,8 @@ class SdlBackend : public Platform, public Renderer {
   Vec2 window_to_canvas(int x, int y) const;
   // Frames rendered and skipped as unchanged (for benchmarks and the idle-CPU figure).
   long rendered = 0;
+  // Times a backdrop layer was drawn (Gfx::backdrop; for tests).
+  long backdrops_drawn = 0;
   // Frames drawn by moving a scrolled list's pixels (see render_layered), and variants
   // made (for tests and benchmarks).
   long scrolled_frames = 0, variants_made = 0;
@@ -95,7 +97,13 @@ class SdlBackend : public Platform, public Renderer {
     // Pictures drawn as they are (variants, unscaled ones): copied where opaque, blended
     // where not, left out where clear (the overlay's clear middle, a tile's corners).
     Pieces pieces;
+    // The texture's own pixels, readable on the software renderer (texture_of).
+    const std::uint32_t* pixels = nullptr;
+    int pitch = 0;  // in pixels
   };
+  // A texture of an ARGB8888 picture. On the software renderer a streaming one: its
+  // pixels stay in place while it lives, so a composed backdrop blends from them itself.
+  SDL_Texture* texture_of(SDL_Surface* s, Cached& c);
   // The picture one to one with its top left at x, y, unmodulated.
   void copy_whole(const Cached& t, int x, int y);
   // Its largest opaque piece, placed with its top left at x, y (empty: none).
@@ -152,6 +160,33 @@ class SdlBackend : public Platform, public Renderer {
   PixelRect dots_bounds(int layer, std::size_t from, std::size_t to) const;
   bool layer_growth(const struct DrawCmd& before, const struct DrawCmd& after, PixelRect& part) const;
   void drop_layer_pictures();
+  // The backdrop layer (Gfx::backdrop): the commands before the mark, drawn once over the
+  // black a frame starts from. It holds what the canvas shows after them, so a damaged
+  // rectangle copies its part instead of drawing them again: the same pixels, copied.
+  struct Backdrop {
+    SDL_Texture* texture = nullptr;
+    bool composed = false;            // a streaming texture the backend blends into itself
+    DrawList list;                    // the commands it was drawn from
+    std::vector<std::uint8_t> paths;  // and how each was drawn (FrameBounds::path)
+    long used = 0;
+  };
+  // The first command to draw over the layer, with the layer brought up to date; 0 when
+  // this frame has no backdrop to copy (bounds_ already measured).
+  std::size_t prepare_backdrop(const DrawList& list);
+  // A backdrop of opaque boxes and pictures drawn as they are (the tournament's water) is
+  // composed by the backend itself, with the renderer's own arithmetic (soft_blend.h):
+  // the pieces of its first `count` commands, false when one is drawn another way.
+  struct ComposedPiece {
+    const std::uint32_t* pixels = nullptr;  // nullptr: a box of `colour`
+    int pitch = 0;
+    std::uint32_t colour = 0;
+    PixelRect at;       // on the canvas
+    int src_x = 0, src_y = 0;
+  };
+  bool composed_pieces(const DrawList& list, std::size_t count);
+  void compose_backdrop(const std::vector<PixelRect>& areas);
+  std::vector<ComposedPiece> composed_;
+  void drop_backdrop();
   // Each command's bounds on the canvas, and whether a cut would change its pixels.
   void measure(const DrawList& list, FrameBounds& out);
   // The damaged area cleared, and the commands [from, to) drawn in it.
@@ -235,6 +270,7 @@ class SdlBackend : public Platform, public Renderer {
   std::vector<TextLine> text_lines_;
   const DotLayers* layers_ = nullptr;
   std::map<int, LayerPicture> layer_pictures_;
+  Backdrop backdrop_;
   // What the kept canvas shows: the last list and its bounds.
   bool damage_tracking_ = true;
   bool canvas_valid_ = false;

@@ -83,6 +83,7 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
     case DrawKind::clip_begin:
       return PixelRect{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
     case DrawKind::clip_end:
+    case DrawKind::backdrop:
       return {};
     case DrawKind::dots: {
       PixelRect r = dots_bounds(c.sprite, 0, static_cast<std::size_t>(std::max(0, c.frame)));
@@ -190,10 +191,18 @@ void SdlBackend::render(const DrawList& list) {
   } else {
     damage_ = {canvas};
   }
+  const std::size_t first = prepare_backdrop(list);
   SDL_SetRenderTarget(renderer_, canvas_);
   for (const PixelRect& d : damage_) {
-    clear_area(d);
-    draw_area(list, 0, list.size(), d);
+    if (first > 0) {
+      SDL_Rect area = sdl_rect(d);
+      SDL_RenderSetClipRect(renderer_, &area);
+      SDL_RenderCopy(renderer_, backdrop_.texture, &area, &area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+      clear_area(d);
+    }
+    draw_area(list, first, list.size(), d);
     unpresented_.push_back(sdl_rect(d));
   }
   SDL_SetRenderTarget(renderer_, nullptr);

@@ -107,6 +107,8 @@ bool SdlBackend::moves_exactly(const DrawCmd& before, const DrawCmd& after, bool
     case DrawKind::clip_begin:
     case DrawKind::clip_end:
       return false;  // triangles, whose edges need not move by whole pixels; clips are not layered
+    case DrawKind::backdrop:
+      return false;  // a screen with a still backdrop keeps that layer instead (prepare_backdrop)
   }
   return false;
 }

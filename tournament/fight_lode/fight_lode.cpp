@@ -80,5 +80,8 @@ void fight_lode::on_draw() {
   gfx.sprite(water_, 0, cx - lode_anima / 3, h - 400, SpriteStyle{-1, 1});
   gfx.sprite(water_, 0, cx + lode_anima / 2, h - 300, SpriteStyle{1, 1});
   gfx.sprite(water_, 0, cx - lode_anima, h - 200, SpriteStyle{-1, 1});
+  // The water swings every frame, but over the plain background: the engine composes it
+  // itself, faster than blending it again piece by piece.
+  gfx.backdrop();
   draw_letter_to_find(engine(), exercise_text);
 }

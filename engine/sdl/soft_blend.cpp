@@ -1,0 +1,64 @@
+#include "engine/sdl/soft_blend.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+inline std::uint32_t blend_one(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const std::uint32_t na = 255 - a;
+  std::uint32_t out = (((s >> 24) * 255 >> 8) + ((d >> 24) * na >> 8)) << 24;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((((s >> shift) & 0xFF) * a >> 8) + (((d >> shift) & 0xFF) * na >> 8)) << shift;
+  return out;
+}
+
+}  // namespace
+
+void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low_bytes = _mm_set1_epi16(0x00FF);
+  // The alpha lane of each pixel (the top 16-bit lane of its four) takes 255 for the source.
+  const __m128i alpha_lanes = _mm_set_epi16(0x00FF, 0, 0, 0, 0x00FF, 0, 0, 0);
+  const __m128i opaque = _mm_set1_epi32(255);
+  for (; k + 4 <= count; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero), full = _mm_cmpeq_epi32(a, opaque);
+    const int clear_mask = _mm_movemask_epi8(clear), full_mask = _mm_movemask_epi8(full);
+    if (clear_mask == 0xFFFF) continue;
+    if (full_mask == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+    __m128i halves[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m128i s16 = h == 0 ? _mm_unpacklo_epi8(s, zero) : _mm_unpackhi_epi8(s, zero);
+      const __m128i d16 = h == 0 ? _mm_unpacklo_epi8(d, zero) : _mm_unpackhi_epi8(d, zero);
+      __m128i a16 = _mm_shufflelo_epi16(s16, 0xFF);
+      a16 = _mm_shufflehi_epi16(a16, 0xFF);  // every lane: its pixel's alpha
+      const __m128i src_mul = _mm_or_si128(a16, alpha_lanes);
+      const __m128i dst_mul = _mm_xor_si128(a16, low_bytes);
+      halves[h] = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, src_mul), 8),
+                                _mm_srli_epi16(_mm_mullo_epi16(d16, dst_mul), 8));
+    }
+    __m128i out = _mm_packus_epi16(halves[0], halves[1]);
+    if ((clear_mask | full_mask) != 0) {  // within a picture's body, mostly neither
+      out = _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, out));
+      out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), out);
+  }
+#endif
+  for (; k < count; ++k) dst[k] = blend_one(dst[k], src[k]);
+}
+
+}  // namespace engine

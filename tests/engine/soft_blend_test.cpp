@@ -1,0 +1,49 @@
+// The backend's own blending gives the pixels SDL's software renderer gives.
+#include "engine/sdl/soft_blend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+TEST(SoftBlend, ARowBlendsAsTheSoftwareRendererBlendsIt) {
+  // Every alpha (clear and opaque ones among them), over every kind of canvas pixel, in
+  // rows whose length is no multiple of four.
+  std::mt19937 random(29);
+  for (int width : {1, 3, 4, 7, 256, 1001}) {
+    const int height = 64;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(src && dst);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        auto* s = static_cast<Uint32*>(src->pixels) + y * src->pitch / 4 + x;
+        auto* d = static_cast<Uint32*>(dst->pixels) + y * dst->pitch / 4 + x;
+        Uint32 alpha = (y * width + x) % 7 == 0 ? 0 : (y * width + x) % 7 == 1 ? 255 : random() % 256;
+        *s = (alpha << 24) | (random() & 0xFFFFFF);
+        *d = random();
+      }
+    std::vector<Uint32> ours(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(&ours[static_cast<std::size_t>(y) * width], static_cast<Uint8*>(dst->pixels) + y * dst->pitch,
+                  static_cast<std::size_t>(width) * 4);
+      engine::blend_row(&ours[static_cast<std::size_t>(y) * width],
+                        reinterpret_cast<const Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch), width);
+    }
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    ASSERT_EQ(SDL_BlitSurface(src, nullptr, dst, nullptr), 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        Uint32 theirs = static_cast<Uint32*>(dst->pixels)[y * dst->pitch / 4 + x];
+        ASSERT_EQ(ours[static_cast<std::size_t>(y) * width + x], theirs) << width << " wide, at " << x << "," << y;
+      }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+  }
+}
+
+}  // namespace
