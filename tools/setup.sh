@@ -106,12 +106,7 @@ vrindla_build() {  # vrindla_build PRESET [TARGET...]
   for t in "$@"; do targets+=(--target "$t"); done
   local - status=0
   set -o pipefail
-  local jobs=${VRINDLA_JOBS:-$(nproc)}
-  # A first build makes the asset tool on its own: once it is there, the parallel build
-  # starts the asset step (its first target) at once, beside the compile, rather than
-  # whenever a compile happens to leave a job free.
-  { if [ ! -x "$dir/asset_tool" ]; then cmake --build "$dir" --target asset_tool; fi &&
-      cmake --build "$dir" -j "$jobs" "${targets[@]}"; } 2>&1 | tee "$dir/build.log" | vrindla_progress || status=$?
+  cmake --build "$dir" -j "${VRINDLA_JOBS:-$(nproc)}" "${targets[@]}" 2>&1 | tee "$dir/build.log" | vrindla_progress || status=$?
   if [ $status -ne 0 ]; then
     if grep -Eq 'CMakeFiles/assets\.dir.*Error|FAILED: .*assets/manifest\.txt' "$dir/build.log"; then
       vrindla_fail "making the pictures and voice clips failed (the asset step); see $dir/build.log, or try again after rm -r $dir/assets" "$dir/build.log"
