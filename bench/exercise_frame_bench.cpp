@@ -9,6 +9,8 @@
 // also measured as its task stands five seconds in.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -82,6 +84,10 @@ std::vector<HeavyScreen> heavy_screens() {
     else if (phase == 119) e.push_input({InputKind::release, x, 600});
     else e.push_input({InputKind::move, x, 600});
   };
+  // The list and the record book left alone: their drift moves them a unit every third
+  // frame.
+  rows.push_back(row("list_drifting", 0, "procvicovani_seznam"));
+  rows.push_back(row("book_drifting", 0, "procvicovani_seznam_zakovska"));
   // A story's first page, as its library tile and settings screen open it.
   HeavyScreen& reader = rows.emplace_back(row("reader_page", 0, "procvicovani_ctenar"));
   reader.select = [] {
@@ -109,6 +115,7 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   backend.set_damage_tracking(tracked);
   Engine engine(assets, backend, backend, 1);
   global() = global_state{};
+  engine.set_background(rgb(0xF8EDE3));  // as the game has it: the lists scroll over it
   register_screens(engine);
   engine.create<controller_MAIN>(0, 0, 0);
   engine.start("intro");
@@ -124,10 +131,15 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   screen.prepare(engine);
   for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
   long k = 0;
-  double damaged = 0;
+  double damaged = 0, slowest = 0, over_4ms = 0;
+  const long variants_before = backend.variants_made, scrolled_before = backend.scrolled_frames;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     screen.each_frame(engine, k);
     backend.render(engine.step());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    slowest = std::max(slowest, ms);
+    if (ms > 4) ++over_4ms;
     for (const PixelRect& r : backend.last_damage()) damaged += static_cast<double>(r.area());
     if (++k % 200 == 0 && screen.exercise == 5) {
       state.PauseTiming();
@@ -140,6 +152,13 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   // The share of the canvas drawn again, on average.
   state.counters["drawn_pct"] = k > 0 ? damaged / static_cast<double>(k) / (1920.0 * 1080.0) * 100 : 0;
   state.counters["cache_MiB"] = static_cast<double>(backend.cached_bytes()) / (1024.0 * 1024.0);
+  // The slowest frame and how many took over 4 ms, the pictures copied anew while measured (a list that only moves
+  // copies none) and the share of frames drawn by moving a scrolled list's pixels.
+  state.counters["max_ms"] = slowest;
+  state.counters["over_4ms"] = over_4ms;
+  state.counters["variants_made"] = static_cast<double>(backend.variants_made - variants_before);
+  const double scrolled = static_cast<double>(backend.scrolled_frames - scrolled_before);
+  state.counters["scrolled_pct"] = k > 0 ? scrolled / static_cast<double>(k) * 100 : 0;
   if (screen.exercise == 5) state.counters["dots"] = engine.count<ai_pen>();
   set_log_printing(true);
 }

@@ -64,8 +64,9 @@ bool overlap(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).e
 
 std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
                                     const FrameBounds& after_bounds, PixelRect canvas,
-                                    const ChangedPart& changed_part) {
+                                    const ChangedPart& changed_part, const std::vector<PixelRect>& also) {
   std::vector<PixelRect> rects;
+  for (const PixelRect& r : also) add(rects, r, canvas);
   // The common start and end stay; between them, commands at the same place that
   // differ damage their old and new bounds. When the middle grew or shrank, all of it
   // does: its commands are not at the same places any more.

@@ -37,9 +37,10 @@ struct FrameBounds {
 using ChangedPart = std::function<bool(const DrawCmd& before, const DrawCmd& after, PixelRect& part)>;
 
 // The damaged rectangles between two frames, merged where drawing them together costs
-// little more than apart, within `canvas`; empty when the lists are equal.
+// little more than apart, within `canvas`; empty when the lists are equal. `also` is
+// damaged whatever the lists say (a strip of the canvas that holds nothing yet).
 std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
                                     const FrameBounds& after_bounds, PixelRect canvas,
-                                    const ChangedPart& changed_part = {});
+                                    const ChangedPart& changed_part = {}, const std::vector<PixelRect>& also = {});
 
 }  // namespace engine

@@ -22,9 +22,11 @@ constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 can
 constexpr int builtin_pixels = 64;
 constexpr long evict_after_frames = 300;
 constexpr long evict_pixels_after_frames = 120;
-// Pixels of the software renderer's ready-made variants (4 bytes each): the full-view
-// overlay and a screen's pictures fit, a scaling animation's sizes do not pile up.
-constexpr long variant_pixel_budget = 4L * 1024 * 1024;
+// Bytes of the software renderer's ready-made variants. Every picture of the heaviest
+// screen fits, with the copies a pressed picture adds (the exercise list: eleven tiles,
+// each in its own colour, and the pressed one faded: 23 MiB), so scrolling a list back
+// never makes a copy again; a scaling animation's sizes do not pile up.
+constexpr long variant_byte_budget = 24L * 1024 * 1024;
 // Pictures from this size on are drawn in pieces (cut_in_pieces).
 constexpr int min_pieces_area = 96 * 96;
 
@@ -207,6 +209,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p.pixels);
   drop_layer_pictures();
+  drop_under();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -252,8 +255,15 @@ void SdlBackend::set_canvas_size(int w, int h) {
   if (!renderer_) return;
   if (canvas_) SDL_DestroyTexture(canvas_);
   drop_layer_pictures();
+  drop_under();
   canvas_valid_ = false;
-  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  // The software renderer in a window shows the canvas by scaling it into the window's
+  // own picture: in the window's format (its pixels lack alpha, which the canvas never
+  // needs), that is one pass, where another format is first scaled into a fresh
+  // picture of the window's size and then converted.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (software_ && window_ && SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
+  canvas_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
 }
 
@@ -435,6 +445,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
     return found->second.texture ? &found->second : nullptr;
   }
   if (!make) return nullptr;
+  ++variants_made;
   Cached c;
   c.used = frame_;
   const SpriteInfo* info = assets_.sprite_info(sprite);
@@ -470,15 +481,15 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
     }
   }
   // A picture whose size changes every frame (a growing title) makes a variant a frame:
-  // the least recently drawn go once the variants hold more pixels than the budget. One
-  // drawn in this frame or the last never goes: a screen that needs more than the
-  // budget keeps what it shows, rather than making it again every frame as it moves.
-  variant_pixels_ += static_cast<long>(c.w) * c.h;
-  while (variant_pixels_ > variant_pixel_budget && !variants_.empty()) {
+  // the least recently in a list go once the variants hold more than the budget. One in
+  // this frame's list or the last never goes: a screen that needs more than the budget
+  // keeps what it shows, rather than making it again every frame as it moves.
+  variant_bytes_ += static_cast<long>(c.w) * c.h * 4;
+  while (variant_bytes_ > variant_byte_budget && !variants_.empty()) {
     auto oldest = std::min_element(variants_.begin(), variants_.end(),
                                    [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
     if (oldest->second.used >= frame_ - 1) break;
-    variant_pixels_ -= static_cast<long>(oldest->second.w) * oldest->second.h;
+    variant_bytes_ -= static_cast<long>(oldest->second.w) * oldest->second.h * 4;
     SDL_DestroyTexture(oldest->second.texture);
     variants_.erase(oldest);
   }
@@ -865,9 +876,10 @@ void SdlBackend::evict_unused(long kept_since) {
   sweep(shapes_, since);
   sweep(variants_, since);
   sweep(solids_, since);
-  variant_pixels_ = 0;
-  for (auto& [k, v] : variants_) variant_pixels_ += static_cast<long>(v.w) * v.h;
+  variant_bytes_ = 0;
+  for (auto& [k, v] : variants_) variant_bytes_ += static_cast<long>(v.w) * v.h * 4;
   sweep(layer_pictures_, since);
+  if (!under_valid_ && under_used_ < since) drop_under();
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
     if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr;
@@ -891,7 +903,7 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : shapes_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
   pixels += static_cast<long>(layer_pictures_.size()) * canvas_w_ * canvas_h_;
-  return (pixels + variant_pixels_) * 4;
+  return pixels * 4 + variant_bytes_;
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {

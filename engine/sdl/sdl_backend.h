@@ -66,6 +66,9 @@ class SdlBackend : public Platform, public Renderer {
   Vec2 window_to_canvas(int x, int y) const;
   // Frames rendered and skipped as unchanged (for benchmarks and the idle-CPU figure).
   long rendered = 0;
+  // Frames drawn by moving a scrolled list's pixels (see render_layered), and variants
+  // made (for tests and benchmarks).
+  long scrolled_frames = 0, variants_made = 0;
   // The next frame is drawn and shown whole (the window was exposed or resized).
   void redraw_all() { canvas_valid_ = false; }
   // Off: every frame is drawn whole (for comparing; VRINDLA_DAMAGE=0 at start-up).
@@ -156,6 +159,23 @@ class SdlBackend : public Platform, public Renderer {
   void drop_layer_pictures();
   // Each command's bounds on the canvas, and whether a cut would change its pixels.
   void measure(const DrawList& list, FrameBounds& out);
+  // The damaged area cleared, and the commands [from, to) drawn in it.
+  void clear_area(const PixelRect& d);
+  void draw_area(const DrawList& list, std::size_t from, std::size_t to, const PixelRect& d);
+  // After a frame is drawn: it becomes the kept one and is shown.
+  void finish_render(const DrawList& list);
+  // A list that scrolls under still pictures (a list under the title, the Back button
+  // and the vignette): what scrolls is kept in its own layer (under_), whose pixels are
+  // moved with it, so only the strip that came into view and what changed is drawn;
+  // the still pictures are drawn over it. False: drawn the ordinary way.
+  bool render_layered(const DrawList& list);
+  // Where the layer, its pixels moved by dx, dy, differs from the commands [0, n) of
+  // `list` (false: they did not move as one).
+  bool scroll_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& list, std::size_t n,
+                     int& dx, int& dy, std::vector<PixelRect>& damage);
+  // Does the command, moved by dx, dy, land on exactly its old pixels moved so?
+  bool moves_exactly(const struct DrawCmd& before, const struct DrawCmd& after, bool variant, int dx, int dy);
+  void drop_under();
   PixelRect bounds_of(const struct DrawCmd& c, bool& whole);
   // The canvas shown on the output: whole after a change of size or a redraw_all, else
   // only the rectangles drawn since the last present (software renderer in a window).
@@ -197,7 +217,7 @@ class SdlBackend : public Platform, public Renderer {
   std::unordered_map<int, Source> sprite_pixels_;  // sources of variants and textures
   bool screen_left_ = false;
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
-  long variant_pixels_ = 0;
+  long variant_bytes_ = 0;
   // How many renders in a row each variant was in the list: a picture whose size
   // changes every frame (a growing title, a scrolled tile) is drawn scaled instead of
   // making a variant a frame. Counted over whole lists, drawn or not, so what a command
@@ -224,8 +244,16 @@ class SdlBackend : public Platform, public Renderer {
   bool damage_tracking_ = true;
   bool canvas_valid_ = false;
   bool present_whole_ = true;
-  DrawList drawn_;
-  FrameBounds drawn_bounds_, bounds_;
+  DrawList drawn_, shifted_;
+  FrameBounds drawn_bounds_, bounds_, shifted_bounds_;
+  // The scrolling layer: what it shows (the first split_ commands of the kept list).
+  SDL_Texture* under_ = nullptr;
+  bool under_valid_ = false;
+  std::size_t split_ = 0;
+  long under_used_ = 0;
+  DrawList under_list_, bottom_;
+  FrameBounds under_bounds_, bottom_bounds_;
+  std::size_t cover_limit_ = static_cast<std::size_t>(-1);  // commands from here on cover nothing
   std::vector<PixelRect> damage_;
   std::vector<SDL_Rect> unpresented_;  // canvas rectangles drawn since they were last shown
   std::vector<SDL_Rect> shown_parts_;  // output rectangles copied since the last present  // measured lines, by font and text

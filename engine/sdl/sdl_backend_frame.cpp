@@ -134,6 +134,7 @@ void SdlBackend::draw_uncovered(const DrawCmd& c, std::size_t k, const PixelRect
   constexpr std::size_t most_parts = 16;
   uncovered_.assign(1, base);
   for (const auto& [j, core] : cores_) {
+    if (j >= cover_limit_) break;  // drawn apart, on top (see render_layered)
     if (j <= k || !overlap(core, base)) continue;
     next_parts_.clear();
     for (const PixelRect& part : uncovered_) {
@@ -173,6 +174,12 @@ void SdlBackend::render(const DrawList& list) {
     if (c.kind == DrawKind::dots) update_layer(c);
   measure(list, bounds_);
   const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
+  if (!canvas_valid_) under_valid_ = false;
+  if (damage_tracking_ && canvas_valid_ && software_ && render_layered(list)) {
+    finish_render(list);
+    return;
+  }
+  under_valid_ = false;
   if (damage_tracking_ && canvas_valid_) {
     damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas,
                            [this](const DrawCmd& a, const DrawCmd& b, PixelRect& part) { return layer_growth(a, b, part); });
@@ -183,32 +190,46 @@ void SdlBackend::render(const DrawList& list) {
   }
   SDL_SetRenderTarget(renderer_, canvas_);
   for (const PixelRect& d : damage_) {
-    SDL_Rect area = sdl_rect(d);
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    PixelRect clip = d;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-      const DrawCmd& c = list[k];
-      if (c.kind == DrawKind::clip_begin) {
-        clip = intersect(d, bounds_.rects[k]);
-        SDL_Rect cut = sdl_rect(clip);
-        SDL_RenderSetClipRect(renderer_, &cut);
-      } else if (c.kind == DrawKind::clip_end) {
-        clip = d;
-        SDL_RenderSetClipRect(renderer_, &area);
-      } else if (overlap(bounds_.rects[k], d)) {
-        variant_ok_ = bounds_.path[k] != 0;
-        draw_uncovered(c, k, clip);
-      }
+    clear_area(d);
+    draw_area(list, 0, list.size(), d);
+    unpresented_.push_back(sdl_rect(d));
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  finish_render(list);
+}
+
+void SdlBackend::clear_area(const PixelRect& d) {
+  SDL_Rect area = sdl_rect(d);
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlBackend::draw_area(const DrawList& list, std::size_t from, std::size_t to, const PixelRect& d) {
+  SDL_Rect area = sdl_rect(d);
+  SDL_RenderSetClipRect(renderer_, &area);
+  PixelRect clip = d;
+  for (std::size_t k = from; k < to; ++k) {
+    const DrawCmd& c = list[k];
+    if (c.kind == DrawKind::clip_begin) {
+      clip = intersect(d, bounds_.rects[k]);
+      SDL_Rect cut = sdl_rect(clip);
+      SDL_RenderSetClipRect(renderer_, &cut);
+    } else if (c.kind == DrawKind::clip_end) {
+      clip = d;
+      SDL_RenderSetClipRect(renderer_, &area);
+    } else if (overlap(bounds_.rects[k], d)) {
+      variant_ok_ = bounds_.path[k] != 0;
+      draw_uncovered(c, k, clip);
     }
-    unpresented_.push_back(area);
   }
   variant_ok_ = true;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlBackend::finish_render(const DrawList& list) {
   drawn_ = list;
   std::swap(drawn_bounds_, bounds_);
   canvas_valid_ = true;

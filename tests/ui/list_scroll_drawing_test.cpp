@@ -1,0 +1,130 @@
+// The scrolling lists as a window draws them on the software renderer: a list that moves
+// as one has its pixels moved rather than drawn again, shows exactly what a frame drawn
+// whole shows, and makes no new scaled copy of its pictures while it only moves.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/controller_MAIN.h"
+#include "core/global_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/sdl/sdl_backend.h"
+#include "game/screens.h"
+#include "tests/support/temp_dir.h"
+
+using namespace engine;
+
+namespace {
+
+class ListScrollDrawing : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+  }
+  static void TearDownTestSuite() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+  }
+  void SetUp() override {
+    set_log_printing(false);
+    assets.load(Assets::default_dir());
+    if (!assets.sprite_info(assets.sprite("spr_tile"))) GTEST_SKIP() << "the assets are not built";
+    tracked = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    whole = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    whole->set_damage_tracking(false);
+    engine = std::make_unique<Engine>(assets, *tracked, *tracked, 1);
+    global() = global_state{};
+    engine->set_background(rgb(0xF8EDE3));
+    register_screens(*engine);
+    engine->create<controller_MAIN>(0, 0, 0);
+    engine->start("intro");
+  }
+  void TearDown() override { set_log_printing(true); }
+
+  // Frames stepped and drawn by both, the tracked one every frame as a window does.
+  void frames(int n, const std::function<void(int)>& input = [](int) {}) {
+    for (int k = 0; k < n; ++k) {
+      input(k);
+      const DrawList& list = engine->step();
+      tracked->render(list);
+      whole->render(list);
+    }
+  }
+  // A finger drags the list from x0 to x1 over `steps` frames and lets go.
+  void drag(float x0, float x1, int steps) {
+    frames(steps + 2, [&](int k) {
+      float x = x0 + (x1 - x0) * static_cast<float>(std::min(k, steps)) / static_cast<float>(steps);
+      if (k == 0) engine->push_input({InputKind::press, x, 600});
+      else if (k == steps + 1) engine->push_input({InputKind::release, x, 600});
+      else engine->push_input({InputKind::move, x, 600});
+    });
+  }
+  void expect_same_canvas(const std::string& when) {
+    test_support::TempDir dir;
+    std::string a = (dir.path() / "tracked.png").string(), b = (dir.path() / "whole.png").string();
+    ASSERT_TRUE(tracked->screenshot(a));
+    ASSERT_TRUE(whole->screenshot(b));
+    SDL_Surface* pa = IMG_Load(a.c_str());
+    SDL_Surface* pb = IMG_Load(b.c_str());
+    ASSERT_TRUE(pa && pb);
+    ASSERT_EQ(pa->h * pa->pitch, pb->h * pb->pitch);
+    EXPECT_EQ(0, std::memcmp(pa->pixels, pb->pixels, static_cast<std::size_t>(pa->h * pa->pitch))) << when;
+    SDL_FreeSurface(pa);
+    SDL_FreeSurface(pb);
+  }
+
+  Assets assets;
+  std::unique_ptr<SdlBackend> tracked, whole;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(ListScrollDrawing, TheExerciseListDriftingAndDraggedLooksAsIfDrawnWholeAndCopiesNothingAnew) {
+  engine->goto_screen("procvicovani_seznam");
+  frames(240);  // the fade in, and the drift's first steps
+  long scrolled = tracked->scrolled_frames;
+  frames(60);
+  EXPECT_GE(tracked->scrolled_frames - scrolled, 15) << "a drift step moves the pixels";
+  expect_same_canvas("drifting");
+
+  // Each way once, so every picture a drag shows (the pressed tile faded too) is made.
+  drag(1400, 700, 40);
+  drag(700, 1400, 40);
+  frames(30);
+  expect_same_canvas("after the first drags");
+  long made = tracked->variants_made;
+  scrolled = tracked->scrolled_frames;
+  for (int k = 0; k < 3; ++k) {
+    drag(1400, 600, 30);
+    expect_same_canvas("dragged left");
+    drag(600, 1400, 30);
+    frames(20);  // the glide
+    expect_same_canvas("dragged back");
+  }
+  EXPECT_GE(tracked->scrolled_frames - scrolled, 100);
+  EXPECT_EQ(tracked->variants_made, made) << "moving a picture makes no new copy of it";
+}
+
+TEST_F(ListScrollDrawing, TheRecordBookDriftingLooksAsIfDrawnWhole) {
+  engine->goto_screen("procvicovani_seznam_zakovska");
+  frames(240);
+  long scrolled = tracked->scrolled_frames;
+  for (int k = 0; k < 4; ++k) {
+    frames(45);
+    expect_same_canvas("drifting, check " + std::to_string(k));
+  }
+  EXPECT_GE(tracked->scrolled_frames - scrolled, 50);
+}
+
+}  // namespace
