@@ -11,11 +11,11 @@
 #include "core/save_file.h"
 #include "engine/log.h"
 #include "ui/button_zpet.h"
+#include "ui/text_colour.h"
 
 using namespace engine;
 
 namespace {
-const Colour dark_blue = rgb(0x001938);
 constexpr float summary_y = 165;
 constexpr float grid_top = 225;
 constexpr float legend_gap = 45;  // from the grid's last row to the legend

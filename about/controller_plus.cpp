@@ -7,11 +7,11 @@
 #include "core/sound_switch.h"
 #include "engine/log.h"
 #include "ui/button_zpet.h"
+#include "ui/text_colour.h"
 
 using namespace engine;
 
 namespace {
-const Colour dark_blue = rgb(0x001938);
 const Colour link_tint = rgb(0xF4743B);
 constexpr float letter_wrap = 930;  // the letter keeps clear of the portrait beside it
 constexpr float letter_line = 60;   // the letter ends above the thanks

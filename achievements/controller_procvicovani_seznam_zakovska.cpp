@@ -4,11 +4,11 @@
 #include "core/shared_ops.h"
 #include "engine/log.h"
 #include "ui/button_zpet.h"
+#include "ui/text_colour.h"
 
 using namespace engine;
 
 namespace {
-const Colour dark_blue = rgb(0x001938);
 const Colour dark_grey = rgb(0x404040);
 const Colour light_grey = rgb(0xC0C0C0);
 }  // namespace

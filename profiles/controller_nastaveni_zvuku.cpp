@@ -10,7 +10,7 @@
 using namespace engine;
 
 namespace {
-constexpr const char* music = "main_acustic";
+constexpr const char* sampled_music = "main_acustic";
 }
 
 void controller_nastaveni_zvuku::on_create() {
@@ -28,15 +28,15 @@ void controller_nastaveni_zvuku::on_create() {
 
 void controller_nastaveni_zvuku::sample_music() {
   Audio& audio = engine().audio();
-  if (!audio.is_playing(music)) {
-    audio.play(music, 50);
-    audio.set_gain(music, 1, 0);
+  if (!audio.is_playing(sampled_music)) {
+    audio.play(sampled_music, 50);
+    audio.set_gain(sampled_music, 1, 0);
   }
   if (global().set_volume == 0) set_timer(timer_sample_end, sample_frames);
 }
 
 void controller_nastaveni_zvuku::on_timer(int timer) {
-  if (timer == timer_sample_end && global().set_volume == 0) engine().audio().stop(music);
+  if (timer == timer_sample_end && global().set_volume == 0) engine().audio().stop(sampled_music);
 }
 
 void controller_nastaveni_zvuku::on_draw() {

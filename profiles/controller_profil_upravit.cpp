@@ -10,6 +10,7 @@
 #include "profiles/klavesa.h"
 #include "ui/text_fit.h"
 #include "profiles/zvire_volba.h"
+#include "ui/text_colour.h"
 
 using namespace engine;
 
@@ -19,7 +20,6 @@ const char* const keyboard[] = {"Á Č Ď É Ě Í Ň Ó Ř Š Ť Ú Ů Ý Ž", 
                                 "Y X C V B N M"};
 constexpr float key_step = 112;
 constexpr float row_step = 105;
-const Colour dark_blue = rgb(0x001938);
 
 std::vector<std::string> split(const std::string& row) {
   std::vector<std::string> keys;

@@ -34,6 +34,7 @@ import argparse
 import array
 import concurrent.futures
 import hashlib
+import itertools
 import json
 import math
 import operator
@@ -48,6 +49,7 @@ import tempfile
 import threading
 import wave
 from dataclasses import dataclass, field
+from itertools import repeat
 from pathlib import Path
 from typing import Callable
 
@@ -119,6 +121,7 @@ class Job:
     make: Callable[[Path, Path], dict]  # (temp output path, scratch dir) -> meta
     meta: dict = field(default_factory=dict)
     speech: festival_speech.Utterance | None = None  # said by festival before make()
+    weight: int = 0  # the heavier, the earlier it is made
 
 
 @dataclass
@@ -313,12 +316,34 @@ def png_size(path: Path) -> tuple[int, int]:
     return width, height
 
 
+def ogg_vorbis_length(path: Path) -> tuple[int, int]:
+    """(samples, rate) of an Ogg Vorbis file, read from its pages: the rate from the
+    identification header, the length from the last page's granule position."""
+    data = path.read_bytes()
+    rate = 0
+    last = -1
+    at = 0
+    while at + 27 <= len(data):
+        if data[at : at + 4] != b"OggS":
+            raise BuildError(f"{path}: not an Ogg file (no page at byte {at})")
+        granule = struct.unpack_from("<q", data, at + 6)[0]
+        count = data[at + 26]
+        body = at + 27 + count
+        size = sum(data[at + 27 : body])
+        if rate == 0 and data[body : body + 7] == b"\x01vorbis":
+            rate = struct.unpack_from("<I", data, body + 12)[0]
+        if granule != -1:
+            last = granule
+        at = body + size
+    if rate == 0:
+        raise BuildError(f"{path}: no Vorbis stream")
+    return max(0, last), rate
+
+
 def sound_duration_ms(path: Path) -> int:
-    text = run(["soxi", "-D", str(path)]).strip()
-    try:
-        seconds = float(text)
-    except ValueError:
-        raise BuildError(f"soxi gave no duration for {path}: '{text}'") from None
+    # What soxi -D says (seconds printed with six decimals), without a process a clip.
+    samples, rate = ogg_vorbis_length(path)
+    seconds = float(f"{samples / rate:f}")
     if seconds <= 0:
         raise BuildError(f"{path} has no audio")
     return round(seconds * 1000)
@@ -545,11 +570,14 @@ def read_wav(path: Path) -> tuple[list[float], int]:
         rate = w.getframerate()
     if sys.byteorder == "big":
         pcm.byteswap()
-    return [v / 32768.0 for v in pcm], rate
+    return list(map(operator.truediv, pcm, repeat(32768.0))), rate
 
 
 def write_wav(path: Path, samples: list[float], rate: int) -> None:
-    pcm = array.array("h", [max(-32768, min(32767, round(v * 32768.0))) for v in samples])
+    values = list(map(round, map(operator.mul, samples, repeat(32768.0))))
+    if values and (max(values) > 32767 or min(values) < -32768):
+        values = [max(-32768, min(32767, v)) for v in values]
+    pcm = array.array("h", values)
     if sys.byteorder == "big":
         pcm.byteswap()
     with wave.open(str(path), "wb") as w:
@@ -575,24 +603,42 @@ def limit(x: list[float], rate: int, ceiling: float) -> list[float]:
     """Holds peaks under the ceiling: the gain dips just before a peak and
     recovers over 40 ms, so the few loud glitches of a diphone voice are
     pulled down without pumping the words around them."""
-    need = [1.0] * len(x)
-    reach = max(1, int(0.001 * rate))
-    for i, v in enumerate(x):
-        if abs(v) > ceiling:
-            g = ceiling / abs(v)
-            for j in range(max(0, i - reach), min(len(x), i + reach + 1)):
-                if need[j] > g:
-                    need[j] = g
-    if min(need) >= 1.0:
+    # A clip has many samples: whole lists go through map, the envelope's two passes
+    # skip what stays at 1 and use no call a sample. The arithmetic is the plain
+    # loop's (min(a, b) is a unless b < a), so the samples come out the same.
+    peaks = list(itertools.compress(itertools.count(), map(ceiling.__lt__, map(abs, x))))
+    if not peaks:
         return x
+    n = len(x)
+    need = [1.0] * n
+    reach = max(1, int(0.001 * rate))
+    for i in peaks:
+        lo, hi = max(0, i - reach), min(n, i + reach + 1)
+        need[lo:hi] = map(min, need[lo:hi], repeat(ceiling / abs(x[i])))
     release = 1 - math.exp(-1 / (0.04 * rate))
     attack = 1 - math.exp(-1 / (0.001 * rate))
-    env = need[:]
-    for i in range(1, len(env)):
-        env[i] = min(env[i], env[i - 1] + (1 - env[i - 1]) * release)
-    for i in range(len(env) - 2, -1, -1):
-        env[i] = min(env[i], env[i + 1] + (1 - env[i + 1]) * attack)
-    return [min(ceiling, max(-ceiling, v * g)) for v, g in zip(x, env)]
+    # Up to the first dip the envelope is 1, and 1 + (1 - 1) * release is 1 again.
+    first = max(0, peaks[0] - reach)
+    env = need[: first + 1]
+    prev = env[-1]
+    for own in itertools.islice(need, first + 1, None):
+        rec = prev + (1 - prev) * release
+        prev = rec if rec < own else own
+        env.append(prev)
+    # Backwards, below the first dip: once the attack has climbed back to exactly 1,
+    # every earlier sample stays 1.
+    prev = env[-1]
+    for i in range(n - 2, -1, -1):
+        own = env[i]
+        rec = prev + (1 - prev) * attack
+        prev = rec if rec < own else own
+        env[i] = prev
+        if i < first and prev == 1.0:
+            break
+    y = list(map(operator.mul, x, env))
+    if max(y) > ceiling or min(y) < -ceiling:
+        y = [min(ceiling, max(-ceiling, v)) for v in y]
+    return y
 
 
 def window_db(x: list[float], rate: int, window_s: float) -> list[float]:
@@ -653,7 +699,7 @@ def even_speech(source: Path, tmp: Path, scratch: Path) -> dict:
     x, rate = read_wav(prepared)
     x = shape_speech(x, rate)
     gain = 10 ** ((SPEECH_LEVEL_DB - voiced_level(x, rate)) / 20)
-    x = limit([v * gain for v in x], rate, 10 ** (SPEECH_CEILING_DB / 20))
+    x = limit(list(map(operator.mul, x, repeat(gain))), rate, 10 ** (SPEECH_CEILING_DB / 20))
     level = scratch / "level.wav"
     write_wav(level, x, rate)
     return sox_convert(level, tmp, [])
@@ -736,7 +782,9 @@ def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
             )
             return {"ms": sound_duration_ms(tmp)}
 
-    return Job(output, line, key, make)
+    # Rendered music takes seconds, an effect a fraction of one.
+    weight = (2 if preset in sound_synth.PRESET_RATES else 1) if preset and source_path is None else 0
+    return Job(output, line, key, make, weight=weight)
 
 
 def parse_speech_line(ctx: Context, line: Line, recordings: Path) -> Job:
@@ -946,8 +994,9 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--out", required=True, type=Path, help="runtime folder to fill")
     parser.add_argument("--tool", type=Path, help="asset_tool binary, for emoji and frame strips")
     parser.add_argument("--exercises", type=Path, help="exercises folder: each listed exercise's picture and task clip")
-    # Every core the build may use: VRINDLA_JOBS when the caller caps it (./play, ./test).
-    default_jobs = int(os.environ.get("VRINDLA_JOBS", "0") or 0) or os.cpu_count() or 1
+    # Every core the build may use: VRINDLA_JOBS when the caller caps it (./play, ./test),
+    # else the cores this process may run on (taskset), not every core of the machine.
+    default_jobs = int(os.environ.get("VRINDLA_JOBS", "0") or 0) or len(os.sched_getaffinity(0)) or 1
     parser.add_argument("--jobs", type=int, default=default_jobs, help="parallel jobs")
     parser.add_argument("--force", action="store_true", help="ignore the cache and make everything")
     args = parser.parse_args(argv)
@@ -1004,27 +1053,44 @@ def main(argv: list[str]) -> int:
             todo.append(job)
 
     failures: list[str] = []
+
+    def finish(job: Job, future: concurrent.futures.Future) -> None:
+        progress.done(job)
+        try:
+            job.meta = future.result()
+        except (BuildError, OSError) as e:
+            failures.append(f"error: {job.line.where}: cannot make {job.output}: {e}")
+            return
+        cache[job.output] = {"key": job.key, "meta": job.meta}
+        print(f"  made {job.output}", flush=True)
+
     if todo:
         with tempfile.TemporaryDirectory(dir=out, prefix=".work-") as work_dir:
             work = Path(work_dir)
-            speech = [job for job in todo if job.speech is not None]
-            spoken = speak_pending(speech, work, max(1, args.jobs))
-            if spoken:
-                failures += spoken
-                todo = [job for job in todo if job.speech is None]
             progress = Progress(todo)
-            with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-                running = {pool.submit(build_one, job, out, work): job for job in todo}
-                for future in concurrent.futures.as_completed(running):
-                    job = running[future]
-                    progress.done(job)
-                    try:
-                        job.meta = future.result()
-                    except (BuildError, OSError) as e:
-                        failures.append(f"error: {job.line.where}: cannot make {job.output}: {e}")
-                        continue
-                    cache[job.output] = {"key": job.key, "meta": job.meta}
-                    print(f"  made {job.output}", flush=True)
+            speech = [job for job in todo if job.speech is not None]
+            # The longest to make start first, so that none is left running alone at
+            # the end; festival speaks meanwhile, and its clips follow once it has.
+            others = sorted((job for job in todo if job.speech is None), key=lambda job: -job.weight)
+            with (
+                concurrent.futures.ThreadPoolExecutor(max_workers=1) as voice,
+                concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool,
+            ):
+                speaking = voice.submit(speak_pending, speech, work, max(1, args.jobs))
+                running = {pool.submit(build_one, job, out, work): job for job in others}
+                waiting = set(running) | {speaking}
+                while waiting:
+                    finished, waiting = concurrent.futures.wait(waiting, return_when=concurrent.futures.FIRST_COMPLETED)
+                    for future in finished:
+                        if future is not speaking:
+                            finish(running[future], future)
+                            continue
+                        spoken = future.result()
+                        failures += spoken
+                        for job in speech if not spoken else []:
+                            made = pool.submit(build_one, job, out, work)
+                            running[made] = job
+                            waiting.add(made)
     # Kept even after a failure, so the next run redoes only what failed. Entries
     # of outputs that are no longer listed stay until a successful run removes
     # the files themselves.

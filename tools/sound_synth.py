@@ -23,7 +23,7 @@ import random
 import sys
 import wave
 from itertools import accumulate, repeat
-from operator import add, mul
+from operator import add, mul, sub
 from typing import Callable, Iterable, Sequence
 
 RATE = 44100
@@ -143,7 +143,7 @@ def lowpass(x: Samples, cutoff: float | Sequence[float]) -> Samples:
 
 def highpass(x: Samples, cutoff: float) -> Samples:
     low = lowpass(x, cutoff)
-    return list(map(lambda a, b: a - b, x, low))
+    return list(map(sub, x, low))
 
 
 def peak(x: Sequence[float]) -> float:
@@ -741,7 +741,9 @@ PRESETS: dict[str, Callable[[], Samples]] = {
 
 
 def write_wav(path: str, x: Samples) -> None:
-    pcm = array.array("h", [int(round(max(-1.0, min(1.0, v)) * 32767)) for v in x])
+    if x and (max(x) > 1.0 or min(x) < -1.0):
+        x = [max(-1.0, min(1.0, v)) for v in x]
+    pcm = array.array("h", map(round, map(mul, x, repeat(32767))))
     if sys.byteorder == "big":
         pcm.byteswap()
     with wave.open(path, "wb") as w:

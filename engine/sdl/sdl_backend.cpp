@@ -31,8 +31,6 @@ constexpr long variant_byte_budget = 24L * 1024 * 1024;
 // Pictures from this size on are drawn in pieces (cut_in_pieces).
 constexpr int min_pieces_area = 96 * 96;
 
-Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
-
 // A white picture whose alpha is the coverage function at each pixel centre.
 template <class Coverage>
 SDL_Texture* coverage_texture(SDL_Renderer* r, int w, int h, Coverage&& coverage, Colour colour = c_white) {

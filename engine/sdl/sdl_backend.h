@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +21,10 @@
 #include "engine/sdl/renderer_choice.h"
 
 namespace engine {
+
+// An opacity of 0..1 as SDL's byte.
+inline Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
+inline SDL_Rect sdl_rect(const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
 class SdlBackend : public Platform, public Renderer {
  public:

@@ -20,10 +20,6 @@ PixelRect outer(float x0, float y0, float x1, float y1, float pad) {
   return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-Uint8 alpha_byte(float a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
-
-SDL_Rect sdl_rect(const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
-
 // The box a rectangle turned by `degrees` about (px, py) sweeps.
 PixelRect turned(const SDL_FRect& r, float px, float py, float degrees) {
   if (degrees == 0) return outer(r.x, r.y, r.x + r.w, r.y + r.h, 2);

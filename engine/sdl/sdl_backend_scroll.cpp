@@ -16,8 +16,6 @@ constexpr long layer_from_percent = 20;
 // Renders without a scroll after which the layer is given up and its memory with it.
 constexpr long layer_idle_renders = 300;
 
-SDL_Rect sdl_rect(const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
-
 long area_of(const std::vector<PixelRect>& rects) {
   return std::accumulate(rects.begin(), rects.end(), 0L, [](long a, const PixelRect& r) { return a + r.area(); });
 }

@@ -7,11 +7,11 @@
 #include "language/czech_alphabet.h"
 #include "language/letters.h"
 #include "language/sound_system.h"
+#include "ui/text_colour.h"
 
 using namespace engine;
 
 namespace {
-constexpr Colour dark_blue = rgb(0x001938);
 constexpr float corner = 35, frame_corner = 25, frame_inset = 5, frame_width = 6;
 constexpr int speak_lead_in = 1;
 }  // namespace

@@ -13,11 +13,11 @@
 #include "ui/letter_sets.h"
 #include "ui/button_zpet.h"
 #include "exercises/task_report.h"
+#include "ui/text_colour.h"
 
 using namespace engine;
 
 namespace {
-constexpr Colour dark_blue = rgb(0x001938);
 constexpr float line_width = 30;
 constexpr float end_radius = 30;
 constexpr float column_offset = 500;

@@ -1,12 +1,12 @@
 #include "exercises/pismenkove_kosticky/usp_interactiver_k.h"
 
 #include "language/czech_alphabet.h"
+#include "ui/text_colour.h"
 
 using namespace engine;
 
 namespace {
-constexpr Colour dark_blue = rgb(0x001938);
-constexpr float corner = 35;
+constexpr float cube_corner = 35;
 constexpr float letter_scale = 0.8f;  // a small letter's tail (g, p, y) stays inside the cube
 }  // namespace
 
@@ -17,7 +17,7 @@ void usp_interactiver_k::on_create() {
 void usp_interactiver_k::on_draw() {
   Gfx& gfx = engine().gfx();
   const float side = 2 * int_cube_size;
-  gfx.round_rect(x - int_cube_size, y - int_cube_size, side, side, corner, c_white);
+  gfx.round_rect(x - int_cube_size, y - int_cube_size, side, side, cube_corner, c_white);
   TextStyle letter;
   letter.font = engine().assets().font("letter");
   letter.halign = HAlign::center;
