@@ -884,6 +884,15 @@ void SdlBackend::evict_unused(long kept_since) {
   }
 }
 
+void SdlBackend::start_over(Size display) {
+  display_ = display;
+  evict_unused(frame_ + 1);
+  variant_streaks_.clear();
+  drawn_ = DrawList{};
+  canvas_valid_ = false;
+  screen_left_ = false;
+}
+
 long SdlBackend::cached_bytes() const {
   long pixels = 0;
   for (auto& [k, p] : sprite_pixels_) pixels += static_cast<long>(p.pixels->w) * p.pixels->h;

@@ -63,6 +63,9 @@ class SdlBackend : public Platform, public Renderer {
   long rendered = 0;
   // The next frame is drawn and shown whole (the window was exposed or resized).
   void redraw_all() { canvas_valid_ = false; }
+  // A script's start-over: the game begins again on `display`, finding the caches empty
+  // as a new process would (the window, its renderer and the fonts stay).
+  void start_over(Size display);
   // Off: every frame is drawn whole (for comparing; VRINDLA_DAMAGE=0 at start-up).
   void set_damage_tracking(bool on) { damage_tracking_ = on, canvas_valid_ = false; }
   // The canvas rectangles the last render drew again.
