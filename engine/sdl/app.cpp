@@ -141,7 +141,7 @@ struct Loop {
   bool script_realtime = std::getenv("VRINDLA_SCRIPT_REALTIME") != nullptr;
   MemoryPeak* memory = nullptr;  // VRINDLA_MEMORY_LOG=1: looked at after every frame
   void note_memory() {
-    if (memory) memory->check(engine.screen(), engine.frame());
+    if (memory) memory->check(engine.screen(), engine.frame(), [this] { return "caches: " + backend.cache_summary(); });
   }
 
   void show() {

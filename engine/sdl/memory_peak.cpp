@@ -34,11 +34,12 @@ bool MemoryPeak::wanted() {
   return on && std::strcmp(on, "1") == 0 && resident_peak_kib() > 0;
 }
 
-void MemoryPeak::check(const std::string& screen, std::int64_t frame) {
+void MemoryPeak::check(const std::string& screen, std::int64_t frame, const std::function<std::string()>& detail) {
   long kib = resident_peak_kib();
   if (kib < logged_kib_ + 1024) return;
   logged_kib_ = kib, screen_ = screen, frame_ = frame;
-  log_line("Memory: peak " + mib(kib) + " MiB on screen " + screen + ", frame " + std::to_string(frame));
+  log_line("Memory: peak " + mib(kib) + " MiB on screen " + screen + ", frame " + std::to_string(frame) +
+           (detail ? " (" + detail() + ")" : ""));
 }
 
 void MemoryPeak::report() const {

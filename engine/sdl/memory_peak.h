@@ -3,6 +3,7 @@
 // it rose: for the memory benchmark (VRINDLA_MEMORY_LOG=1, bench/window_cpu.sh). The
 // peak only grows, so a rise seen after a frame belongs to that frame's screen.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,8 +13,8 @@ class MemoryPeak {
   // Asked for by VRINDLA_MEMORY_LOG=1 (and readable here).
   static bool wanted();
   // Reads the peak; a rise of at least a MiB since the last line writes
-  // "Memory: peak N MiB on screen S, frame F".
-  void check(const std::string& screen, std::int64_t frame);
+  // "Memory: peak N MiB on screen S, frame F (DETAIL)", the detail asked for only then.
+  void check(const std::string& screen, std::int64_t frame, const std::function<std::string()>& detail = {});
   // The last line's figure once more, as the run's last word on memory.
   void report() const;
 

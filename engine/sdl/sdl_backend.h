@@ -73,6 +73,8 @@ class SdlBackend : public Platform, public Renderer {
   // Bytes of pixels the caches hold: pictures, variants, texts, shapes, layers (for
   // tests and benchmarks; the canvas itself not counted).
   long cached_bytes() const;
+  // The same by cache, in MiB ("decoded 3.1, pictures 9.0, variants 4.0, ..."), for the memory log.
+  std::string cache_summary() const;
   // The bounds damage tracking gives a command (for tests).
   PixelRect command_bounds(const struct DrawCmd& c) {
     bool whole = false;
@@ -191,8 +193,15 @@ class SdlBackend : public Platform, public Renderer {
   struct Source {
     SDL_Surface* pixels = nullptr;
     long used = 0;
+    // The pixels are the picture's texture's own (software renderer), lent while it lives.
+    bool lent = false;
   };
   std::unordered_map<int, Source> sprite_pixels_;  // sources of variants and textures
+  // The picture's texture from its decoded pixels, which are then given up: on the
+  // software renderer the texture's pixels become the source of its variants.
+  SDL_Texture* make_picture_texture(int sprite, SDL_Surface* pixels, Pieces& pieces);
+  // Destroys a picture's texture, and the source it lent.
+  void drop_picture_texture(int sprite, Cached& c);
   bool screen_left_ = false;
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
   long variant_pixels_ = 0;
