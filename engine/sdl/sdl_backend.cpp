@@ -27,6 +27,8 @@ constexpr long evict_pixels_after_frames = 120;
 // Pixels of the software renderer's ready-made variants (4 bytes each): the full-view
 // overlay and a screen's pictures fit, a scaling animation's sizes do not pile up.
 constexpr long variant_pixel_budget = 4L * 1024 * 1024;
+// Translucent solid tiles kept (64 KiB each; see fill_rect).
+constexpr long max_faded_solids = 16;
 // Pictures from this size on are drawn in pieces (cut_in_pieces).
 constexpr int min_pieces_area = 96 * 96;
 
@@ -734,6 +736,20 @@ void SdlBackend::fill_rect(int x, int y, int w, int h, Colour colour, float alph
   // A fade passes through many levels: their tiles are kept small.
   const int tile = level >= 64 ? 256 : 128;
   Uint32 key = (level << 24) | (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+  if (level < 64 && !solids_.count(key)) {
+    // A fade makes a tile a level and uses each once: the least recently used of them go
+    // beyond a few, or a fade's tiles would stay for seconds, megabytes of them.
+    long faded = std::count_if(solids_.begin(), solids_.end(), [](const auto& s) { return (s.first >> 24) < 64; });
+    while (faded-- >= max_faded_solids) {
+      auto oldest = solids_.end();
+      for (auto it = solids_.begin(); it != solids_.end(); ++it)
+        if ((it->first >> 24) < 64 && it->second.used < frame_ && (oldest == solids_.end() || it->second.used < oldest->second.used))
+          oldest = it;
+      if (oldest == solids_.end()) break;
+      SDL_DestroyTexture(oldest->second.texture);
+      solids_.erase(oldest);
+    }
+  }
   Cached& solid = solids_[key];
   solid.used = frame_;
   if (!solid.texture) {
@@ -966,18 +982,27 @@ long SdlBackend::cached_bytes() const {
 }
 
 std::string SdlBackend::cache_summary() const {
-  auto area = [](const auto& cache) {
+  std::string largest;  // the largest texture of all, where most of a rise goes
+  long largest_pixels = 0;
+  auto area = [&](const auto& cache, const char* name) {
     long pixels = 0;
     for (auto& [k, c] : cache)
-      if (c.texture) pixels += static_cast<long>(c.w) * c.h;
+      if (c.texture) {
+        long p = static_cast<long>(c.w) * c.h;
+        pixels += p;
+        if (p > largest_pixels) largest_pixels = p, largest = std::string(name) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
+      }
     return pixels;
   };
   long decoded = 0;
   for (auto& [k, p] : sprite_pixels_)
     if (!p.lent) decoded += static_cast<long>(p.pixels->w) * p.pixels->h;
   const std::pair<const char*, long> parts[] = {
-      {"decoded", decoded},     {"pictures", area(sprites_)}, {"variants", variant_pixels_},
-      {"texts", area(texts_)},  {"shapes", area(shapes_) + area(solids_)},
+      {"decoded", decoded},
+      {"pictures", area(sprites_, "picture")},
+      {"variants", (area(variants_, "variant"), variant_pixels_)},
+      {"texts", area(texts_, "text")},
+      {"shapes", area(shapes_, "shape") + area(solids_, "solid")},
       {"layers", static_cast<long>(layer_pictures_.size()) * canvas_w_ * canvas_h_}};
   std::string out;
   for (auto [name, pixels] : parts) {
@@ -985,7 +1010,7 @@ std::string SdlBackend::cache_summary() const {
     std::snprintf(part, sizeof part, "%s%s %.1f", out.empty() ? "" : ", ", name, static_cast<double>(pixels) * 4 / 1048576.0);
     out += part;
   }
-  return out + " MiB";
+  return out + " MiB" + (largest.empty() ? "" : "; largest: " + largest);
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {
