@@ -44,7 +44,10 @@ const picture_word* first_picture_word(std::string_view letter) {
   const alphabet_letter* l = find_alphabet_letter(letter);
   if (!l) return nullptr;
   const content_tables& t = loaded();
-  if (!is_marked_letter(l->capital)) return &t.picture_words[std::size_t(l->capital[0] - 'A')][0];
+  if (!is_marked_letter(l->capital)) {
+    const auto& row = t.picture_words[std::size_t(l->capital[0] - 'A')];
+    return row.empty() ? nullptr : &row.front();
+  }
   auto it = t.marked_picture_words.find(l->capital);
   return it == t.marked_picture_words.end() ? nullptr : &it->second;
 }
@@ -100,18 +103,17 @@ void load_marked_tables(engine::Engine& e, content_tables& t) {
 void load_content_tables(engine::Engine& e) {
   content_tables& t = loaded();
   t = content_tables{};
-  std::array<int, 26> filled{};
   if (auto lines = e.assets().read_lines("picture_words.txt")) {
     for (const std::string& line : *lines) {
       if (is_comment(line)) continue;
       auto f = split(line, '\t');
       // A fifth field is the spoken form, which only the clip's making reads.
       int letter = f.size() == 4 || f.size() == 5 ? letter_of(f[0]) : -1;
-      if (letter < 0 || filled[std::size_t(letter)] >= 2) {
+      if (letter < 0 || t.picture_words[std::size_t(letter)].size() >= 2) {
         engine::log_line("Picture words: skipping a bad row: " + line);
         continue;
       }
-      picture_word& w = t.picture_words[std::size_t(letter)][std::size_t(filled[std::size_t(letter)]++)];
+      picture_word& w = t.picture_words[std::size_t(letter)].emplace_back();
       w.word = f[1];
       w.picture = e.assets().sprite("spr_" + f[3]);
       w.clip = e.audio().find(f[3]);

@@ -1,7 +1,8 @@
 #pragma once
 // The game's two content tables per base letter: the picture words (two nouns with a
-// picture and a spoken clip) and the letter words (words to find a letter in). Read
-// once at start-up from the installed files.
+// picture and a spoken clip; one for Q, which no second word a child knows holds) and
+// the letter words (words to find a letter in). Read once at start-up from the
+// installed files.
 #include <array>
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ struct picture_word {
 };
 
 struct content_tables {
-  std::array<std::array<picture_word, 2>, 26> picture_words{};  // by letter index
+  std::array<std::vector<picture_word>, 26> picture_words{};  // by letter index, at most two
   std::array<std::vector<std::string>, 26> letter_words{};      // upper case, no diacritics
   // The marked letters and CH, by their capital ("Č", "CH"): one picture word each, and
   // letter words with their marks.

@@ -516,8 +516,14 @@ SPEECH_PREPARE = "gain -6 highpass 70 rate -v 44100 gain -n -3".split()
 # The trim. Its threshold sits far under the voice, since an opening f or h is
 # 40 dB quieter than the vowel after it; a window must be followed by a
 # second one above it, so that a lone click in the silence does not count.
+# And the voice must rise out of it: within SPEECH_RISE_S it comes within
+# SPEECH_RISE_DB of its level. Faint noise before an affricate's hiss, or the
+# clicks in a stop's closure ("ka" opens on a silent k), sit above the threshold
+# for a few hundred ms and never rise; an f or an s rises within a few ms.
 SPEECH_TRIM_DB = 46.0  # under the voiced level
 SPEECH_TRIM_WINDOW_S = 0.005
+SPEECH_RISE_DB = 30.0
+SPEECH_RISE_S = 0.03
 SPEECH_KEEP_BEFORE_S = 0.03  # kept before the first crossing: the consonant's own rise
 SPEECH_KEEP_AFTER_S = 0.02
 # A voice that stops dead (still this close to its level in its last 20 ms) is
@@ -604,6 +610,17 @@ def fade(x: list[float], start: int, end: int, rising: bool) -> None:
         x[i] *= math.sin(0.5 * math.pi * (t if rising else 1 - t))
 
 
+def voice_onset(db: list[float], level: float, under_db: float, window_s: float) -> int | None:
+    """The window where the voice begins: the first of two at most under_db under
+    its level from which it rises within SPEECH_RISE_DB of it in SPEECH_RISE_S."""
+    reach = max(1, round(SPEECH_RISE_S / window_s))
+    floor = level - under_db
+    for i in range(len(db) - 1):
+        if db[i] >= floor and db[i + 1] >= floor and max(db[i : i + reach + 1]) >= level - SPEECH_RISE_DB:
+            return i
+    return None
+
+
 def shape_speech(x: list[float], rate: int) -> list[float]:
     """The voice with its silence trimmed, faded in and out and padded."""
     level = voiced_level(x, rate)
@@ -611,9 +628,10 @@ def shape_speech(x: list[float], rate: int) -> list[float]:
     n = max(1, int(SPEECH_TRIM_WINDOW_S * rate))
     over = [v >= level - SPEECH_TRIM_DB for v in db]
     loud = [i for i in range(len(over) - 1) if over[i] and over[i + 1]]
-    if not loud:
+    onset = voice_onset(db, level, SPEECH_TRIM_DB, SPEECH_TRIM_WINDOW_S)
+    if not loud or onset is None:
         raise BuildError("the clip is silent")
-    voice_start, voice_end = loud[0] * n, (loud[-1] + 2) * n
+    voice_start, voice_end = onset * n, (loud[-1] + 2) * n
     start = max(0, voice_start - int(SPEECH_KEEP_BEFORE_S * rate))
     end = min(len(x), voice_end + int(SPEECH_KEEP_AFTER_S * rate))
     y = x[start:end]
@@ -732,6 +750,7 @@ def parse_speech_line(ctx: Context, line: Line, recordings: Path) -> Job:
     output = f"sounds/{name}.ogg"
     effects = " ".join(SPEECH_PREPARE) + (
         f" trim={SPEECH_TRIM_DB}/{SPEECH_TRIM_WINDOW_S}/{SPEECH_KEEP_BEFORE_S}/{SPEECH_KEEP_AFTER_S}"
+        f" rise={SPEECH_RISE_DB}/{SPEECH_RISE_S}"
         f" end={SPEECH_ABRUPT_DB}/{SPEECH_FADE_OUT_S} pad={SPEECH_PAD_S}"
         f" level={SPEECH_LEVEL_DB}/{SPEECH_CEILING_DB}/{SPEECH_VOICED_DB}"
     )

@@ -33,8 +33,10 @@ BASE_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 ACCENTED = set("áčďéěíňóřšťúůýž")
 LOWER_LETTERS = set("abcdefghijklmnopqrstuvwxyz") | ACCENTED
 
-# Picture words: the rounds lay out and voice exactly this mix.
+# Picture words: the rounds lay out and voice exactly this mix. Q has one: a child
+# meets it in "aquapark" and in no other word it knows.
 PICTURES_PER_LETTER = 2
+PICTURES_FIXED = {"Q": 1}
 PICTURE_MIN_LEN, PICTURE_MAX_LEN = 3, 10
 PICTURE_ACCENTED = 21
 PICTURE_THREE_LETTER = 6
@@ -46,8 +48,8 @@ PICTURE_FOREIGN = set("QWXY")
 # Letter words.
 LETTER_MIN_WORDS, LETTER_MAX_WORDS = 3, 7
 LETTER_MAX_LEN = 10
-LETTER_TOTAL = 146
-LETTER_FIXED = {"Q": 3, "W": 3}
+LETTER_TOTAL = 145
+LETTER_FIXED = {"Q": 2, "W": 3}
 LETTER_FOREIGN = set("QWX")
 # "Find every A" is only a game when some words hold the letter more than once.
 MIN_REPEATED = 10
@@ -62,8 +64,12 @@ SPOKEN = re.compile(r"^[a-záčďéěíňóřšťúůýž]+( [a-záčďéěíň�
 # them hard, so their spoken form writes y ("dynosaurus"). Every table word with di, ti
 # or ni is judged here, one way or the other.
 SOFTENING = re.compile(r"[dtn][ií]")
-SAID_HARD = {"dinosaurus", "quesadilla", "wapiti", "yetti", "lokomotiva"}
+SAID_HARD = {"dinosaurus", "lokomotiva"}
 SAID_SOFT = {"divadlo", "hodiny", "zelenina"}
+# Words that were here and are no words for a five-year-old: foods, animals and
+# brands a child has not met (and the Czech voice misreads), and a syringe, which
+# frightens small children. They stay out of every table.
+NOT_A_CHILDS_WORD = {"quesadilla", "quinoa", "squash", "wifi", "wapiti", "xerox", "youtuber", "yetti", "injekce"}
 # Letters no word a five-year-old knows begins with: their picture words hold the
 # letter somewhere ("X jako taxi").
 HELD_INSIDE = set("QWXY")
@@ -140,6 +146,11 @@ def needs_spoken_form(word):
     if lower in SAID_HARD:
         return "a loan word: its di, ti or ni is said hard"
     return None
+
+
+def check_childs_word(where, word, report):
+    if word.lower() in NOT_A_CHILDS_WORD:
+        report.fail(where, f"{word!r} is no word a five-year-old knows; use one the child knows that holds the letter")
 
 
 def check_spoken(where, word, spoken, report):
@@ -276,6 +287,7 @@ def check_pictures(path, report):
         if word in words:
             report.fail(where, f"{word!r} is listed twice")
         words[word] = letter
+        check_childs_word(where, word, report)
         check_spoken(where, word, spoken, report)
         said[clip_for(word)] = (spoken or word).lower()
 
@@ -307,8 +319,9 @@ def check_pictures(path, report):
         clips[clip] = word
 
     for letter, listed in per_letter.items():
-        if len(listed) != PICTURES_PER_LETTER:
-            report.fail(name, f"letter {letter} has {len(listed)} words, expected {PICTURES_PER_LETTER}")
+        expected = PICTURES_FIXED.get(letter, PICTURES_PER_LETTER)
+        if len(listed) != expected:
+            report.fail(name, f"letter {letter} has {len(listed)} words, expected {expected}")
 
     all_words = list(words)
     accented = [w for w in all_words if any(c in ACCENTED for c in w.lower())]
@@ -368,6 +381,7 @@ def check_letters(path, report, picture_spoken):
         if word in listed:
             report.fail(where, f"{word!r} is listed twice for {letter}")
         listed.append(word)
+        check_childs_word(where, word, report)
         check_spoken(where, word, spoken, report)
         clip = "word_" + word.lower()
         said = (spoken or word).lower()
@@ -379,8 +393,9 @@ def check_letters(path, report, picture_spoken):
     for letter, listed in per_letter.items():
         count = len(listed)
         expected = LETTER_FIXED.get(letter)
-        if expected is not None and count != expected:
-            report.fail(name, f"letter {letter} has {count} words, expected exactly {expected}")
+        if expected is not None:
+            if count != expected:
+                report.fail(name, f"letter {letter} has {count} words, expected exactly {expected}")
         elif not LETTER_MIN_WORDS <= count <= LETTER_MAX_WORDS:
             report.fail(name, f"letter {letter} has {count} words, outside "
                               f"{LETTER_MIN_WORDS}..{LETTER_MAX_WORDS}")

@@ -24,13 +24,18 @@ The voice is tuned here for a child listening:
     never its name: the phones (the voice's own names, space-separated) are
     said as a word before "e" and cut where the e begins. A sound that can be
     held (m, s, ř, ch) is held for HOLD seconds; a stop (b, t, ď) is cut at
-    its release, so the child hears a short "b", not "bé".
+    its release, so the child hears a short "b", not "bé";
+  - a voiceless stop (p, t, ť, k) alone is only a click of a few milliseconds,
+    too short for t and ť to be told apart: its release is followed by a
+    breath of STOP_TAIL seconds, noise coloured by the release itself and
+    dying away, the way a teacher says "t" at the blackboard without a vowel.
 """
 
 from __future__ import annotations
 
 import array
 import math
+import random
 import re
 import subprocess
 import sys
@@ -80,6 +85,11 @@ HOLD = 0.42
 # silence, with now and then a click of the voice in it.
 STOP_CLOSURE = 0.04
 VOICELESS_STOPS = ("p", "t", "t~", "k")
+# The breath after a voiceless stop's release: this long, falling by STOP_TAIL_FALL_DB.
+# The release is found as the part of the cut within STOP_BURST_DB of its loudest ms.
+STOP_TAIL = 0.08
+STOP_TAIL_FALL_DB = 30.0
+STOP_BURST_DB = 20.0
 SOUND_VOWEL = "e"  # what a sound is said before, and cut from
 SOUND_RE = re.compile(r"^/([a-z~:* ]+)/$")
 
@@ -95,6 +105,7 @@ SETTINGS = (
     f"voice={VOICE} volume={VOLUME} tempo={TEMPO_PROMPT}/{TEMPO_SLOW} final={FINAL_STRETCH}"
     f" floors={FLOOR_SHORT}/{FLOOR_LONG}/{FLOOR_CONSONANT} held={HELD_CONSONANTS}"
     f" vowels={sorted(VOWEL_PHONES.items())} randomize=nil tail={TAIL} hold={HOLD}/{STOP_CLOSURE}/{SOUND_HELD}"
+    f" stop_tail={STOP_TAIL}/{STOP_TAIL_FALL_DB}/{STOP_BURST_DB}"
     f" sound_vowel={SOUND_VOWEL} carrier={CARRIER_PHONES}"
 )
 
@@ -287,6 +298,36 @@ def _fade(pcm: array.array, start: int, end: int, rising: bool) -> None:
         pcm[i] = int(pcm[i] * g)
 
 
+def _rms(pcm: "array.array | list[float]", start: int, end: int) -> float:
+    part = pcm[max(0, start):max(start + 1, end)]
+    return math.sqrt(sum(v * v for v in part) / max(1, len(part)))
+
+
+def stop_breath(pcm: array.array, rate: int, seed: int) -> list[float]:
+    """The breath that follows a voiceless stop's release (pcm: the closure's end and
+    the release, up to where the vowel began). White noise run through the release
+    itself has the release's spectrum, so a t breathes like a t and a ť like a ť; it
+    starts as loud as the release ends and falls away."""
+    ms = max(1, rate // 1000)
+    energies = [_rms(pcm, i, i + ms) for i in range(0, len(pcm) - ms + 1, ms)]
+    if not energies or max(energies) <= 0:
+        return []
+    floor = max(energies) * 10 ** (-STOP_BURST_DB / 20)
+    burst = next(i for i, e in enumerate(energies) if e >= floor) * ms
+    release = [float(v) for v in pcm[burst:]]
+    if len(release) < 2 * ms:
+        return []
+    length = int(STOP_TAIL * rate)
+    noise_rng = random.Random(seed)
+    noise = [noise_rng.gauss(0.0, 1.0) for _ in range(length + len(release))]
+    taps = release[::-1]
+    breath = [sum(a * b for a, b in zip(noise[i:i + len(taps)], taps)) for i in range(length)]
+    # As loud at its start as the release's last 3 ms; the fall is exponential.
+    gain = _rms(release, len(release) - 3 * ms, len(release)) / max(1e-9, _rms(breath, 0, 5 * ms))
+    fall = STOP_TAIL_FALL_DB / 20 / max(1, length)
+    return [v * gain * 10 ** (-fall * i) for i, v in enumerate(breath)]
+
+
 def _cut(u: Utterance) -> None:
     """Keeps only the part of a carried line or a sound that the child hears."""
     marks = read_marks(u)
@@ -306,13 +347,18 @@ def _cut(u: Utterance) -> None:
         last = phones[-2]  # the sound's last phone, before the vowel that is cut off
         end = int(last[2] * rate)
         start = 0
+        breath: list[float] = []
         if last[0] in SOUND_HELD:
             fade = int(0.07 * rate)
         else:
             fade = int(0.005 * rate)
             if len(phones) == 2 and last[0] in VOICELESS_STOPS:
                 start = max(0, end - int(STOP_CLOSURE * rate))
+                breath = stop_breath(pcm[start:end], rate, seed=sum(map(ord, last[0])))
+                fade = int(0.02 * rate)
         out = pcm[start:end]
+        if breath:
+            out.extend(max(-32768, min(32767, round(v))) for v in breath)
         _fade(out, 0, int(0.003 * rate), True)
         _fade(out, max(0, len(out) - fade), len(out), False)
     _write(u.wav, array.array("h", out), rate)

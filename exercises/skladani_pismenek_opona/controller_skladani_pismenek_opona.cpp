@@ -25,12 +25,14 @@ void controller_skladani_pismenek_opona::on_create() {
   const picture_word* pick = nullptr;
   std::string word = fresh_pick([&] {
     log_line("generovani slova");
-    const auto& pair = tables().picture_words[static_cast<std::size_t>(e.random().range(0, 25))];
-    pick = &pair[static_cast<std::size_t>(e.random().range(0, 1))];
+    const auto& row = tables().picture_words[static_cast<std::size_t>(e.random().range(0, 25))];
+    pick = nullptr;
+    if (row.empty()) return std::string();  // a table that did not load in full
+    pick = &row[static_cast<std::size_t>(e.random().range(0, static_cast<int>(row.size()) - 1))];
     return pick->word;
   });
   log_line("Vybrano slovo: " + word);
-  exercise_sprite = pick->picture;
+  exercise_sprite = pick ? pick->picture : -1;
   // The space of a two-word name is no letter to drag: it stands filled from the start.
   set_word(case_rule(word));
   e.random().shuffle(exercise_text_ar_shuffle);

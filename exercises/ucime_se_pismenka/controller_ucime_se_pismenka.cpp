@@ -95,13 +95,16 @@ void controller_ucime_se_pismenka::setup_stage() {
         meet_marked_letter();
         break;
       }
+      // Two cards, one above the other; a letter with one picture word (Q) has one card
+      // between them, as a marked letter has.
       const auto& words = tables().picture_words[static_cast<std::size_t>(letter)];
-      for (int k = 0; k < 2; ++k) {
-        auto* card = e.create<usp_interactiver>(cx + 100, cy + (k == 0 ? 20 : 300), 0);
-        card->sprite = words[static_cast<std::size_t>(k)].picture;
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        const float card_y = words.size() == 1 ? cy + 160 : cy + (k == 0 ? 20 : 300);
+        auto* card = e.create<usp_interactiver>(cx + 100, card_y, 0);
+        card->sprite = words[k].picture;
         card->int_text_pre = exercise_letter;
-        card->int_text = "jako " + as_common_noun(words[static_cast<std::size_t>(k)].word);
-        card->int_sounder = words[static_cast<std::size_t>(k)].clip;
+        card->int_text = "jako " + as_common_noun(words[k].word);
+        card->int_sounder = words[k].clip;
         card->set_timer(usp_interactiver::timer_prompt, k == 0 ? 250 : 400);
       }
       break;

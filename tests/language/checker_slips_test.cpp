@@ -101,4 +101,51 @@ TEST(CheckerSlips, TheTextsCheckerRefusesEverySlipPutBackAndTakesItsMend) {
   }
 }
 
+// The words that were under Q, W, X, Y and I and are no words for a five-year-old (or
+// frighten one): put back into a table, each is refused by name.
+TEST(CheckerSlips, TheTablesCheckerRefusesEveryWordNoChildKnowsPutBack) {
+  if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  const std::string root = VRINDLA_SOURCE_DIR;
+  struct Row {
+    const char* table;
+    const char* now;
+    const char* slip;
+  };
+  const Row slips[] = {
+      {"letter_words.txt", "Q\tQ\tkvé", "Q\tQUESADILLA\tkesadyja"},
+      {"letter_words.txt", "Q\tQ\tkvé", "Q\tQUINOA\tkínoa"},
+      {"letter_words.txt", "Q\tQ\tkvé", "Q\tSQUASH\tskvoš"},
+      {"letter_words.txt", "W\tWC\tvécé", "W\tWIFI\tvajfaj"},
+      {"letter_words.txt", "W\tWC\tvécé", "W\tWAPITI\tvapity"},
+      {"picture_words.txt", "W\tBowling\t1F3B3\tword_bowling\tbouling", "W\tWifi\t1F6DC\tword_wifi\tvajfaj"},
+      {"picture_words.txt", "X\tTaxi\t1F695\tword_taxi\ttaksi", "X\tXerox\t1F5A8\tword_xerox\tkseroks"},
+      {"picture_words.txt", "I\tInkoust\tsvg:pictures/words/inkoust.svg\tword_inkoust", "I\tInjekce\t1F489\tword_injekce"},
+  };
+  for (const Row& r : slips) {
+    SCOPED_TRACE(r.slip);
+    test_support::TempDir dir;
+    for (const char* table : {"picture_words.txt", "letter_words.txt"})
+      std::filesystem::copy_file(root + "/assets/" + table, dir.path() / table);
+    std::filesystem::create_directory_symlink(root + "/assets/pictures", dir.path() / "pictures");
+    const auto file = dir.path() / r.table;
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string now = r.now;
+    std::string needle = "\n";
+    needle += now;
+    needle += '\n';
+    const auto at = text.find(needle);
+    ASSERT_NE(at, std::string::npos) << "the table says it so now";
+    std::ofstream(file) << text.substr(0, at + 1) << r.slip << text.substr(at + 1 + now.size());
+    Checked c = run("python3 '" + root + "/tools/check_tables.py' '" + (dir.path() / "picture_words.txt").string() + "' '" +
+                    (dir.path() / "letter_words.txt").string() + "'");
+    EXPECT_EQ(c.code, 1) << c.output;
+    EXPECT_NE(c.output.find("is no word a five-year-old knows"), std::string::npos) << c.output;
+  }
+  // The tables as they are pass.
+  Checked clean = run("cd '" + root + "' && python3 tools/check_tables.py");
+  EXPECT_EQ(clean.code, 0) << clean.output;
+}
+
 }  // namespace

@@ -21,6 +21,8 @@ TEST(ContentTables, PictureWordsHoldTheMixTheGamesRelyOn) {
   test_support::GameWorld game;
   int accented = 0, three_letters = 0, two_words = 0;
   for (int letter = 0; letter < 26; ++letter) {
+    // Two words each; Q one, since a child knows no second word that holds it.
+    EXPECT_EQ(tables().picture_words[std::size_t(letter)].size(), letter == 'Q' - 'A' ? 1u : 2u) << letter;
     for (const picture_word& w : tables().picture_words[std::size_t(letter)]) {
       ASSERT_FALSE(w.word.empty()) << syntetizator_char_rev(letter);
       // Q, W, X and Y begin no word a young child knows: their words hold the letter ("X jako taxi").
@@ -51,7 +53,7 @@ TEST(ContentTables, LetterWordsContainTheirLetter) {
   for (int letter = 0; letter < 26; ++letter) {
     const auto& words = tables().letter_words[std::size_t(letter)];
     std::string l = syntetizator_char_rev(letter);
-    EXPECT_GE(words.size(), 3u) << l;
+    EXPECT_GE(words.size(), l == "Q" ? 2u : 3u) << l;
     EXPECT_LE(words.size(), 7u) << l;
     for (const auto& w : words) {
       EXPECT_NE(w.find(l), std::string::npos) << w;
@@ -62,9 +64,11 @@ TEST(ContentTables, LetterWordsContainTheirLetter) {
     }
     total += words.size();
   }
-  EXPECT_EQ(total, 146u);
-  EXPECT_EQ(tables().letter_words['Q' - 'A'].size(), 3u);
-  EXPECT_EQ(tables().letter_words['W' - 'A'].size(), 3u);
+  EXPECT_EQ(total, 145u);
+  // Words a five-year-old knows that hold the letter; Q is met in "aquapark" alone, so
+  // its second row is the letter by itself, said by its name.
+  EXPECT_EQ(tables().letter_words['Q' - 'A'], (std::vector<std::string>{"AQUAPARK", "Q"}));
+  EXPECT_EQ(tables().letter_words['W' - 'A'], (std::vector<std::string>{"KIWI", "WC", "BOWLING"}));
 }
 
 TEST(Clips, EveryLetterAndSyllableCanBeSpoken) {

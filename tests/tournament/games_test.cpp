@@ -185,7 +185,7 @@ TEST_F(GameTest, EveryPictureWordGetsALetterGap) {
       }
       ++words;
     }
-  EXPECT_EQ(words, 52);
+  EXPECT_EQ(words, 51);  // two a letter, one for Q
 }
 
 TEST_F(GameTest, NewWordsNeverRepeatAndFourLettersLoseTheirSecond) {

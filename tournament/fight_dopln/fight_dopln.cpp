@@ -29,14 +29,16 @@ std::vector<int> dopln_gap_candidates(const std::vector<std::string>& chars) {
 
 namespace {
 
-// The picture word of a random letter, one of its two with even chance; never the
-// word of the task before.
+// The picture word of a random letter, one of its two (Q has one) with even chance;
+// never the word of the task before.
 const picture_word* draw_word(Engine& e) {
   const auto& rows = tables().picture_words;
   const picture_word* chosen = nullptr;
   fresh_pick([&]() -> std::string {
     const auto& row = rows[static_cast<std::size_t>(e.random().range(0, 25))];
-    chosen = &row[static_cast<std::size_t>(e.random().range(0, 1))];
+    chosen = nullptr;
+    if (row.empty()) return std::string();
+    chosen = &row[static_cast<std::size_t>(e.random().range(0, static_cast<int>(row.size()) - 1))];
     return chosen->word;
   });
   if (chosen && !chosen->word.empty()) return chosen;

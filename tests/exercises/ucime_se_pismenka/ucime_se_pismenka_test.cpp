@@ -44,6 +44,29 @@ TEST_F(LearningTest, TheStageIsTheNumberOfEarnedStars) {
   EXPECT_NE(game.world.text("Najdi písmenko"), nullptr);
 }
 
+// Q, W, X and Y begin no word a five-year-old knows: the cards name words the child knows
+// that hold the letter, as they are ("Q jako aquapark"), and Q, with one such word, has one
+// card where two would stand, between their places.
+TEST_F(LearningTest, TheCardsOfTheForeignLettersNameWordsAChildKnows) {
+  const std::map<int, std::vector<std::string>> cards{
+      {'Q' - 'A', {"jako aquapark"}}, {'W' - 'A', {"jako kiwi", "jako bowling"}},
+      {'X' - 'A', {"jako xylofon", "jako taxi"}}, {'Y' - 'A', {"jako ryba", "jako kytara"}}};
+  for (const auto& [letter, captions] : cards) {
+    open({0, 0, 0, 0, 0}, letter);
+    std::vector<std::string> shown;
+    for (auto* card : game.eng().each<usp_interactiver>()) {
+      shown.push_back(card->int_text);
+      EXPECT_EQ(card->int_text_pre, ex->exercise_letter);
+      EXPECT_GE(card->sprite, 0) << card->int_text;
+      EXPECT_GE(card->int_sounder, 0) << card->int_text;
+      if (captions.size() == 1) {
+        EXPECT_FLOAT_EQ(card->y, global().display_height / 2 + 160);
+      }
+    }
+    EXPECT_EQ(shown, captions) << ex->exercise_letter;
+  }
+}
+
 TEST_F(LearningTest, StageTwoPutsTheRightLetterAtEachPlaceAlikeAndNeverAmongTheWrongOnes) {
   std::map<float, int> right_at;
   for (std::uint64_t seed = 1; seed <= 90; ++seed) {
