@@ -49,7 +49,7 @@ while [[ $# -gt 0 ]]; do
     --seconds) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*$ ]] || die "--seconds needs a positive whole number"; seconds=$2; shift 2 ;;
     --screen) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || die "--screen needs WxH"; screen=$2; shift 2 ;;
     --rows) [[ $# -ge 2 ]] || die "--rows needs names"; rows_wanted=",$2,"; shift 2 ;;
-    -h|--help) sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,22p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown option $1 (try --help)" ;;
   esac
 done
