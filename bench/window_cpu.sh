@@ -10,12 +10,16 @@
 #     playing a play of bench/plays/ (or a recorded one) at 60 frames a second, measured
 #     from the play's `shot` on: its share of a core (all threads, from the scheduler's
 #     nanoseconds) as a ratio of the floor's in the same round;
-#   - the game's first paint (start to its first presented frame) against the floor's,
-#     and its peak resident memory over every row;
+#   - the game's first paint (start to its first presented frame) against the floor's;
+#   - its peak resident memory over every recorded play (tests/scripts/ and bench/plays/)
+#     joined into one script and played once, in one process and one window, each play
+#     from a fresh start of the game (the script's start-over) on its own display and
+#     data folder, not paced: the highest figure and the screen and play it was reached on
+#     (row `memory`, after the rounds);
 # and prints one table: each row's median over the rounds with the spread (lowest to
 # highest), and the load of the machine while it ran. A benchmark, not a test.
 #
-# Usage: bench/window_cpu.sh [--rounds N] [--seconds S] [--screen WxH] [--rows a,b,...]
+# Usage: bench/window_cpu.sh [--rounds N] [--seconds S] [--screen WxH] [--rows a,b,...,memory]
 set -euo pipefail
 export LC_ALL=C
 
@@ -45,7 +49,7 @@ while [[ $# -gt 0 ]]; do
     --seconds) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*$ ]] || die "--seconds needs a positive whole number"; seconds=$2; shift 2 ;;
     --screen) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || die "--screen needs WxH"; screen=$2; shift 2 ;;
     --rows) [[ $# -ge 2 ]] || die "--rows needs names"; rows_wanted=",$2,"; shift 2 ;;
-    -h|--help) sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,22p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown option $1 (try --help)" ;;
   esac
 done
@@ -55,7 +59,10 @@ rows=()
 for row in "${all_rows[@]}"; do
   [[ -z $rows_wanted || $rows_wanted == *",${row%%|*},"* ]] && rows+=("$row")
 done
-[[ ${#rows[@]} -gt 0 ]] || die "no such rows: $rows_wanted"
+memory_row=0
+[[ -z $rows_wanted || $rows_wanted == *",memory,"* ]] && memory_row=1
+[[ ${#rows[@]} -gt 0 || $memory_row == 1 ]] || die "no such rows: $rows_wanted"
+[[ ${#rows[@]} -gt 0 ]] || rounds=0
 
 work=$(mktemp -d)
 xvfb_pid="" child=""
@@ -102,7 +109,7 @@ stop_child() { kill -TERM "$child" 2>/dev/null || true; wait "$child" 2>/dev/nul
 first_paint() { grep -m1 -o "First frame presented after [0-9]* ms" "$1" | grep -o "[0-9]*" | head -1; }
 
 declare -A cpu ratio
-floor_cpu=() floor_paint=() game_paint=() peaks=()
+floor_cpu=() floor_paint=() game_paint=()
 load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((r = 1; r <= rounds; r++)); do
   "$bare" $((seconds + 4)) >"$work/bare.log" 2>&1 &
@@ -127,7 +134,6 @@ for ((r = 1; r <= rounds; r++)); do
     fi
     sleep 1.5  # the screen's fade-in
     g=$(measure "$child")
-    peaks+=("$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$child/status")")
     stop_child
     [[ $name == idle_menu ]] && game_paint+=("$(first_paint "$work/game.log")")
     cpu[$name]+="$g " ratio[$name]+="$(awk -v g="$g" -v b="$b" 'BEGIN { printf "%.3f", (b > 0 ? g / b : 0) }') "
@@ -135,6 +141,44 @@ for ((r = 1; r <= rounds; r++)); do
   done
   echo "$line" >&2
 done
+
+# Every recorded play joined into one script: each from a fresh start of the game on its
+# display (by its name's shape) and its own data folder (profiles_restart goes on from
+# profiles' folder, as its test runs it); a play's quit is left out and its last wait,
+# where the benchmark plays idle for minutes, cut to 10 s.
+joined_plays() {
+  local f name display folder
+  for f in "$repo"/tests/scripts/*.script "$repo"/bench/plays/*.script; do
+    name=$(basename "$f" .script)
+    case $name in *_4x3) display=1440x1080 ;; *_2x1) display=2160x1080 ;; *) display=1920x1080 ;; esac
+    folder=data/$name
+    [[ $name == profiles_restart_16x9 ]] && folder=data/profiles_16x9
+    echo "start-over $display $folder   # $name"
+    awk '{ sub(/#.*/, "") } NF && $1 != "quit" { line[++n] = $0 }
+         END { for (k = 1; k <= n; k++) {
+                 split(line[k], w, " ")
+                 if (k == n && w[1] == "wait" && w[2] > 600) line[k] = "wait 600"
+                 print line[k] } }' "$f"
+  done
+}
+memory_line=""
+if [[ $memory_row == 1 ]]; then
+  rm -rf "$work/data" "$work/shots"
+  mkdir -p "$work/shots"
+  joined_plays >"$work/every_play.script"
+  plays=$(grep -c '^start-over' "$work/every_play.script")
+  start_s=$SECONDS
+  (cd "$work/shots" && exec env VRINDLA_MEMORY_LOG=1 "$game" --seed 1 --display 1920x1080 --data-dir "$work/data/first" \
+    --script "$work/every_play.script") >"$work/memory.log" 2>&1 || die "the joined plays failed: $(tail -n 3 "$work/memory.log")"
+  # The peak only grows: the last rise names its screen; the play is the last start-over before it.
+  peak=$(grep -o 'Memory: highest [0-9.]* MiB' "$work/memory.log" | grep -o '[0-9.]*' | tail -1)
+  where=$(awk '/Starting over:/ { n = split($NF, p, "/"); play = p[n] }
+               /Memory: peak/ { sub(/.*on screen /, ""); sub(/,.*/, ""); at = $0 " (" play ")" }
+               END { print at }' "$work/memory.log")
+  [[ -n $peak ]] || die "the joined plays wrote no memory figure: $(tail -n 3 "$work/memory.log")"
+  memory_line="| peak resident memory, the $plays recorded plays one after another in one process ($((SECONDS - start_s)) s) | $peak MiB, on $where | – | – | ≤ 80 MiB |"
+  echo "every play in one process: $peak MiB on $where" >&2
+fi
 load_end=$(cut -d' ' -f1-3 /proc/loadavg)
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -148,7 +192,9 @@ echo "Xvfb ${screen}, ${rounds} interleaved round(s) of ${seconds} s, load avera
 echo
 echo "| Row | share of a core | × the floor | spread of ×, ${rounds} rounds | goal |"
 echo "|---|---|---|---|---|"
-echo "| the floor: bare SDL program redrawing its full canvas | $(fmt "$(median "${floor_cpu[@]}")" %.1f) % | 1 | – | – |"
+if [[ $rounds -gt 0 ]]; then
+  echo "| the floor: bare SDL program redrawing its full canvas | $(fmt "$(median "${floor_cpu[@]}")" %.1f) % | 1 | – | – |"
+fi
 for row in "${rows[@]}"; do
   IFS='|' read -r name play label goal <<<"$row"
   read -r -a c <<<"${cpu[$name]}"
@@ -166,4 +212,4 @@ if [[ ${#game_paint[@]} -gt 0 ]]; then
   done
   echo "| first paint: game $(median "${game_paint[@]}") ms, floor $(median "${floor_paint[@]}") ms | – | $(fmt "$(median "${pr[@]}")" %.2f) | $(spread %.2f "${pr[@]}") | ≤ 0.5× |"
 fi
-echo "| peak resident memory over every row | $(median "${peaks[@]}") MiB median, $(printf '%s\n' "${peaks[@]}" | sort -n | tail -1) MiB highest | – | – | ≤ 80 MiB |"
+if [[ -n $memory_line ]]; then echo "$memory_line"; fi

@@ -51,6 +51,18 @@ bool read_coordinates(std::istringstream& in, float* out, int n) {
   return true;
 }
 
+// "WxH", each side a whole number of 64 to 16384 (the command line's --display bounds
+// its canvas further).
+bool read_size(const std::string& token, Size& out) {
+  auto x = token.find('x');
+  if (x == std::string::npos) return false;
+  auto side = [](const char* from, const char* to, int& v) {
+    auto [end, ec] = std::from_chars(from, to, v);
+    return ec == std::errc() && end == to && v >= 64 && v <= 16384;
+  };
+  return side(token.data(), token.data() + x, out.w) && side(token.data() + x + 1, token.data() + token.size(), out.h);
+}
+
 bool at_end(std::istringstream& in) {
   std::string extra;
   return !(in >> extra);
@@ -126,6 +138,15 @@ Script parse_script(const std::string& source) {
       ScriptOp op;
       op.kind = cmd == "shot" ? ScriptOp::Kind::shot : ScriptOp::Kind::expect_screen;
       op.text = arg, op.line = number;
+      s.ops.push_back(op);
+    } else if (cmd == "start-over") {
+      // Plays joined into one run (a benchmark of the whole game in one process): each
+      // goes on from a fresh start of the game on its own display and data folder.
+      std::string size, folder;
+      ScriptOp op;
+      if (!(in >> size >> folder) || !at_end(in) || !read_size(size, op.display))
+        return fail("start-over needs WxH FOLDER");
+      op.kind = ScriptOp::Kind::start_over, op.text = folder, op.line = number;
       s.ops.push_back(op);
     } else if (cmd == "quit") {
       if (!at_end(in)) return fail("quit takes nothing");

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/types.h"
 
 namespace engine {
 
 struct ScriptOp {
-  enum class Kind { frame, shot, expect_screen, quit };
+  enum class Kind { frame, shot, expect_screen, quit, start_over };
   Kind kind = Kind::frame;
   std::optional<InputEvent> event;  // frame: the event pushed before its first frame
   int frames = 1;                   // frame: how many frames (a wait or a drag runs many at once)
-  std::string text;                 // shot: file; expect_screen: name
+  std::string text;                 // shot: file; expect_screen: name; start_over: data folder
+  Size display{};                   // start_over: the display to adapt to
   int line = 0;
   // A drag is one op of steps + 2 frames whatever its length: press at `event`, `steps`
   // moves towards drag_to, release there. Its events are made as the frames run.

@@ -5,7 +5,9 @@
 #include "achievements/controller_procvicovani_seznam_zakovska.h"
 #include "core/controller_MAIN.h"
 #include "core/crash_report.h"
+#include "core/global_state.h"
 #include "exercises/controller_procvicovani_playroom.h"
+#include "language/sound_system.h"
 #include "stories/controller_procvicovani_ctenar.h"
 #include "stories/controller_procvicovani_seznam_pohadkar.h"
 #include "tournament/controller_fighter_fight.h"
@@ -47,6 +49,9 @@ void register_screens(Engine& e) {
 }
 
 void start_game(Engine& e) {
+  // A script's start-over begins the game again in the same process, as a new one would.
+  global() = global_state{};
+  speech_queue().clear();
   install_crash_report(e);
   e.set_background(rgb(0xF8EDE3));
   register_screens(e);

@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/safe_file.h"
 #include "engine/script.h"
+#include "engine/sdl/memory_peak.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_voices.h"
@@ -41,6 +42,15 @@ inline constexpr const char* lock_file_name = "vrindla.lock";
 // Taken before main runs, so the first-frame time covers the whole start-up.
 const auto process_start = std::chrono::steady_clock::now();
 
+bool display_fits(Size d) {
+  if (d.w < 64 || d.h < 64 || d.w > max_display_side || d.h > max_display_side) return false;
+  // The canvas keeps the basis' shorter side and stretches the other to the display's shape:
+  // a thin display asks for a canvas of gigabytes.
+  const double ratio = static_cast<double>(d.w) / d.h;
+  const double canvas = ratio >= 16.0 / 9.0 ? 1080.0 * 1080.0 * ratio : 1920.0 * 1920.0 / ratio;
+  return static_cast<double>(d.w) * d.h <= max_display_pixels && canvas <= max_display_pixels;
+}
+
 bool parse_size(const std::string& text, Size& out) {
   auto x = text.find('x');
   if (x == std::string::npos) return false;
@@ -49,12 +59,7 @@ bool parse_size(const std::string& text, Size& out) {
   auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
   if (a.ec != std::errc() || b.ec != std::errc() || a.ptr != text.data() + x || b.ptr != text.data() + text.size())
     return false;
-  if (w < 64 || h < 64 || w > max_display_side || h > max_display_side) return false;
-  // The canvas keeps the basis' shorter side and stretches the other to the display's shape:
-  // a thin display asks for a canvas of gigabytes.
-  const double ratio = static_cast<double>(w) / h;
-  const double canvas = ratio >= 16.0 / 9.0 ? 1080.0 * 1080.0 * ratio : 1920.0 * 1920.0 / ratio;
-  if (static_cast<double>(w) * h > max_display_pixels || canvas > max_display_pixels) return false;
+  if (!display_fits(Size{w, h})) return false;
   out = Size{w, h};
   return true;
 }
@@ -134,6 +139,10 @@ struct Loop {
   // VRINDLA_SCRIPT_REALTIME=1: a script in a window runs at 60 frames a second, as a
   // child plays (for measuring the CPU a screen takes), not as fast as it can.
   bool script_realtime = std::getenv("VRINDLA_SCRIPT_REALTIME") != nullptr;
+  MemoryPeak* memory = nullptr;  // VRINDLA_MEMORY_LOG=1: looked at after every frame
+  void note_memory() {
+    if (memory) memory->check(engine.screen(), engine.frame(), [this] { return "caches: " + backend.cache_summary(); });
+  }
 
   void show() {
     if (!dirty && engine.last_frame() == shown) return;  // nothing moved: nothing to draw
@@ -231,6 +240,7 @@ struct Loop {
     if (!pump()) return false;
     if (!guarded_step(engine, elapsed_ms, exit_code)) return false;
     show();
+    note_memory();
     return !engine.quit_requested();
   }
 
@@ -319,11 +329,15 @@ struct Loop {
     return true;
   }
 
-  int run_script(const Script& script) {
+  // Runs the script from op `at` on; stops after a start-over (`at` then points past it,
+  // `start_over` at it) or at the end.
+  const ScriptOp* start_over = nullptr;
+  int run_script(const Script& script, std::size_t& at) {
     const bool realtime = script_realtime && !options.headless;
     double due = ticks();
     const double frame_ticks = static_cast<double>(SDL_GetPerformanceFrequency()) * frame_ms / 1000.0;
-    for (const ScriptOp& op : script.ops) {
+    while (at < script.ops.size()) {
+      const ScriptOp& op = script.ops[at++];
       switch (op.kind) {
         case ScriptOp::Kind::frame: {
           // Only a plain wait has frames without a gesture that may pass unstepped.
@@ -333,6 +347,7 @@ struct Loop {
             if (auto event = op.event_at(k)) engine.push_input(*event);
             if (!guarded_step(engine, frame_ms, exit_code)) return exit_code;
             if (!options.headless || (render_every > 0 && engine.frame() % render_every == 0)) show();
+            note_memory();
             if (engine.quit_requested()) return quit_how = "the game asked to quit", exit_code;
             if (realtime) {
               due += frame_ticks;
@@ -345,6 +360,7 @@ struct Loop {
           dirty = true;
           show();
           if (!save_shot(op)) return 2;
+          note_memory();
           break;
         case ScriptOp::Kind::expect_screen:
           if (engine.screen() != op.text) {
@@ -355,6 +371,10 @@ struct Loop {
           break;
         case ScriptOp::Kind::quit:
           quit_how = "the script said quit";
+          return 0;
+        case ScriptOp::Kind::start_over:
+          start_over = &op;
+          quit_how = "the script starts over on " + op.text;
           return 0;
       }
       if (engine.quit_requested()) return quit_how = "the game asked to quit", exit_code;
@@ -480,6 +500,9 @@ int run_app(int argc, char** argv, const GameStart& start) {
   Script script;
   if (!options.script.empty()) {
     script = load_script(options.script);
+    for (const ScriptOp& op : script.ops)
+      if (op.kind == ScriptOp::Kind::start_over && !display_fits(op.display) && script.error.empty())
+        script.error = "line " + std::to_string(op.line) + ": start-over's display makes too large a canvas";
     if (!script.error.empty()) {
       std::fprintf(stderr, "vrindla: %s: %s\n", options.script.c_str(), script.error.c_str());
       return 2;
@@ -538,12 +561,23 @@ int run_app(int argc, char** argv, const GameStart& start) {
     log_line(run_summary(backend, backend.display_size()));
     log_line("Assets: " + asset_dir);
     std::string quit_how = "it could not start";
-    if (!backend.ok()) {
-      code = 1;
-    } else {
+    if (!backend.ok()) code = 1;
+    // Each start-over of the script begins the game again from here, in the same window.
+    std::size_t next_op = 0;
+    std::string folder = data_dir;
+    std::optional<Size> over;  // the display of the start-over to begin with
+    std::optional<MemoryPeak> memory;
+    if (MemoryPeak::wanted()) memory.emplace();
+    for (bool again = backend.ok(); again;) {
+      again = false;
+      if (over) {
+        log_line("Starting over: display " + std::to_string(over->w) + "x" + std::to_string(over->h) + ", data folder " +
+                 folder);
+        backend.start_over(*over);
+      }
       Engine engine(assets, backend, backend, options.seed.value_or(Random::varying_seed()));
       if (options.seed) engine.fix_seed(*options.seed);
-      engine.set_data_dir(data_dir);
+      engine.set_data_dir(folder);
       engine.audio().set_trace(options.trace_sound);
       if (!options.headless) start_sound(engine);
       try {
@@ -564,15 +598,25 @@ int run_app(int argc, char** argv, const GameStart& start) {
           start_log_file("", "");
         });
         Loop loop{engine, backend, options, {}, true, 0};
+        if (memory) loop.memory = &*memory;
 #ifdef __EMSCRIPTEN__
         if (script.ops.empty() && options.script.empty()) loop.run_in_browser();  // does not return
 #endif
-        code = script.ops.empty() && options.script.empty() ? loop.run_realtime() : loop.run_script(script);
+        code = script.ops.empty() && options.script.empty() ? loop.run_realtime() : loop.run_script(script, next_op);
         on_unexpected_exit(nullptr);
         quit_how = code == 1 ? "after a failure" : loop.quit_how;
+        if (code == 0 && loop.start_over) {
+          std::error_code ec;
+          folder = std::filesystem::absolute(loop.start_over->text, ec).lexically_normal().string();
+          if (auto no = make_private_dirs(folder)) log_line("Data folder: " + *no);
+          over = loop.start_over->display;
+          again = true;
+        }
       }
-      if (code != 1) end_cleanly(engine, backend, options, data_dir);
+      if (code != 1) end_cleanly(engine, backend, options, engine.data_dir());
+      if (memory) memory->check(engine.screen() + " (its quit work)", engine.frame());
     }
+    if (memory) memory->report();
     log_line("Quit: " + quit_how + ", exit code " + std::to_string(code));
   }
   IMG_Quit();

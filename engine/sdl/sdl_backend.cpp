@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
@@ -28,8 +29,25 @@ constexpr long evict_pixels_after_frames = 120;
 // each in its own colour, and the pressed one faded: 23 MiB), so scrolling a list back
 // never makes a copy again; a scaling animation's sizes do not pile up.
 constexpr long variant_byte_budget = 24L * 1024 * 1024;
+// Translucent solid tiles kept (64 KiB each; see fill_rect).
+constexpr long max_faded_solids = 16;
 // Pictures from this size on are drawn in pieces (cut_in_pieces).
 constexpr int min_pieces_area = 96 * 96;
+
+// A PNG's width and height from its header, without decoding it (0x0: not a PNG).
+Size png_size(const std::string& path) {
+  unsigned char head[24] = {};
+  SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
+  if (!f) return {};
+  std::size_t got = SDL_RWread(f, head, 1, sizeof head);
+  SDL_RWclose(f);
+  static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (got < sizeof head || std::memcmp(head, signature, sizeof signature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+    return {};
+  auto number = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+  int w = number(16), h = number(20);
+  return w > 0 && h > 0 ? Size{w, h} : Size{};
+}
 
 // A white picture whose alpha is the coverage function at each pixel centre.
 template <class Coverage>
@@ -203,7 +221,7 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
 }
 
 SdlBackend::~SdlBackend() {
-  for (auto& [k, c] : sprites_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : sprites_) drop_picture_texture(k, c);
   for (auto& [k, c] : texts_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : shapes_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : variants_) SDL_DestroyTexture(c.texture);
@@ -333,9 +351,12 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
       });
       c.w = c.h = builtin_pixels;
     } else if (software_) {
-      // The software renderer keeps the pixels and makes variants from them; the
-      // picture itself becomes a texture only if it is ever drawn as it is.
-      if (SDL_Surface* pixels = source_pixels(sprite)) c.w = pixels->w, c.h = pixels->h;
+      // The software renderer makes variants from the pixels; the picture itself becomes
+      // a texture only if it is ever drawn as it is. Its size is in the file's header.
+      const SpriteInfo* info = assets_.sprite_info(sprite);
+      Size size = info ? png_size(assets_.path(info->file)) : Size{};
+      if (size.w > 0) c.w = size.w, c.h = size.h;
+      else if (SDL_Surface* pixels = source_pixels(sprite)) c.w = pixels->w, c.h = pixels->h;
     } else if (const SpriteInfo* info = assets_.sprite_info(sprite)) {
       SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
       if (!s) {
@@ -352,12 +373,11 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
   Cached& slot = found->second;
   if (need_texture) slot.used = frame_;
   if (need_texture && !slot.texture && slot.w > 0) {
-    // Made again after it went unused (see evict_unused), from the picture's file.
+    // Made on first need, and again after it went unused (see evict_unused), from the
+    // picture's file.
     SDL_Surface* pixels = source_pixels(sprite);
     if (!pixels) return nullptr;
-    slot.texture = texture_of(pixels, slot);
-    if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
-    if (software_ && pixels->w * pixels->h >= min_pieces_area) slot.pieces = cut_in_pieces(pixels);
+    slot.texture = make_picture_texture(sprite, pixels, slot);
   }
   if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
   return &slot;
@@ -378,6 +398,46 @@ SDL_Texture* SdlBackend::texture_of(SDL_Surface* s, Cached& c) {
   return t;
 }
 
+SDL_Texture* SdlBackend::make_picture_texture(int sprite, SDL_Surface* pixels, Cached& slot) {
+  if (!software_) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // No variants are made for a GPU: the decoded pixels are of no further use.
+    SDL_FreeSurface(pixels);
+    sprite_pixels_.erase(sprite);
+    return t;
+  }
+  // A streaming texture of the software renderer is a surface whose pixels stay where
+  // they are: once filled, they serve as the picture's source, and the decoded copy goes.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch);
+  if (pixels->w * pixels->h >= min_pieces_area) slot.pieces = cut_in_pieces(pixels);
+  void* own = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &own, &pitch) != 0) return t;  // the decoded copy stays the source
+  SDL_UnlockTexture(t);
+  // Still in place after the unlock: a composed backdrop blends from them (compose_backdrop).
+  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4;
+  SDL_Surface* lent = SDL_CreateRGBSurfaceWithFormatFrom(own, pixels->w, pixels->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!lent) return t;
+  SDL_FreeSurface(pixels);
+  sprite_pixels_[sprite] = Source{lent, frame_, true};
+  return t;
+}
+
+void SdlBackend::drop_picture_texture(int sprite, Cached& c) {
+  if (!c.texture) return;
+  auto source = sprite_pixels_.find(sprite);
+  if (source != sprite_pixels_.end() && source->second.lent) {
+    SDL_FreeSurface(source->second.pixels);  // the surface only, not the texture's pixels
+    sprite_pixels_.erase(source);
+  }
+  SDL_DestroyTexture(c.texture);
+  c.texture = nullptr, c.pixels = nullptr;
+}
+
 SDL_Surface* SdlBackend::source_pixels(int sprite) {
   auto found = sprite_pixels_.find(sprite);
   if (found != sprite_pixels_.end()) {
@@ -387,13 +447,15 @@ SDL_Surface* SdlBackend::source_pixels(int sprite) {
   const SpriteInfo* info = sprite >= 0 ? assets_.sprite_info(sprite) : nullptr;
   if (!info) return nullptr;
   SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
-  if (!s) {
+  SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (s) SDL_FreeSurface(s);
+  if (!argb) {
     log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+    // Its size came from the header: a picture that cannot be decoded is not drawn, nor tried again.
+    if (auto known = sprites_.find(sprite); known != sprites_.end()) known->second.w = known->second.h = 0;
     return nullptr;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  if (argb) sprite_pixels_[sprite] = Source{argb, frame_};
+  sprite_pixels_[sprite] = Source{argb, frame_};
   return argb;
 }
 
@@ -702,6 +764,20 @@ void SdlBackend::fill_rect(int x, int y, int w, int h, Colour colour, float alph
   // A fade passes through many levels: their tiles are kept small.
   const int tile = level >= 64 ? 256 : 128;
   Uint32 key = (level << 24) | (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+  if (level < 64 && !solids_.count(key)) {
+    // A fade makes a tile a level and uses each once: the least recently used of them go
+    // beyond a few, or a fade's tiles would stay for seconds, megabytes of them.
+    long faded = std::count_if(solids_.begin(), solids_.end(), [](const auto& s) { return (s.first >> 24) < 64; });
+    while (faded-- >= max_faded_solids) {
+      auto oldest = solids_.end();
+      for (auto it = solids_.begin(); it != solids_.end(); ++it)
+        if ((it->first >> 24) < 64 && it->second.used < frame_ && (oldest == solids_.end() || it->second.used < oldest->second.used))
+          oldest = it;
+      if (oldest == solids_.end()) break;
+      SDL_DestroyTexture(oldest->second.texture);
+      solids_.erase(oldest);
+    }
+  }
   Cached& solid = solids_[key];
   solid.used = frame_;
   if (!solid.texture) {
@@ -903,10 +979,10 @@ void SdlBackend::evict_unused(long kept_since) {
   if (!under_valid_ && under_used_ < since) drop_under();
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
-    if (id >= 0 && c.texture && c.used < since) SDL_DestroyTexture(c.texture), c.texture = nullptr, c.pixels = nullptr;
+    if (id >= 0 && c.texture && c.used < since) drop_picture_texture(id, c);
   long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
   for (auto it = sprite_pixels_.begin(); it != sprite_pixels_.end();) {
-    if (it->second.used < pixels_since) {
+    if (!it->second.lent && it->second.used < pixels_since) {
       SDL_FreeSurface(it->second.pixels);
       it = sprite_pixels_.erase(it);
     } else {
@@ -915,9 +991,20 @@ void SdlBackend::evict_unused(long kept_since) {
   }
 }
 
+void SdlBackend::start_over(Size display) {
+  display_ = display;
+  under_valid_ = false;  // the scrolling layer goes with the rest
+  evict_unused(frame_ + 1);
+  variant_streaks_.clear();
+  drawn_ = DrawList{};
+  canvas_valid_ = false;
+  screen_left_ = false;
+}
+
 long SdlBackend::cached_bytes() const {
   long pixels = 0;
-  for (auto& [k, p] : sprite_pixels_) pixels += static_cast<long>(p.pixels->w) * p.pixels->h;
+  for (auto& [k, p] : sprite_pixels_)
+    if (!p.lent) pixels += static_cast<long>(p.pixels->w) * p.pixels->h;
   for (auto& [k, c] : sprites_)
     if (c.texture) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : texts_) pixels += static_cast<long>(c.w) * c.h;
@@ -925,6 +1012,38 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
   pixels += static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_;
   return pixels * 4 + variant_bytes_;
+}
+
+std::string SdlBackend::cache_summary() const {
+  std::string largest;  // the largest texture of all, where most of a rise goes
+  long largest_pixels = 0;
+  auto area = [&](const auto& cache, const char* name) {
+    long pixels = 0;
+    for (auto& [k, c] : cache)
+      if (c.texture) {
+        long p = static_cast<long>(c.w) * c.h;
+        pixels += p;
+        if (p > largest_pixels) largest_pixels = p, largest = std::string(name) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
+      }
+    return pixels;
+  };
+  long decoded = 0;
+  for (auto& [k, p] : sprite_pixels_)
+    if (!p.lent) decoded += static_cast<long>(p.pixels->w) * p.pixels->h;
+  const std::pair<const char*, long> parts[] = {
+      {"decoded", decoded},
+      {"pictures", area(sprites_, "picture")},
+      {"variants", (area(variants_, "variant"), variant_bytes_ / 4)},
+      {"texts", area(texts_, "text")},
+      {"shapes", area(shapes_, "shape") + area(solids_, "solid")},
+      {"layers", static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_}};
+  std::string out;
+  for (auto [name, pixels] : parts) {
+    char part[48];
+    std::snprintf(part, sizeof part, "%s%s %.1f", out.empty() ? "" : ", ", name, static_cast<double>(pixels) * 4 / 1048576.0);
+    out += part;
+  }
+  return out + " MiB" + (largest.empty() ? "" : "; largest: " + largest);
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {

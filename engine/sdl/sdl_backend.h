@@ -74,6 +74,9 @@ class SdlBackend : public Platform, public Renderer {
   long scrolled_frames = 0, variants_made = 0;
   // The next frame is drawn and shown whole (the window was exposed or resized).
   void redraw_all() { canvas_valid_ = false; }
+  // A script's start-over: the game begins again on `display`, finding the caches empty
+  // as a new process would (the window, its renderer and the fonts stay).
+  void start_over(Size display);
   // Off: every frame is drawn whole (for comparing; VRINDLA_DAMAGE=0 at start-up).
   void set_damage_tracking(bool on) { damage_tracking_ = on, canvas_valid_ = false; }
   // The canvas rectangles the last render drew again.
@@ -81,6 +84,8 @@ class SdlBackend : public Platform, public Renderer {
   // Bytes of pixels the caches hold: pictures, variants, texts, shapes, layers (for
   // tests and benchmarks; the canvas itself not counted).
   long cached_bytes() const;
+  // The same by cache, in MiB ("decoded 3.1, pictures 9.0, variants 4.0, ..."), for the memory log.
+  std::string cache_summary() const;
   // The bounds damage tracking gives a command (for tests).
   PixelRect command_bounds(const struct DrawCmd& c) {
     bool whole = false;
@@ -249,8 +254,15 @@ class SdlBackend : public Platform, public Renderer {
   struct Source {
     SDL_Surface* pixels = nullptr;
     long used = 0;
+    // The pixels are the picture's texture's own (software renderer), lent while it lives.
+    bool lent = false;
   };
   std::unordered_map<int, Source> sprite_pixels_;  // sources of variants and textures
+  // The picture's texture from its decoded pixels, which are then given up: on the
+  // software renderer the texture's pixels become the source of its variants.
+  SDL_Texture* make_picture_texture(int sprite, SDL_Surface* pixels, Cached& slot);
+  // Destroys a picture's texture, and the source it lent.
+  void drop_picture_texture(int sprite, Cached& c);
   bool screen_left_ = false;
   std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
   long variant_bytes_ = 0;

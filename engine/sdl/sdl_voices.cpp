@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "engine/log.h"
 
 namespace engine {
 
-SdlVoices::SdlVoices() {
+bool SdlVoices::stream_music_asked() {
+  const char* asked = std::getenv("VRINDLA_STREAM_MUSIC");
+  return asked && std::string(asked) == "1";
+}
+
+SdlVoices::SdlVoices(bool stream_music) : stream_music_(stream_music) {
   // 2048 samples a buffer: the mixer wakes 21 times a second (a still screen costs its
   // music little) and a tap is heard within 46 ms.
   if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 2048) != 0) {
@@ -22,6 +29,7 @@ SdlVoices::SdlVoices() {
 
 SdlVoices::~SdlVoices() {
   if (!open_) return;
+  end_stream();
   Mix_HaltChannel(-1);
   for (auto& [k, r] : pitched_) Mix_FreeChunk(r.chunk);
   for (auto& [k, c] : decoded_) Mix_FreeChunk(c);
@@ -70,8 +78,42 @@ std::vector<Uint8> SdlVoices::resample(const Uint8* samples, std::size_t bytes, 
   return out;
 }
 
+bool SdlVoices::streams(const std::string& file) {
+  auto known = streamed_.find(file);
+  if (known != streamed_.end()) return known->second;
+  std::error_code ec;
+  auto bytes = std::filesystem::file_size(file, ec);
+  return streamed_[file] = !ec && bytes >= static_cast<std::uintmax_t>(stream_from_bytes);
+}
+
+int SdlVoices::start_stream(const std::string& file, bool loop, float volume) {
+  end_stream();
+  stream_ = Mix_LoadMUS(file.c_str());
+  if (!stream_) {
+    log_line("Clip failed: " + file + ": " + Mix_GetError());
+    return -1;
+  }
+  Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (Mix_PlayMusic(stream_, loop ? -1 : 0) != 0) {
+    end_stream();
+    return -1;
+  }
+  return stream_channel | (++generation_[stream_channel] << 8);
+}
+
+void SdlVoices::end_stream() {
+  if (!stream_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(stream_);
+  stream_ = nullptr;
+  ++generation_[stream_channel];  // its voice is over
+}
+
 int SdlVoices::start(const std::string& file, bool loop, float volume, float pitch) {
   if (!open_) return -1;
+  const bool stream_busy = stream_ && Mix_PlayingMusic();
+  if (stream_music_ && std::lround(pitch * 100) == 100 && !stream_busy && streams(file))
+    return start_stream(file, loop, volume);
   Mix_Chunk* chunk = chunk_for(file, pitch);
   if (!chunk) return -1;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -82,6 +124,7 @@ int SdlVoices::start(const std::string& file, bool loop, float volume, float pit
 
 void SdlVoices::release_unused() {
   if (!open_) return;
+  if (stream_ && !Mix_PlayingMusic()) end_stream();
   std::set<const Mix_Chunk*> playing;
   for (int c = 0; c < channel_count; ++c)
     if (Mix_Playing(c)) playing.insert(Mix_GetChunk(c));
@@ -106,23 +149,27 @@ void SdlVoices::release_unused() {
 
 int SdlVoices::channel_of(int voice) const {
   int channel = voice & 0xFF;
-  if (voice < 0 || channel >= channel_count || (voice >> 8) != generation_[channel]) return -1;
+  if (voice < 0 || channel > stream_channel || (voice >> 8) != generation_[channel]) return -1;
   return channel;
 }
 
 void SdlVoices::stop(int voice) {
   int channel = channel_of(voice);
-  if (channel >= 0) Mix_HaltChannel(channel);
+  if (channel == stream_channel) end_stream();
+  else if (channel >= 0) Mix_HaltChannel(channel);
 }
 
 bool SdlVoices::playing(int voice) const {
   int channel = channel_of(voice);
+  if (channel == stream_channel) return stream_ && Mix_PlayingMusic() != 0;
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlVoices::set_volume(int voice, float volume) {
   int channel = channel_of(voice);
-  if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (channel == stream_channel) Mix_VolumeMusic(level);
+  else if (channel >= 0) Mix_Volume(channel, level);
 }
 
 }  // namespace engine

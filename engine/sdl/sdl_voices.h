@@ -1,6 +1,10 @@
 #pragma once
 // Real sound through SDL_mixer: one mono output, clips decoded on first use and
-// resampled once per pitch (so a pitch really changes the playback rate), cached.
+// resampled once per pitch (so a pitch really changes the playback rate), cached. With
+// streaming on (VRINDLA_STREAM_MUSIC=1), a long clip at its own pitch (the music) is
+// decoded from its file a little at a time through the mixer's one music stream instead
+// (a second one while it is busy is decoded whole as any clip): 5 MiB less for the menu's
+// music, for about 2.5 ms of the sound thread's time each second it plays.
 #include <SDL_mixer.h>
 
 #include <map>
@@ -13,7 +17,9 @@ namespace engine {
 
 class SdlVoices : public Voices {
  public:
-  SdlVoices();
+  // stream_music: long clips are streamed (see above); by default VRINDLA_STREAM_MUSIC says.
+  explicit SdlVoices(bool stream_music = stream_music_asked());
+  static bool stream_music_asked();
   ~SdlVoices() override;
   bool ok() const { return open_; }
 
@@ -30,6 +36,13 @@ class SdlVoices : public Voices {
  private:
   static constexpr int channel_count = 16;
   static constexpr int rate = 44100;
+  // Voices of this channel number are the music stream.
+  static constexpr int stream_channel = channel_count;
+  // Files from this size on are streamed (the music; the longest spoken clip is a tenth of it).
+  static constexpr long stream_from_bytes = 200 * 1024;
+  bool streams(const std::string& file);
+  int start_stream(const std::string& file, bool loop, float volume);
+  void end_stream();
   struct Resampled {
     Mix_Chunk* chunk = nullptr;
     std::vector<Uint8> bytes;  // owned samples of a pitched copy
@@ -38,9 +51,12 @@ class SdlVoices : public Voices {
   int channel_of(int voice) const;
 
   bool open_ = false;
+  bool stream_music_ = false;
   std::map<std::string, Mix_Chunk*> decoded_;
   std::map<std::pair<std::string, int>, Resampled> pitched_;  // pitch in hundredths
-  int generation_[channel_count] = {};
+  std::map<std::string, bool> streamed_;                       // by file: long enough to stream
+  Mix_Music* stream_ = nullptr;
+  int generation_[channel_count + 1] = {};
 };
 
 }  // namespace engine

@@ -442,6 +442,46 @@ TEST(Binary, TheRecordedStoryAndTournamentReachTheirEndWithEveryShot) {
   }
 }
 
+// Plays joined by start-over lines run one after another in one process, each as if the
+// game had just started on its own display and data folder: every screenshot equals the
+// one its play makes alone, and a display that makes too large a canvas stops the run
+// before its first frame.
+TEST(Binary, PlaysJoinedByStartOverLookAsTheyDoAlone) {
+  const std::pair<const char*, const char*> plays[] = {
+      {"writing_strict_16x9", "1920x1080"}, {"menus_4x3", "1440x1080"}, {"menus_16x9", "1920x1080"}};
+  test_support::TempDir joined;
+  std::string script;
+  for (auto [name, display] : plays) {
+    std::ifstream in(std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + name + ".script");
+    script += "start-over " + std::string(display) + " data/" + name + "\n";
+    for (std::string line; std::getline(in, line);)
+      if (line != "quit") script += line + "\n";
+  }
+  RunResult r = run_game("--seed 1 --data-dir first --script " + write(joined, "joined.script", script), joined.path().string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  int shots = 0;
+  for (auto [name, display] : plays) {
+    test_support::TempDir alone;
+    RunResult one = run_game("--seed 1 --display " + std::string(display) + " --data-dir data/" + name +
+                                 " --script " + VRINDLA_SOURCE_DIR + "/tests/scripts/" + name + ".script",
+                             alone.path().string());
+    ASSERT_EQ(one.code, 0) << name << "\n" << one.output;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(alone.path() / "shots")) {
+      if (entry.path().extension() != ".png") continue;
+      ++shots;
+      auto twin = joined.path() / std::filesystem::relative(entry.path(), alone.path());
+      ASSERT_TRUE(std::filesystem::exists(twin)) << twin;
+      EXPECT_EQ(read_bytes(entry.path()), read_bytes(twin)) << name << ": " << twin.filename();
+    }
+  }
+  // The option the strict play ticked is in its folder only: the menus after it are as they are alone.
+  EXPECT_TRUE(std::filesystem::exists(joined.path() / "data" / "writing_strict_16x9" / "vrindla.dll"));
+  EXPECT_GE(shots, 20);
+  RunResult thin = run_game("--script " + write(joined, "thin.script", "wait 1\nstart-over 16384x64 d\nwait 1\n"));
+  EXPECT_EQ(thin.code, 2) << thin.output;
+  EXPECT_NE(thin.output.find("line 2: start-over"), std::string::npos) << thin.output;
+}
+
 // Damage tracking changes what is drawn, never what is seen: every screenshot of the
 // recorded plays, drawn over the frames before it, equals the one drawn whole.
 TEST(Binary, TheRecordedPlaysLookTheSameWithAndWithoutDamageTracking) {

@@ -56,7 +56,9 @@ TEST(Script, AMalformedLineStopsTheRunAndNamesTheLine) {
                        "wait 99999999999999999999", "tap 1", "tap 1 2 3", "tap nan 2", "tap 1 inf", "tap 1e9 2",
                        "tap +1 2", "tap 0x1p3 2", "tap 1e99 2", "tap 1.5. 2", "tap - 2",
                        "drag 1 2 3 4", "drag 1 2 3 4 0", "drag 1 2 3 4 100001", "drag 1 2 3 4 2.5", "key home",
-                       "shot", "shot a b", "expect-screen", "quit now", "jump 1 2"};
+                       "shot", "shot a b", "expect-screen", "quit now", "jump 1 2",
+                       "start-over", "start-over 1920x1080", "start-over 1920 d", "start-over 63x1080 d",
+                       "start-over 1920x16385 d", "start-over 1920x1080x2 d", "start-over 1920x1080 d e"};
   for (const char* line : bad) {
     Script s = parse_script(std::string("wait 1\n\n") + line + "\n");
     EXPECT_EQ(s.error.rfind("line 3:", 0), 0u) << line << " -> " << s.error;
@@ -74,6 +76,17 @@ TEST(Script, NumbersAreExactAndADragIsOneOpHoweverLong) {
   EXPECT_FLOAT_EQ(s.ops[1].event_at(50000)->x, 5);
   EXPECT_FLOAT_EQ(s.ops[2].event->x, 1.5f);
   EXPECT_FLOAT_EQ(s.ops[2].event->y, -2.25f);
+}
+
+// Plays joined in one run: each start-over carries its display and its data folder.
+TEST(Script, AStartOverCarriesItsDisplayAndFolder) {
+  Script s = parse_script("wait 5\nstart-over 1440x1080 data/second  # the next play\nwait 1\n");
+  ASSERT_TRUE(s.error.empty()) << s.error;
+  ASSERT_EQ(s.ops.size(), 3u);
+  EXPECT_EQ(s.ops[1].kind, ScriptOp::Kind::start_over);
+  EXPECT_EQ(s.ops[1].display, (Size{1440, 1080}));
+  EXPECT_EQ(s.ops[1].text, "data/second");
+  EXPECT_EQ(s.ops[1].line, 2);
 }
 
 TEST(Script, OnlyAReadableRegularFileIsAScript) {
