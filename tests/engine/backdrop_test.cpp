@@ -13,25 +13,15 @@
 #include "engine/gfx.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_backend.h"
+#include "tests/support/offscreen_sdl.h"
 #include "tests/support/temp_dir.h"
 
 using namespace engine;
 
 namespace {
 
-class Backdrop : public ::testing::Test {
+class Backdrop : public test_support::OffscreenSdl {
  protected:
-  static void SetUpTestSuite() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_Init(SDL_INIT_VIDEO);
-    TTF_Init();
-    IMG_Init(IMG_INIT_PNG);
-  }
-  static void TearDownTestSuite() {
-    IMG_Quit();
-    TTF_Quit();
-    SDL_Quit();
-  }
   void SetUp() override {
     set_log_printing(false);
     assets.load(Assets::default_dir());

@@ -18,25 +18,15 @@
 #include "engine/log.h"
 #include "engine/sdl/sdl_backend.h"
 #include "game/screens.h"
+#include "tests/support/offscreen_sdl.h"
 #include "tests/support/temp_dir.h"
 
 using namespace engine;
 
 namespace {
 
-class ListScrollDrawing : public ::testing::Test {
+class ListScrollDrawing : public test_support::OffscreenSdl {
  protected:
-  static void SetUpTestSuite() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_Init(SDL_INIT_VIDEO);
-    TTF_Init();
-    IMG_Init(IMG_INIT_PNG);
-  }
-  static void TearDownTestSuite() {
-    IMG_Quit();
-    TTF_Quit();
-    SDL_Quit();
-  }
   void SetUp() override {
     set_log_printing(false);
     assets.load(Assets::default_dir());
