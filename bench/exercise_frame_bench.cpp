@@ -97,8 +97,9 @@ std::vector<HeavyScreen> heavy_screens() {
   };
   // The same story's pages turned to and fro, one turn every 1.5 s as a reading child
   // might: the letters fade out and the next page's fade in over the page.
+  auto story = reader.select;  // taken before the next row: a growing vector moves its rows
   HeavyScreen& turning = rows.emplace_back(row("reader_turning", 0, "procvicovani_ctenar"));
-  turning.select = reader.select;
+  turning.select = story;
   turning.each_frame = [](Engine& e, long k) {
     const global_state& g = global();
     float x = g.display_width - (k % 180 < 90 ? 240.0f : 800.0f);  // next page, then the previous one
