@@ -1,6 +1,7 @@
 // The yardstick of bench/window_cpu.sh: a bare SDL2 program that redraws a full
-// 1920x1080 canvas every frame at 60 frames a second and shows it scaled in a window,
-// on SDL's software renderer, as the game does, with nothing of the game in it.
+// 1920x1080 canvas every frame at 60 frames a second and shows it scaled in a window
+// of the size the game opens (85% of the usable screen, in the screen's shape), on
+// SDL's software renderer, as the game does, with nothing of the game in it.
 //
 // Usage: vrindla_bare_redraw [SECONDS]   (default 20; 0 runs until the window closes)
 #include <SDL.h>
@@ -21,7 +22,14 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_DisplayMode dm{};
   SDL_GetDesktopDisplayMode(0, &dm);
-  int ww = dm.w > 0 ? dm.w * 2 / 3 : 1280, wh = dm.h > 0 ? dm.h * 2 / 3 : 720;
+  if (dm.w <= 0 || dm.h <= 0) dm.w = 1920, dm.h = 1080;
+  SDL_Rect usable{0, 0, dm.w, dm.h};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  // The game's own rule, so both copy the canvas onto as many window pixels.
+  int ww = static_cast<int>(usable.w * 0.85), wh = static_cast<int>(usable.h * 0.85);
+  int hw = static_cast<int>(static_cast<long long>(ww) * dm.h / dm.w);
+  if (hw > wh) ww = static_cast<int>(static_cast<long long>(wh) * dm.w / dm.h);
+  else wh = hw;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   SDL_Texture* canvas =
