@@ -60,6 +60,11 @@ import festival_speech  # noqa: E402
 import sound_synth  # noqa: E402
 
 SYNTH = TOOLS / "sound_synth.py"
+# The synthesizer is plain Python arithmetic over every sample; PyPy renders the same
+# bytes in a quarter of the time (the music: 7.5 s against 1.7 s), so it runs there when
+# PyPy is installed. The rest of this step mostly starts programs, which CPython does
+# more cheaply.
+SYNTH_PYTHON = shutil.which("pypy3") or sys.executable
 SPEAKER = TOOLS / "festival_speech.py"
 
 # Raise when a change here alters what an existing table line produces, so
@@ -297,8 +302,14 @@ def parse_int(line: Line, text: str, what: str, low: int, high: int) -> int:
 
 
 def run(cmd: list[str]) -> str:
+    # A program named by its full path, with the descriptors left as they are (every one
+    # this process opens is closed on exec anyway), is started with posix_spawn instead of
+    # a fork of this whole process: the step starts some 800 programs.
+    found = shutil.which(cmd[0])
     try:
-        done = subprocess.run(cmd, capture_output=True, text=True, check=False)
+        if found is None:
+            raise FileNotFoundError(cmd[0])
+        done = subprocess.run([found] + cmd[1:], capture_output=True, text=True, check=False, close_fds=False)
     except FileNotFoundError:
         raise BuildError(f"program not found: {cmd[0]}") from None
     if done.returncode != 0:
@@ -769,7 +780,7 @@ def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
         def make(tmp: Path, scratch: Path) -> dict:
             wav = scratch / f"{name}.wav"
             # A process of its own, so that two clips really render at once.
-            run([sys.executable, str(SYNTH), preset, str(wav)])
+            run([SYNTH_PYTHON, str(SYNTH), preset, str(wav)])
             return sox_convert(wav, tmp, effects)
 
     else:
@@ -996,7 +1007,8 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--exercises", type=Path, help="exercises folder: each listed exercise's picture and task clip")
     # Every core the build may use: VRINDLA_JOBS when the caller caps it (./play, ./test),
     # else the cores this process may run on (taskset), not every core of the machine.
-    default_jobs = int(os.environ.get("VRINDLA_JOBS", "0") or 0) or len(os.sched_getaffinity(0)) or 1
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()  # PyPy has no affinity
+    default_jobs = int(os.environ.get("VRINDLA_JOBS", "0") or 0) or cores or 1
     parser.add_argument("--jobs", type=int, default=default_jobs, help="parallel jobs")
     parser.add_argument("--force", action="store_true", help="ignore the cache and make everything")
     args = parser.parse_args(argv)
