@@ -60,10 +60,10 @@ import festival_speech  # noqa: E402
 import sound_synth  # noqa: E402
 
 SYNTH = TOOLS / "sound_synth.py"
-# The synthesizer is plain Python arithmetic over every sample; PyPy renders the same
-# bytes in a quarter of the time (the music: 7.5 s against 1.7 s), so it runs there when
-# PyPy is installed. The rest of this step mostly starts programs, which CPython does
-# more cheaply.
+# The synthesizer and the speech clips' trim and level are plain Python arithmetic over
+# every sample; PyPy makes the same bytes in a quarter of the time (the music: 7.5 s
+# against 1.7 s), so they run there when PyPy is installed (see Shapers). The rest of
+# this step mostly starts programs, which CPython does more cheaply (posix_spawn).
 SYNTH_PYTHON = shutil.which("pypy3") or sys.executable
 SPEAKER = TOOLS / "festival_speech.py"
 
@@ -704,15 +704,75 @@ def shape_speech(x: list[float], rate: int) -> list[float]:
     return [0.0] * before + y + [0.0] * after
 
 
-def even_speech(source: Path, tmp: Path, scratch: Path) -> dict:
-    prepared = scratch / "prepared.wav"
-    run(["sox", "-R", str(source), "-r", SOX_RATE, "-c", SOX_CHANNELS, "-b", "16", str(prepared)] + SPEECH_PREPARE)
+def level_speech(prepared: Path, level: Path) -> None:
     x, rate = read_wav(prepared)
     x = shape_speech(x, rate)
     gain = 10 ** ((SPEECH_LEVEL_DB - voiced_level(x, rate)) / 20)
     x = limit(list(map(operator.mul, x, repeat(gain))), rate, 10 ** (SPEECH_CEILING_DB / 20))
-    level = scratch / "level.wav"
     write_wav(level, x, rate)
+
+
+class Shapers:
+    """The trim and level of the speech clips, a loop over every sample, done in PyPy (the
+    same arithmetic, so the same bytes, in a fraction of the time): one PyPy process for
+    each thread of the pool, started at its first clip and fed one clip a line."""
+
+    def __init__(self, python: str) -> None:
+        self.python = python
+        self.mine = threading.local()
+        self.started: list[subprocess.Popen] = []
+        self.lock = threading.Lock()
+
+    def level(self, prepared: Path, level: Path) -> None:
+        worker = getattr(self.mine, "worker", None)
+        if worker is None:
+            worker = subprocess.Popen([self.python, __file__, SHAPE_WORKER], stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, text=True)
+            self.mine.worker = worker
+            with self.lock:
+                self.started.append(worker)
+        assert worker.stdin is not None and worker.stdout is not None
+        try:
+            worker.stdin.write(f"{prepared}\t{level}\n")
+            worker.stdin.flush()
+            answer = worker.stdout.readline()
+        except OSError as e:
+            answer = str(e)
+        if answer != "ok\n":
+            raise BuildError(answer.strip() or f"{self.python} stopped while shaping a clip")
+
+    def close(self) -> None:
+        for worker in self.started:
+            if worker.stdin:
+                worker.stdin.close()
+            worker.wait()
+
+
+SHAPE_WORKER = "--shape-worker"
+shapers: Shapers | None = None
+
+
+def shape_worker() -> int:
+    """The loop of a Shapers process: PREPARED<TAB>LEVEL in, ok (or the fault) out."""
+    for request in sys.stdin:
+        prepared, level = request.rstrip("\n").split("\t")
+        try:
+            level_speech(Path(prepared), Path(level))
+            answer = "ok"
+        except (BuildError, OSError, ValueError, wave.Error) as e:
+            answer = f"{e}".replace("\n", " ") or type(e).__name__
+        print(answer, flush=True)
+    return 0
+
+
+def even_speech(source: Path, tmp: Path, scratch: Path) -> dict:
+    prepared = scratch / "prepared.wav"
+    run(["sox", "-R", str(source), "-r", SOX_RATE, "-c", SOX_CHANNELS, "-b", "16", str(prepared)] + SPEECH_PREPARE)
+    level = scratch / "level.wav"
+    if shapers is not None:
+        shapers.level(prepared, level)
+    else:
+        level_speech(prepared, level)
     return sox_convert(level, tmp, [])
 
 
@@ -1000,6 +1060,19 @@ def remove_stale(out: Path, old: dict[str, dict], current: set[str]) -> None:
 
 
 def main(argv: list[str]) -> int:
+    if argv == [SHAPE_WORKER]:
+        return shape_worker()
+    global shapers
+    if SYNTH_PYTHON != sys.executable:
+        shapers = Shapers(SYNTH_PYTHON)
+    try:
+        return build(argv)
+    finally:
+        if shapers is not None:
+            shapers.close()
+
+
+def build(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description="Build the runtime asset folder from assets/.")
     parser.add_argument("--src", required=True, type=Path, help="source folder (assets/)")
     parser.add_argument("--out", required=True, type=Path, help="runtime folder to fill")
