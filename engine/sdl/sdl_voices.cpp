@@ -18,7 +18,7 @@ bool SdlVoices::stream_music_asked() {
   return asked && std::string(asked) == "1";
 }
 
-SdlVoices::SdlVoices(bool stream_music, Uint64 quick_linger) : stream_music_(stream_music), quick_linger_(quick_linger) {
+SdlVoices::SdlVoices(bool stream_music, Uint32 quick_linger) : stream_music_(stream_music), quick_linger_(quick_linger) {
   const Outputs outputs = outputs_of(SDL_GetCurrentAudioDriver());
   quick_failed_ = outputs != Outputs::two;
   // One output that is heard keeps the short buffer (a tap is heard within 46 ms).
@@ -162,7 +162,7 @@ bool SdlVoices::open_quick() {
              "): every clip plays through the first one, later after a tap");
     return false;
   }
-  quick_last_heard_ = SDL_GetTicks64();
+  quick_last_heard_ = SDL_GetTicks();
   SDL_PauseAudioDevice(quick_device_, 0);
   return true;
 }
@@ -180,7 +180,7 @@ int SdlVoices::start_quick(const Mix_Chunk* chunk, bool loop, int volume) {
   int free = 0;
   while (free < channel_count && quick_[free].chunk) ++free;
   if (free < channel_count) quick_[free] = QuickVoice{chunk, 0, volume, loop && chunk->alen > 0};
-  quick_last_heard_ = SDL_GetTicks64();
+  quick_last_heard_ = SDL_GetTicks();
   SDL_UnlockAudioDevice(quick_device_);
   if (free == channel_count) return -1;
   const int channel = quick_first + free;
@@ -205,7 +205,7 @@ void SdlVoices::mix_quick(void* self, Uint8* out, int bytes) {
       }
     }
   }
-  if (heard) v.quick_last_heard_ = SDL_GetTicks64();
+  if (heard) v.quick_last_heard_ = SDL_GetTicks();
 }
 
 bool SdlVoices::quick_sounding() const {
@@ -221,7 +221,7 @@ bool SdlVoices::quick_sounding() const {
 // the screen rests, when no frame is waiting for it.
 void SdlVoices::resting() {
   if (!quick_device_ || quick_sounding()) return;
-  if (SDL_GetTicks64() - quick_last_heard_.load() >= quick_linger_) close_quick();
+  if (SDL_GetTicks() - quick_last_heard_.load() >= quick_linger_) close_quick();
 }
 
 void SdlVoices::release_unused() {

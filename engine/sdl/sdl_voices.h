@@ -14,6 +14,7 @@
 // clip at its own pitch (the music) is decoded from its file a little at a time through
 // the mixer's one music stream instead (a second one while it is busy is decoded whole as
 // any clip): 5 MiB less for the menu's music, for more of the sound thread's time.
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <atomic>
@@ -28,9 +29,9 @@ namespace engine {
 class SdlVoices : public Voices {
  public:
   // How long the quick output stays open after its last sound, by default.
-  static constexpr Uint64 quick_linger_ms = 2000;
+  static constexpr Uint32 quick_linger_ms = 2000;
   // stream_music: long clips are streamed (see above); by default VRINDLA_STREAM_MUSIC says.
-  explicit SdlVoices(bool stream_music = stream_music_asked(), Uint64 quick_linger = quick_linger_ms);
+  explicit SdlVoices(bool stream_music = stream_music_asked(), Uint32 quick_linger = quick_linger_ms);
   static bool stream_music_asked();
   ~SdlVoices() override;
   bool ok() const { return open_; }
@@ -90,7 +91,7 @@ class SdlVoices : public Voices {
 
   bool open_ = false;
   bool stream_music_ = false;
-  Uint64 quick_linger_ = quick_linger_ms;
+  Uint32 quick_linger_ = quick_linger_ms;
   std::map<std::string, Mix_Chunk*> decoded_;
   std::map<std::pair<std::string, int>, Resampled> pitched_;  // pitch in hundredths
   std::map<std::string, bool> long_;                           // by file: a long clip
@@ -99,7 +100,7 @@ class SdlVoices : public Voices {
   Uint16 quick_format_ = AUDIO_S16SYS;
   bool quick_failed_ = false;  // it would not open: short clips go to the long output
   QuickVoice quick_[channel_count];
-  std::atomic<Uint64> quick_last_heard_{0};  // SDL ticks of its last buffer with a sound in it
+  std::atomic<Uint32> quick_last_heard_{0};  // SDL ticks of its last buffer with a sound in it
   int generation_[all_channels] = {};
 };
 
