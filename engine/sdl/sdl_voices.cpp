@@ -134,10 +134,29 @@ int SdlVoices::start(const std::string& file, bool loop, float volume, float pit
   Mix_Chunk* chunk = chunk_for(file, pitch);
   if (!chunk) return -1;
   if (!long_clip && open_quick()) return start_quick(chunk, loop, mixer_level(volume));
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  const int channel = Mix_GroupAvailable(-1);
   if (channel < 0 || channel >= channel_count) return -1;
-  Mix_Volume(channel, mixer_level(volume));
+  // Set up before it plays, so the mixer's thread never sees the channel half ready.
+  Mix_Volume(channel, MIX_MAX_VOLUME);
+  fades_[channel].to = fades_[channel].now = mixer_level(volume);
+  Mix_RegisterEffect(channel, fade, nullptr, &fades_[channel]);  // dropped when the play ends
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return -1;
   return channel | (++generation_[channel] << 8);
+}
+
+// The long output's volume changes glide across a buffer instead of jumping at its start:
+// its buffer is long enough that a second's fade would come out in five steps.
+void SdlVoices::fade(int, void* stream, int bytes, void* fade) {
+  auto& f = *static_cast<Fade*>(fade);
+  const int from = f.now, to = f.to.load();
+  f.now = to;
+  if (from == MIX_MAX_VOLUME && to == MIX_MAX_VOLUME) return;
+  auto* samples = static_cast<Sint16*>(stream);  // the mixer's format is 16-bit
+  const int n = bytes / 2;
+  for (int k = 0; k < n; ++k) {
+    const int level = from + (to - from) * (k + 1) / n;
+    samples[k] = static_cast<Sint16>(samples[k] * level / MIX_MAX_VOLUME);
+  }
 }
 
 bool SdlVoices::open_quick() {
@@ -296,7 +315,7 @@ void SdlVoices::set_volume(int voice, float volume) {
     quick_[channel - quick_first].volume = level;
     SDL_UnlockAudioDevice(quick_device_);
   } else if (channel >= 0) {
-    Mix_Volume(channel, level);
+    fades_[channel].to = level;
   }
 }
 

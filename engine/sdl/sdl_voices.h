@@ -52,6 +52,15 @@ class SdlVoices : public Voices {
   enum class Outputs { two, one_heard, one_unheard };
   static Outputs outputs_of(const char* driver);
 
+  // A long output channel's volume: the level asked for, and the one its last buffer
+  // ended at. `fade` (the channel's effect) glides a buffer of 16-bit samples from the one
+  // to the other.
+  struct Fade {
+    std::atomic<int> to{MIX_MAX_VOLUME};
+    int now = MIX_MAX_VOLUME;
+  };
+  static void fade(int channel, void* stream, int bytes, void* fade);
+
   // Mono 16-bit samples at `rate` replayed `pitch` times faster, resampled back to `rate`.
   static std::vector<Uint8> resample(const Uint8* samples, std::size_t bytes, float pitch);
 
@@ -75,6 +84,8 @@ class SdlVoices : public Voices {
   };
   Mix_Chunk* chunk_for(const std::string& file, float pitch);
   int channel_of(int voice) const;
+
+  Fade fades_[channel_count];
 
   // The quick output's voices, read by its own thread under the device's lock.
   struct QuickVoice {

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -169,6 +171,64 @@ TEST_F(QuickOutput, KeepsTheClipsItPlaysWhenUnusedOnesAreFreed) {
   wait_ms(20);
   voices.resting();
   EXPECT_FALSE(voices.quick_open());
+}
+
+// A volume change on the long output glides across the buffer (its buffer is long: a
+// jump would be heard as a step); a steady full volume leaves the samples as they are.
+TEST(SdlVoices, AVolumeChangeGlidesAcrossTheBuffer) {
+  SdlVoices::Fade f;
+  std::vector<Sint16> s(1000, 10000);
+  SdlVoices::fade(0, s.data(), 2000, &f);
+  EXPECT_EQ(s.front(), 10000);
+  EXPECT_EQ(s.back(), 10000);
+  f.to = 0;
+  SdlVoices::fade(0, s.data(), 2000, &f);
+  EXPECT_GE(s.front(), 9900);
+  EXPECT_EQ(s.back(), 0);
+  for (std::size_t k = 1; k < s.size(); ++k) ASSERT_LE(s[k], s[k - 1]) << k;
+  EXPECT_LE(s[500], 5100);
+  EXPECT_GE(s[500], 4900);
+  std::fill(s.begin(), s.end(), Sint16(-10000));
+  SdlVoices::fade(0, s.data(), 2000, &f);  // it stays where it ended
+  EXPECT_EQ(s.front(), 0);
+  f.to = MIX_MAX_VOLUME;
+  std::fill(s.begin(), s.end(), Sint16(-10000));
+  SdlVoices::fade(0, s.data(), 2000, &f);
+  EXPECT_GE(s.front(), -100);
+  EXPECT_EQ(s.back(), -10000);
+}
+
+// What the long output hands the device, through the mixer's last look at it.
+std::atomic<int> loudest{0};
+void note_loudest(void*, Uint8* stream, int bytes) {
+  const auto* s = reinterpret_cast<const Sint16*>(stream);
+  int most = 0;
+  for (int k = 0; k < bytes / 2; ++k) most = std::max(most, std::abs(int(s[k])));
+  loudest = most;
+}
+
+// The glide is what sets a long output voice's volume: silenced, it is silent once the
+// glide is over; back at full, it is heard again.
+TEST(SdlVoices, AVoiceOnTheLongOutputIsAsLoudAsItsVolume) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  {
+    SdlVoices voices(false);
+    ASSERT_TRUE(voices.ok());
+    Mix_SetPostMix(note_loudest, nullptr);
+    int music = voices.start(engine::Assets::default_dir() + "/sounds/main_acustic.ogg", true, 1, 1);
+    ASSERT_GE(music, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_GT(loudest.load(), 1000);
+    voices.set_volume(music, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(loudest.load(), 0);
+    voices.set_volume(music, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_GT(loudest.load(), 1000);
+    Mix_SetPostMix(nullptr, nullptr);
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // Which drivers get two outputs, and which one output with which buffer.
