@@ -139,7 +139,8 @@ int SdlVoices::start(const std::string& file, bool loop, float volume, float pit
   // Set up before it plays, so the mixer's thread never sees the channel half ready.
   Mix_Volume(channel, MIX_MAX_VOLUME);
   fades_[channel].to = fades_[channel].now = mixer_level(volume);
-  Mix_RegisterEffect(channel, fade, nullptr, &fades_[channel]);  // dropped when the play ends
+  Mix_UnregisterAllEffects(channel);  // the mixer drops them when a play ends; this makes sure
+  Mix_RegisterEffect(channel, fade, nullptr, &fades_[channel]);
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return -1;
   return channel | (++generation_[channel] << 8);
 }
