@@ -161,6 +161,7 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
   backend.set_damage_tracking(tracked);
   Engine engine(assets, backend, backend, 1);
+  if (!screen.play.empty()) engine.fix_seed(1);  // as the play was recorded (--seed 1)
   global() = global_state{};
   engine.set_background(rgb(0xF8EDE3));  // as the game has it: the lists scroll over it
   register_screens(engine);

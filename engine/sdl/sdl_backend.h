@@ -205,6 +205,7 @@ class SdlBackend : public Platform, public Renderer {
   void measure(const DrawList& list, FrameBounds& out);
   // The damaged area cleared, and the commands [from, to) drawn in it.
   void clear_area(const PixelRect& d);
+  bool opaque_first(const PixelRect& d) const;
   void draw_area(const DrawList& list, std::size_t from, std::size_t to, const PixelRect& d);
   // After a frame is drawn: it becomes the kept one and is shown.
   void finish_render(const DrawList& list);
