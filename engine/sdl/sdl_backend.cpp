@@ -49,6 +49,27 @@ Size png_size(const std::string& path) {
   return w > 0 && h > 0 ? Size{w, h} : Size{};
 }
 
+// The smallest box holding every pixel of the surface that is not wholly clear.
+SDL_Rect inked_part(SDL_Surface* s) {
+  if (s->format->BytesPerPixel != 4 || !s->format->Amask) return SDL_Rect{0, 0, s->w, s->h};
+  const auto* px = static_cast<const Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  const Uint32 amask = s->format->Amask;
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = px + static_cast<long>(y) * pitch;
+    int first = 0;
+    while (first < s->w && !(row[first] & amask)) ++first;
+    if (first == s->w) continue;
+    int last = s->w - 1;
+    while (!(row[last] & amask)) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last);
+    y0 = std::min(y0, y), y1 = y;
+  }
+  if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 // A white picture whose alpha is the coverage function at each pixel centre.
 template <class Coverage>
 SDL_Texture* coverage_texture(SDL_Renderer* r, int w, int h, Coverage&& coverage, Colour colour = c_white) {
@@ -473,6 +494,7 @@ SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const 
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255})) {
       c.texture = SDL_CreateTextureFromSurface(renderer_, s);
       c.w = s->w, c.h = s->h;
+      c.ink = inked_part(s);
       SDL_FreeSurface(s);
       if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     }
@@ -743,8 +765,18 @@ const std::vector<SdlBackend::TextLine>& SdlBackend::text_lines(const DrawCmd& c
 
 void SdlBackend::draw_text(const DrawCmd& c) {
   for (const TextLine& line : text_lines(c)) {
-    modulate(line.texture->texture, c.colour, c.alpha);
-    SDL_RenderCopyF(renderer_, line.texture->texture, nullptr, &line.at);
+    const Cached& t = *line.texture;
+    modulate(t.texture, c.colour, c.alpha);
+    if (software_ && !line.scaled) {
+      // One to one on whole units: only the inked part, which is where the pixels change.
+      // A fading text is blended through the renderer's slowest path, its clear margins
+      // (above the letter, below it, around a narrow one) included.
+      if (t.ink.w <= 0 || t.ink.h <= 0) continue;
+      SDL_Rect at{static_cast<int>(line.at.x) + t.ink.x, static_cast<int>(line.at.y) + t.ink.y, t.ink.w, t.ink.h};
+      SDL_RenderCopy(renderer_, t.texture, &t.ink, &at);
+      continue;
+    }
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &line.at);
   }
 }
 

@@ -111,6 +111,9 @@ class SdlBackend : public Platform, public Renderer {
     // The texture's own pixels, readable on the software renderer (texture_of).
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;  // in pixels
+    // A text's inked part: the rest of its box is clear, and drawing a clear pixel leaves
+    // what is under it as it was (empty: nothing inked).
+    SDL_Rect ink{0, 0, 0, 0};
   };
   // A texture of an ARGB8888 picture. On the software renderer a streaming one: its
   // pixels stay in place while it lives, so a composed backdrop blends from them itself.
@@ -202,6 +205,7 @@ class SdlBackend : public Platform, public Renderer {
   void measure(const DrawList& list, FrameBounds& out);
   // The damaged area cleared, and the commands [from, to) drawn in it.
   void clear_area(const PixelRect& d);
+  bool opaque_first(const PixelRect& d) const;
   void draw_area(const DrawList& list, std::size_t from, std::size_t to, const PixelRect& d);
   // After a frame is drawn: it becomes the kept one and is shown.
   void finish_render(const DrawList& list);

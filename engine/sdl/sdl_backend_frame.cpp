@@ -195,7 +195,7 @@ void SdlBackend::render(const DrawList& list) {
       SDL_RenderSetClipRect(renderer_, &area);
       SDL_RenderCopy(renderer_, backdrop_.texture, &area, &area);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    } else {
+    } else if (!opaque_first(d)) {
       clear_area(d);
     }
     draw_area(list, first, list.size(), d);
@@ -203,6 +203,12 @@ void SdlBackend::render(const DrawList& list) {
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   finish_render(list);
+}
+
+// The screen's first command paints every pixel of `d` opaque (a background filling the
+// canvas): what was there before, black or not, is overwritten either way.
+bool SdlBackend::opaque_first(const PixelRect& d) const {
+  return !cores_.empty() && cores_.front().first == 0 && intersect(cores_.front().second, d) == d;
 }
 
 void SdlBackend::clear_area(const PixelRect& d) {
