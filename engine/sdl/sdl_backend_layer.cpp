@@ -33,7 +33,11 @@ std::size_t SdlBackend::prepare_backdrop(const DrawList& list) {
     if (backdrop_.texture && backdrop_.composed != composed) drop_backdrop();
     bool fresh = false;
     if (!backdrop_.texture) {
-      backdrop_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+      // In the canvas's format, so taking it into the canvas is a plain copy (a window's
+      // canvas has no alpha; the colours are the same).
+      Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+      SDL_QueryTexture(canvas_, &format, nullptr, nullptr, nullptr);
+      backdrop_.texture = SDL_CreateTexture(renderer_, format,
                                             composed ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, canvas_w_, canvas_h_);
       if (!backdrop_.texture) return 0;
       backdrop_.composed = composed;
