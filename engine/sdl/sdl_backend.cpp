@@ -405,7 +405,7 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
 }
 
 SDL_Texture* SdlBackend::texture_of(SDL_Surface* s, Cached& c) {
-  c.pixels = nullptr, c.pitch = 0;
+  c.pixels = nullptr, c.pitch = 0, c.flat.reset();
   if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer_, s);
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
   void* px = nullptr;
@@ -440,7 +440,7 @@ SDL_Texture* SdlBackend::make_picture_texture(int sprite, SDL_Surface* pixels, C
   if (SDL_LockTexture(t, nullptr, &own, &pitch) != 0) return t;  // the decoded copy stays the source
   SDL_UnlockTexture(t);
   // Still in place after the unlock: a composed backdrop blends from them (compose_backdrop).
-  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4;
+  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4, slot.flat.reset();
   SDL_Surface* lent = SDL_CreateRGBSurfaceWithFormatFrom(own, pixels->w, pixels->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
   if (!lent) return t;
   SDL_FreeSurface(pixels);
@@ -456,7 +456,7 @@ void SdlBackend::drop_picture_texture(int sprite, Cached& c) {
     sprite_pixels_.erase(source);
   }
   SDL_DestroyTexture(c.texture);
-  c.texture = nullptr, c.pixels = nullptr;
+  c.texture = nullptr, c.pixels = nullptr, c.flat.reset();
 }
 
 SDL_Surface* SdlBackend::source_pixels(int sprite) {

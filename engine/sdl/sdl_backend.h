@@ -18,6 +18,7 @@
 #include "engine/damage.h"
 #include "engine/draw_list.h"
 #include "engine/platform.h"
+#include "engine/sdl/flat_rows.h"
 #include "engine/sdl/renderer_choice.h"
 
 namespace engine {
@@ -114,7 +115,10 @@ class SdlBackend : public Platform, public Renderer {
     // A text's inked part: the rest of its box is clear, and drawing a clear pixel leaves
     // what is under it as it was (empty: nothing inked).
     SDL_Rect ink{0, 0, 0, 0};
+    // Those pixels' flat runs, found when first needed (flat_rows_of); they go with the pixels.
+    std::shared_ptr<const FlatRows> flat;
   };
+  const FlatRows* flat_rows_of(Cached& c);
   // A texture of an ARGB8888 picture. On the software renderer a streaming one: its
   // pixels stay in place while it lives, so a composed backdrop blends from them itself.
   SDL_Texture* texture_of(SDL_Surface* s, Cached& c);
@@ -196,8 +200,20 @@ class SdlBackend : public Platform, public Renderer {
     std::uint32_t colour = 0;
     PixelRect at;       // on the canvas
     int src_x = 0, src_y = 0;
+    const FlatRows* flat = nullptr;  // the pixels' flat runs
   };
   bool composed_pieces(const DrawList& list, std::size_t count);
+  // A picture drawn as it is, one to one and unmodulated: its pixels and where they land.
+  enum class Copied { nothing, copied, otherwise };
+  Copied copied_piece(const struct DrawCmd& c, bool variant_path, bool make, ComposedPiece& out);
+  // The part of the canvas a picture drawn as it is changes when it only slid sideways:
+  // where it covers the same columns before and after, the rows it shows flat across
+  // them stay as they were. False: it did more than slide, or is drawn another way.
+  bool slid_part(const struct DrawCmd& before, bool before_variant, const struct DrawCmd& after, bool after_variant,
+                 PixelRect& part);
+  // The part of a command that changed in place (layer_growth, slid_part), for frame_damage.
+  bool changed_part(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
+                    const FrameBounds& after_bounds, const struct DrawCmd& b, const struct DrawCmd& a, PixelRect& part);
   void compose_backdrop(const std::vector<PixelRect>& areas);
   std::vector<ComposedPiece> composed_;
   void drop_backdrop();
