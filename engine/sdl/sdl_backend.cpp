@@ -606,13 +606,10 @@ bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
     std::erase_if(variant_streaks_, [this](const auto& e) { return e.second.first < frame_ - 1; });
   }
   if (streak.second >= 3) return true;
-  // One already made costs nothing to draw, and a fade of one already made is one pass
-  // over its pixels: a pressed tile fades, and comes back, on the frame it is pressed.
+  // One already made costs nothing to draw: a tile pressed again fades, and comes back,
+  // on the frame it is pressed and let go.
   auto made = variants_.find(key);
-  if (made != variants_.end()) return made->second.texture != nullptr;
-  if (alpha_level == 64) return false;
-  auto full = variants_.find(variant_key(cmd, w, h, 64));
-  return full != variants_.end() && full->second.pixels;
+  return made != variants_.end() && made->second.texture != nullptr;
 }
 
 SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {

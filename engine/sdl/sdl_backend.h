@@ -214,6 +214,14 @@ class SdlBackend : public Platform, public Renderer {
   // moved with it, so only the strip that came into view and what changed is drawn;
   // the still pictures are drawn over it. False: drawn the ordinary way.
   bool render_layered(const DrawList& list);
+  // The canvas's rectangle d, drawn already (the commands under the split), taken into the layer.
+  void read_into_layer(const PixelRect& d);
+  // The layer's rectangle d written onto the canvas, with `over` (a ready-made variant
+  // whose top left is at over_x, over_y) blended over it as copy_whole would, when given.
+  void layer_to_canvas(const PixelRect& d, const Cached* over, int over_x, int over_y);
+  // The last command, when it can be blended over the layer by the backend itself (a
+  // ready variant: the vignette over every screen), with where it lands.
+  const Cached* blendable_last(const DrawList& list, int& x, int& y);
   // Where the layer, its pixels moved by dx, dy, differs from the commands [0, n) of
   // `list` (false: they did not move as one).
   bool scroll_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& list, std::size_t n,
@@ -299,8 +307,15 @@ class SdlBackend : public Platform, public Renderer {
   bool present_whole_ = true;
   DrawList drawn_, shifted_;
   FrameBounds drawn_bounds_, bounds_, shifted_bounds_;
-  // The scrolling layer: what it shows (the first split_ commands of the kept list).
-  SDL_Texture* under_ = nullptr;
+  // The scrolling layer: what it shows (the first split_ commands of the kept list), in
+  // the canvas's pixel format. A ring: the canvas's pixel x, y is at column
+  // (x + ring_x_) mod w and row (y + ring_y_) mod h, so moving the layer moves where it
+  // starts and no pixel. The renderer draws into its own targets only: what the layer
+  // needs drawn is drawn on the canvas (which is drawn again there anyway) and read back.
+  std::vector<std::uint32_t> under_;
+  int ring_x_ = 0, ring_y_ = 0;
+  Uint32 canvas_format_ = SDL_PIXELFORMAT_ARGB8888;
+  std::vector<std::uint32_t> rows_;  // composed rows on their way to the canvas
   bool under_valid_ = false;
   std::size_t split_ = 0;
   long under_used_ = 0;
