@@ -229,17 +229,29 @@ bool SdlBackend::render_layered(const DrawList& list) {
   int over_x = 0, over_y = 0;
   const Cached* over = blendable_last(list, over_x, over_y);
   for (const PixelRect& d : damage_) {
-    // Where no still picture but the last is, the backend blends that one itself as it
-    // takes the layer in, in the same pass; elsewhere the renderer draws them.
-    bool others = false;
-    for (std::size_t k = split_; k + 1 < n && !others; ++k) others = overlap(bounds_.rects[k], d);
-    if (!others && over) {
-      layer_to_canvas(d, over, over_x, over_y);
-    } else {
+    unpresented_.push_back(sdl_rect(d));
+    if (!over) {
       layer_to_canvas(d, nullptr, 0, 0);
       draw_area(list, split_, n, d);
+      continue;
     }
-    unpresented_.push_back(sdl_rect(d));
+    // The backend blends the last still picture itself as it takes the layer in, in the
+    // same pass; where others lie (the title, the buttons) the renderer then draws that
+    // part again, the layer and every still picture over it, in their order.
+    layer_to_canvas(d, over, over_x, over_y);
+    for (std::size_t k = split_; k + 1 < n; ++k) {
+      PixelRect part = intersect(d, bounds_.rects[k]);
+      if (part.empty()) continue;
+      bool grown = true;  // a picture drawn whole is not cut (as above)
+      while (grown) {
+        grown = false;
+        for (std::size_t j = split_; j < n; ++j)
+          if (bounds_.whole[j] && overlap(part, bounds_.rects[j]) && !(intersect(unite(part, bounds_.rects[j]), d) == part))
+            part = intersect(unite(part, bounds_.rects[j]), d), grown = true;
+      }
+      layer_to_canvas(part, nullptr, 0, 0);
+      draw_area(list, split_, n, part);
+    }
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   under_list_ = bottom_;
