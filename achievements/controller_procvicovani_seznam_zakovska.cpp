@@ -27,11 +27,9 @@ float controller_procvicovani_seznam_zakovska::card_y() { return global().displa
 void controller_procvicovani_seznam_zakovska::on_draw() {
   const global_state& g = global();
   draw_title(engine(), g.display_width / 2 + view_offset, 100, "Žákovská knížka");
-  for (int i = 0; i < static_cast<int>(g.achiev.size()); ++i) {
-    float x = card_x(i);
-    if (x + card_w / 2 < view_offset || x - card_w / 2 > view_offset + g.display_width) continue;
-    draw_card(i);
-  }
+  // Every card, in view or not: a list whose commands stay the same as it moves has its
+  // pixels moved by the renderer, and a card coming into view would end that.
+  for (int i = 0; i < static_cast<int>(g.achiev.size()); ++i) draw_card(i);
 }
 
 void controller_procvicovani_seznam_zakovska::draw_card(int i) {

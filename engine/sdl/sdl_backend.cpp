@@ -49,6 +49,27 @@ Size png_size(const std::string& path) {
   return w > 0 && h > 0 ? Size{w, h} : Size{};
 }
 
+// The smallest box holding every pixel of the surface that is not wholly clear.
+SDL_Rect inked_part(SDL_Surface* s) {
+  if (s->format->BytesPerPixel != 4 || !s->format->Amask) return SDL_Rect{0, 0, s->w, s->h};
+  const auto* px = static_cast<const Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  const Uint32 amask = s->format->Amask;
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = px + static_cast<long>(y) * pitch;
+    int first = 0;
+    while (first < s->w && !(row[first] & amask)) ++first;
+    if (first == s->w) continue;
+    int last = s->w - 1;
+    while (!(row[last] & amask)) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last);
+    y0 = std::min(y0, y), y1 = y;
+  }
+  if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 // A white picture whose alpha is the coverage function at each pixel centre.
 template <class Coverage>
 SDL_Texture* coverage_texture(SDL_Renderer* r, int w, int h, Coverage&& coverage, Colour colour = c_white) {
@@ -383,21 +404,6 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
   return &slot;
 }
 
-SDL_Texture* SdlBackend::texture_of(SDL_Surface* s, Cached& c) {
-  c.pixels = nullptr, c.pitch = 0;
-  if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-  void* px = nullptr;
-  int pitch = 0;
-  if (!t || SDL_LockTexture(t, nullptr, &px, &pitch) != 0) return t;
-  for (int y = 0; y < s->h; ++y)
-    std::memcpy(static_cast<Uint8*>(px) + static_cast<long>(y) * pitch, static_cast<const Uint8*>(s->pixels) + static_cast<long>(y) * s->pitch,
-                static_cast<std::size_t>(s->w) * 4);
-  SDL_UnlockTexture(t);
-  c.pixels = static_cast<const std::uint32_t*>(px), c.pitch = pitch / 4;
-  return t;
-}
-
 SDL_Texture* SdlBackend::make_picture_texture(int sprite, SDL_Surface* pixels, Cached& slot) {
   if (!software_) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
@@ -419,7 +425,7 @@ SDL_Texture* SdlBackend::make_picture_texture(int sprite, SDL_Surface* pixels, C
   if (SDL_LockTexture(t, nullptr, &own, &pitch) != 0) return t;  // the decoded copy stays the source
   SDL_UnlockTexture(t);
   // Still in place after the unlock: a composed backdrop blends from them (compose_backdrop).
-  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4;
+  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4, slot.flat.reset();
   SDL_Surface* lent = SDL_CreateRGBSurfaceWithFormatFrom(own, pixels->w, pixels->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
   if (!lent) return t;
   SDL_FreeSurface(pixels);
@@ -435,7 +441,7 @@ void SdlBackend::drop_picture_texture(int sprite, Cached& c) {
     sprite_pixels_.erase(source);
   }
   SDL_DestroyTexture(c.texture);
-  c.texture = nullptr, c.pixels = nullptr;
+  c.texture = nullptr, c.pixels = nullptr, c.flat.reset();
 }
 
 SDL_Surface* SdlBackend::source_pixels(int sprite) {
@@ -473,6 +479,7 @@ SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const 
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255})) {
       c.texture = SDL_CreateTextureFromSurface(renderer_, s);
       c.w = s->w, c.h = s->h;
+      c.ink = inked_part(s);
       SDL_FreeSurface(s);
       if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     }
@@ -509,16 +516,27 @@ void SdlBackend::modulate(SDL_Texture* t, Colour c, float alpha) {
   SDL_SetTextureAlphaMod(t, alpha_byte(alpha));
 }
 
+SdlBackend::VariantKey SdlBackend::variant_key(const DrawCmd& cmd, int w, int h, int alpha_level) const {
+  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  const int frames = info ? std::max(1, info->frames) : 1;
+  return VariantKey{cmd.sprite, ((cmd.frame % frames) + frames) % frames, w, h,
+                    (cmd.scale_x < 0 ? 1 : 0) | (cmd.scale_y < 0 ? 2 : 0) | (alpha_level << 2),
+                    (Uint32(cmd.colour.r) << 16) | (Uint32(cmd.colour.g) << 8) | cmd.colour.b};
+}
+
+int SdlBackend::alpha_level_of(const DrawCmd& cmd) {
+  return static_cast<int>(std::lround(std::clamp(cmd.alpha, 0.0f, 1.0f) * 64));
+}
+
 SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h, bool make) {
-  const SpriteInfo* sprite_info = assets_.sprite_info(cmd.sprite);
-  if (!sprite_info) return nullptr;
-  const int frames = std::max(1, sprite_info->frames);
+  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  if (!info) return nullptr;
+  const int frames = std::max(1, info->frames);
   const int sprite = cmd.sprite, frame = ((cmd.frame % frames) + frames) % frames;
   const bool flip_x = cmd.scale_x < 0, flip_y = cmd.scale_y < 0;
   const Colour tint = cmd.colour;
-  const int alpha_level = static_cast<int>(std::lround(std::clamp(cmd.alpha, 0.0f, 1.0f) * 64));
-  auto key = std::make_tuple(sprite, frame, w, h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0) | (alpha_level << 2),
-                             (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b);
+  const int alpha_level = alpha_level_of(cmd);
+  const VariantKey key = variant_key(cmd, w, h, alpha_level);
   auto found = variants_.find(key);
   if (found != variants_.end()) {
     found->second.used = frame_;
@@ -528,38 +546,60 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   ++variants_made;
   Cached c;
   c.used = frame_;
-  const SpriteInfo* info = assets_.sprite_info(sprite);
-  SDL_Surface* src = info && w > 0 && h > 0 && w <= 4096 && h <= 4096 ? source_pixels(sprite) : nullptr;
-  if (src) {
-    int frames = std::max(1, info->frames);
+  // Made straight into the texture's own pixels (a streaming texture's stay in place):
+  // no picture of the variant's size is filled and copied on the side.
+  SDL_Texture* t = w > 0 && h > 0 && w <= 4096 && h <= 4096
+                       ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h)
+                       : nullptr;
+  void* own = nullptr;
+  int own_pitch = 0;
+  SDL_Surface* out = t && SDL_LockTexture(t, nullptr, &own, &own_pitch) == 0
+                         ? SDL_CreateRGBSurfaceWithFormatFrom(own, w, h, 32, own_pitch, SDL_PIXELFORMAT_ARGB8888)
+                         : nullptr;
+  auto* px = out ? static_cast<Uint32*>(out->pixels) : nullptr;
+  const int pitch = out ? out->pitch / 4 : 0;
+  // A fade of a variant already made (a pressed tile) differs from it in alpha only:
+  // its alpha scaled as below is the same as that of one made from the picture.
+  auto full = alpha_level < 64 ? variants_.find(variant_key(cmd, w, h, 64)) : variants_.end();
+  bool made = false;
+  if (px && full != variants_.end() && full->second.pixels) {
+    const Uint32 level = static_cast<Uint32>(alpha_level);
+    for (int y = 0; y < h; ++y) {
+      const Uint32* from = full->second.pixels + static_cast<long>(y) * full->second.pitch;
+      Uint32* row = px + static_cast<long>(y) * pitch;
+      for (int x = 0; x < w; ++x) row[x] = (((from[x] >> 24) * level / 64) << 24) | (from[x] & 0xFFFFFF);
+    }
+    made = true;
+  } else if (SDL_Surface* src = px ? source_pixels(sprite) : nullptr) {
     int fw = info->frame_w > 0 ? info->frame_w : src->w / frames, fh = info->frame_h > 0 ? info->frame_h : src->h;
     SDL_Rect from{frame * fw, 0, fw, fh};
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out) {
-      if (w == fw && h == fh) SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE), SDL_BlitSurface(src, &from, out, nullptr);
-      else SDL_SoftStretchLinear(src, &from, out, nullptr);
-      auto* px = static_cast<Uint32*>(out->pixels);
-      int pitch = out->pitch / 4;
-      for (int y = 0; y < h; ++y) {
-        Uint32* row = px + y * pitch;
-        if (flip_x) std::reverse(row, row + w);
-        if (tint != c_white || alpha_level < 64)
-          for (int x = 0; x < w; ++x) {
-            Uint32 p = row[x];
-            Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
-            Uint32 a = (p >> 24) * static_cast<Uint32>(alpha_level) / 64;
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-          }
-      }
-      if (flip_y)
-        for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
-      c.texture = texture_of(out, c);
-      if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-      c.w = w, c.h = h;
-      if (w * h >= min_pieces_area) c.pieces = cut_in_pieces(out);
-      SDL_FreeSurface(out);
+    if (w == fw && h == fh) SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE), SDL_BlitSurface(src, &from, out, nullptr);
+    else SDL_SoftStretchLinear(src, &from, out, nullptr);
+    for (int y = 0; y < h; ++y) {
+      Uint32* row = px + static_cast<long>(y) * pitch;
+      if (flip_x) std::reverse(row, row + w);
+      if (tint != c_white || alpha_level < 64)
+        for (int x = 0; x < w; ++x) {
+          Uint32 p = row[x];
+          Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
+          Uint32 a = (p >> 24) * static_cast<Uint32>(alpha_level) / 64;
+          row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
     }
+    if (flip_y)
+      for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
+    made = true;
   }
+  if (t) SDL_UnlockTexture(t);
+  if (made) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    c.texture = t, c.pixels = px, c.pitch = pitch, c.flat.reset();
+    c.w = w, c.h = h;
+    if (w * h >= min_pieces_area) c.pieces = cut_in_pieces(out);
+  } else if (t) {
+    SDL_DestroyTexture(t);
+  }
+  if (out) SDL_FreeSurface(out);  // the surface only: the pixels are the texture's
   // A picture whose size changes every frame (a growing title) makes a variant a frame:
   // the least recently in a list go once the variants hold more than the budget. One in
   // this frame's list or the last never goes: a screen that needs more than the budget
@@ -578,20 +618,20 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
 }
 
 bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
-  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
-  if (!info) return false;
-  const int frames = std::max(1, info->frames);
-  int alpha_level = static_cast<int>(std::lround(std::clamp(cmd.alpha, 0.0f, 1.0f) * 64));
-  auto key = std::make_tuple(cmd.sprite, ((cmd.frame % frames) + frames) % frames, w, h,
-                             (cmd.scale_x < 0 ? 1 : 0) | (cmd.scale_y < 0 ? 2 : 0) | (alpha_level << 2),
-                             (Uint32(cmd.colour.r) << 16) | (Uint32(cmd.colour.g) << 8) | cmd.colour.b);
+  if (!assets_.sprite_info(cmd.sprite)) return false;
+  const int alpha_level = alpha_level_of(cmd);
+  const VariantKey key = variant_key(cmd, w, h, alpha_level);
   auto& streak = variant_streaks_[key];
   if (streak.first != frame_) streak.second = streak.first == frame_ - 1 ? streak.second + 1 : 1;
   streak.first = frame_;
   if (variant_streaks_.size() > 4096) {
     std::erase_if(variant_streaks_, [this](const auto& e) { return e.second.first < frame_ - 1; });
   }
-  return streak.second >= 3;
+  if (streak.second >= 3) return true;
+  // One already made costs nothing to draw: a tile pressed again fades, and comes back,
+  // on the frame it is pressed and let go.
+  auto made = variants_.find(key);
+  return made != variants_.end() && made->second.texture != nullptr;
 }
 
 SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
@@ -743,8 +783,18 @@ const std::vector<SdlBackend::TextLine>& SdlBackend::text_lines(const DrawCmd& c
 
 void SdlBackend::draw_text(const DrawCmd& c) {
   for (const TextLine& line : text_lines(c)) {
-    modulate(line.texture->texture, c.colour, c.alpha);
-    SDL_RenderCopyF(renderer_, line.texture->texture, nullptr, &line.at);
+    const Cached& t = *line.texture;
+    modulate(t.texture, c.colour, c.alpha);
+    if (software_ && !line.scaled) {
+      // One to one on whole units: only the inked part, which is where the pixels change.
+      // A fading text is blended through the renderer's slowest path, its clear margins
+      // (above the letter, below it, around a narrow one) included.
+      if (t.ink.w <= 0 || t.ink.h <= 0) continue;
+      SDL_Rect at{static_cast<int>(line.at.x) + t.ink.x, static_cast<int>(line.at.y) + t.ink.y, t.ink.w, t.ink.h};
+      SDL_RenderCopy(renderer_, t.texture, &t.ink, &at);
+      continue;
+    }
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &line.at);
   }
 }
 

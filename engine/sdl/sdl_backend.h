@@ -18,6 +18,7 @@
 #include "engine/damage.h"
 #include "engine/draw_list.h"
 #include "engine/platform.h"
+#include "engine/sdl/flat_rows.h"
 #include "engine/sdl/renderer_choice.h"
 
 namespace engine {
@@ -108,13 +109,17 @@ class SdlBackend : public Platform, public Renderer {
     // Pictures drawn as they are (variants, unscaled ones): copied where opaque, blended
     // where not, left out where clear (the overlay's clear middle, a tile's corners).
     Pieces pieces;
-    // The texture's own pixels, readable on the software renderer (texture_of).
+    // The texture's own pixels, readable on the software renderer (a streaming texture's
+    // stay in place while it lives: variants, pictures), so the backend blends from them itself.
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;  // in pixels
+    // A text's inked part: the rest of its box is clear, and drawing a clear pixel leaves
+    // what is under it as it was (empty: nothing inked).
+    SDL_Rect ink{0, 0, 0, 0};
+    // Those pixels' flat runs, found when first needed (flat_rows_of); they go with the pixels.
+    std::shared_ptr<const FlatRows> flat;
   };
-  // A texture of an ARGB8888 picture. On the software renderer a streaming one: its
-  // pixels stay in place while it lives, so a composed backdrop blends from them itself.
-  SDL_Texture* texture_of(SDL_Surface* s, Cached& c);
+  const FlatRows* flat_rows_of(Cached& c);
   // The picture one to one with its top left at x, y, unmodulated.
   void copy_whole(const Cached& t, int x, int y);
   // Its largest opaque piece, placed with its top left at x, y (empty: none).
@@ -126,6 +131,11 @@ class SdlBackend : public Platform, public Renderer {
   // The software renderer's fast path: a frame already scaled, mirrored, tinted and
   // faded (alpha_level of 64). Without make, only one already made (marked as in use).
   Cached* sprite_variant(const struct DrawCmd& c, int w, int h, bool make);
+  // A variant's place in the cache: the picture, its frame, size, flips, alpha level
+  // (0..64) and tint.
+  using VariantKey = std::tuple<int, int, int, int, int, std::uint32_t>;
+  VariantKey variant_key(const struct DrawCmd& c, int w, int h, int alpha_level) const;
+  static int alpha_level_of(const struct DrawCmd& c);
   Cached* text_texture(FontId font, int pixel_size, const std::string& line, Colour colour);
   Cached* shape_texture(int radius, int outline, Colour colour);
   std::uint32_t colour_key(Colour c) const { return software_ ? (0x1000000u | (c.r << 16) | (c.g << 8) | c.b) : 0; }
@@ -145,7 +155,8 @@ class SdlBackend : public Platform, public Renderer {
   bool plain_whole(const struct DrawCmd& c, const SpritePlace& p) const;
   // The command in `area` where no later opaque command covers it (cores_).
   void draw_uncovered(const struct DrawCmd& c, std::size_t k, const PixelRect& area);
-  // Has this variant been in the lists long enough to be made (see variant_streaks_)?
+  // Has this variant been in the lists long enough to be made (see variant_streaks_), or
+  // is it as cheap as one that has (made already, or the fade of one made)?
   bool variant_settled(const struct DrawCmd& c, int w, int h);
   void draw_sprite(const struct DrawCmd& c);
   struct TextLine {
@@ -193,8 +204,20 @@ class SdlBackend : public Platform, public Renderer {
     std::uint32_t colour = 0;
     PixelRect at;       // on the canvas
     int src_x = 0, src_y = 0;
+    const FlatRows* flat = nullptr;  // the pixels' flat runs
   };
   bool composed_pieces(const DrawList& list, std::size_t count);
+  // A picture drawn as it is, one to one and unmodulated: its pixels and where they land.
+  enum class Copied { nothing, copied, otherwise };
+  Copied copied_piece(const struct DrawCmd& c, bool variant_path, bool make, ComposedPiece& out);
+  // The part of the canvas a picture drawn as it is changes when it only slid sideways:
+  // where it covers the same columns before and after, the rows it shows flat across
+  // them stay as they were. False: it did more than slide, or is drawn another way.
+  bool slid_part(const struct DrawCmd& before, bool before_variant, const struct DrawCmd& after, bool after_variant,
+                 PixelRect& part);
+  // The part of a command that changed in place (layer_growth, slid_part), for frame_damage.
+  bool changed_part(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
+                    const FrameBounds& after_bounds, const struct DrawCmd& b, const struct DrawCmd& a, PixelRect& part);
   void compose_backdrop(const std::vector<PixelRect>& areas);
   std::vector<ComposedPiece> composed_;
   void drop_backdrop();
@@ -202,6 +225,7 @@ class SdlBackend : public Platform, public Renderer {
   void measure(const DrawList& list, FrameBounds& out);
   // The damaged area cleared, and the commands [from, to) drawn in it.
   void clear_area(const PixelRect& d);
+  bool opaque_first(const PixelRect& d) const;
   void draw_area(const DrawList& list, std::size_t from, std::size_t to, const PixelRect& d);
   // After a frame is drawn: it becomes the kept one and is shown.
   void finish_render(const DrawList& list);
@@ -210,6 +234,14 @@ class SdlBackend : public Platform, public Renderer {
   // moved with it, so only the strip that came into view and what changed is drawn;
   // the still pictures are drawn over it. False: drawn the ordinary way.
   bool render_layered(const DrawList& list);
+  // The canvas's rectangle d, drawn already (the commands under the split), taken into the layer.
+  void read_into_layer(const PixelRect& d);
+  // The layer's rectangle d written onto the canvas, with `over` (a ready-made variant
+  // whose top left is at over_x, over_y) blended over it as copy_whole would, when given.
+  void layer_to_canvas(const PixelRect& d, const Cached* over, int over_x, int over_y);
+  // The last command, when it can be blended over the layer by the backend itself (a
+  // ready variant: the vignette over every screen), with where it lands.
+  const Cached* blendable_last(const DrawList& list, int& x, int& y);
   // Where the layer, its pixels moved by dx, dy, differs from the commands [0, n) of
   // `list` (false: they did not move as one).
   bool scroll_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& list, std::size_t n,
@@ -264,13 +296,13 @@ class SdlBackend : public Platform, public Renderer {
   // Destroys a picture's texture, and the source it lent.
   void drop_picture_texture(int sprite, Cached& c);
   bool screen_left_ = false;
-  std::map<std::tuple<int, int, int, int, int, std::uint32_t>, Cached> variants_;
+  std::map<VariantKey, Cached> variants_;
   long variant_bytes_ = 0;
   // How many renders in a row each variant was in the list: a picture whose size
   // changes every frame (a growing title, a scrolled tile) is drawn scaled instead of
   // making a variant a frame. Counted over whole lists, drawn or not, so what a command
   // looks like follows from the lists rendered, never from what damage redrew.
-  std::map<std::tuple<int, int, int, int, int, std::uint32_t>, std::pair<long, int>> variant_streaks_;
+  std::map<VariantKey, std::pair<long, int>> variant_streaks_;
   bool measured_variant_ = false;  // what bounds_of found for its sprite
   PixelRect measured_core_;        // and the part of the canvas it covers opaquely
   // This frame's commands that cover a part of the canvas opaquely, with that part, in
@@ -295,8 +327,15 @@ class SdlBackend : public Platform, public Renderer {
   bool present_whole_ = true;
   DrawList drawn_, shifted_;
   FrameBounds drawn_bounds_, bounds_, shifted_bounds_;
-  // The scrolling layer: what it shows (the first split_ commands of the kept list).
-  SDL_Texture* under_ = nullptr;
+  // The scrolling layer: what it shows (the first split_ commands of the kept list), in
+  // the canvas's pixel format. A ring: the canvas's pixel x, y is at column
+  // (x + ring_x_) mod w and row (y + ring_y_) mod h, so moving the layer moves where it
+  // starts and no pixel. The renderer draws into its own targets only: what the layer
+  // needs drawn is drawn on the canvas (which is drawn again there anyway) and read back.
+  std::vector<std::uint32_t> under_;
+  int ring_x_ = 0, ring_y_ = 0;
+  Uint32 canvas_format_ = SDL_PIXELFORMAT_ARGB8888;
+  std::vector<std::uint32_t> rows_;  // composed rows on their way to the canvas
   bool under_valid_ = false;
   std::size_t split_ = 0;
   long under_used_ = 0;

@@ -2,9 +2,11 @@
 // pictures that stand still has its pixels moved rather than drawn again.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/soft_blend.h"
 
 namespace engine {
 namespace {
@@ -151,10 +153,17 @@ bool SdlBackend::render_layered(const DrawList& list) {
   const std::size_t no_limit = static_cast<std::size_t>(-1);
   if (drawn_.size() != n) return false;
   auto same = [&](std::size_t k) { return drawn_[k] == list[k] && drawn_bounds_.path[k] == bounds_.path[k]; };
+  // What the layer needs drawn again, in the canvas's coordinates.
+  std::vector<PixelRect> layer_damage;
   if (!under_valid_) {
     // Worth a layer: the list moved as one by whole pixels, and all after the last
     // command that moved so stands still.
-    if (std::any_of(list.begin(), list.end(), [](const DrawCmd& c) { return c.kind == DrawKind::clip_begin; })) return false;
+    // A screen with a still backdrop keeps that layer instead (prepare_backdrop): what
+    // moves over it is drawn there, and the layer made here would be given up again the
+    // next time something over it moved another way.
+    if (std::any_of(list.begin(), list.end(),
+                    [](const DrawCmd& c) { return c.kind == DrawKind::clip_begin || c.kind == DrawKind::backdrop; }))
+      return false;
     int dx = 0, dy = 0;
     if (!common_move(drawn_, list, n, dx, dy)) return false;
     std::size_t m = 0;
@@ -164,22 +173,16 @@ bool SdlBackend::render_layered(const DrawList& list) {
       if (!same(k)) return false;
     long redraw = area_of(frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas));
     if (m == 0 || redraw * 100 <= canvas.area() * layer_from_percent) return false;
-    if (!under_) {
-      // In the canvas's format, so taking it into the canvas is a plain copy.
-      Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-      SDL_QueryTexture(canvas_, &format, nullptr, nullptr, nullptr);
-      under_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, canvas_w_, canvas_h_);
-      if (!under_) return false;
-      SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+    const std::size_t pixels = static_cast<std::size_t>(canvas_w_) * static_cast<std::size_t>(canvas_h_);
+    if (under_.size() != pixels) {
+      SDL_QueryTexture(canvas_, &canvas_format_, nullptr, nullptr, nullptr);
+      under_.assign(pixels, 0);
     }
+    ring_x_ = ring_y_ = 0;
     split_ = m;
     bottom_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(m));
     bottom_bounds_ = first_of(bounds_, m);
-    SDL_SetRenderTarget(renderer_, under_);
-    cover_limit_ = m;
-    clear_area(canvas);
-    draw_area(list, 0, m, canvas);
-    cover_limit_ = no_limit;
+    layer_damage = {canvas};
     damage_ = {canvas};
     under_valid_ = true;
     under_used_ = frame_;
@@ -189,34 +192,35 @@ bool SdlBackend::render_layered(const DrawList& list) {
     bottom_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(split_));
     bottom_bounds_ = first_of(bounds_, split_);
     int dx = 0, dy = 0;
-    bool scrolled = scroll_damage(under_list_, under_bounds_, list, split_, dx, dy, damage_);
+    bool scrolled = scroll_damage(under_list_, under_bounds_, list, split_, dx, dy, layer_damage);
     if (!scrolled)
-      damage_ = frame_damage(under_list_, under_bounds_, bottom_, bottom_bounds_, canvas,
-                             [this](const DrawCmd& a, const DrawCmd& b, PixelRect& part) { return layer_growth(a, b, part); });
-    SDL_SetRenderTarget(renderer_, under_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (area_of(damage_) * 100 > canvas.area() * whole_layer_percent) {
-      damage_ = {canvas};
+      layer_damage = frame_damage(under_list_, under_bounds_, bottom_, bottom_bounds_, canvas,
+                                  [this](const DrawCmd& a, const DrawCmd& b, PixelRect& part) { return layer_growth(a, b, part); });
+    if (area_of(layer_damage) * 100 > canvas.area() * whole_layer_percent) {
+      layer_damage = {canvas};
     } else if (scrolled) {
-      // The software renderer copies within one picture safely (row by row, in the
-      // order the overlap needs).
-      SDL_Rect from{std::max(0, -dx), std::max(0, -dy), canvas_w_ - std::abs(dx), canvas_h_ - std::abs(dy)};
-      SDL_Rect to{from.x + dx, from.y + dy, from.w, from.h};
-      SDL_RenderCopy(renderer_, under_, &from, &to);
+      // The pixels at x, y move to x + dx, y + dy: the ring starts dx, dy earlier.
+      ring_x_ = ((ring_x_ - dx) % canvas_w_ + canvas_w_) % canvas_w_;
+      ring_y_ = ((ring_y_ - dy) % canvas_h_ + canvas_h_) % canvas_h_;
       ++scrolled_frames;
       under_used_ = frame_;
     }
-    cover_limit_ = split_;
-    for (const PixelRect& d : damage_) {
-      clear_area(d);
-      draw_area(list, 0, split_, d);
-    }
-    cover_limit_ = no_limit;
     // Where the canvas changed: what moved (old and new places) and what changed. The
-    // plain background between the tiles is the same moved or not.
+    // plain background between the tiles is the same moved or not. Where the layer is
+    // drawn again, the canvas is too: it is drawn there first.
     damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas,
                            [this](const DrawCmd& a, const DrawCmd& b, PixelRect& part) { return layer_growth(a, b, part); });
+    damage_.insert(damage_.end(), layer_damage.begin(), layer_damage.end());
+    if (layer_damage.size() == 1 && layer_damage[0] == canvas) damage_ = {canvas};
   }
+  SDL_SetRenderTarget(renderer_, canvas_);
+  cover_limit_ = split_;
+  for (const PixelRect& d : layer_damage) {
+    clear_area(d);
+    draw_area(list, 0, split_, d);
+    read_into_layer(d);
+  }
+  cover_limit_ = no_limit;
   // The canvas: the layer, with the still pictures over it. A picture drawn whole (a
   // scaled copy) is not cut by a damaged rectangle's edge: the rectangle takes it in.
   bool grew = true;
@@ -227,13 +231,32 @@ bool SdlBackend::render_layered(const DrawList& list) {
         if (bounds_.whole[k] && overlap(r, bounds_.rects[k]) && !(intersect(unite(r, bounds_.rects[k]), canvas) == r))
           r = intersect(unite(r, bounds_.rects[k]), canvas), grew = true;
   }
-  SDL_SetRenderTarget(renderer_, canvas_);
+  int over_x = 0, over_y = 0;
+  const Cached* over = blendable_last(list, over_x, over_y);
   for (const PixelRect& d : damage_) {
-    SDL_Rect at = sdl_rect(d);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, under_, &at, &at);
-    draw_area(list, split_, n, d);
-    unpresented_.push_back(at);
+    unpresented_.push_back(sdl_rect(d));
+    if (!over) {
+      layer_to_canvas(d, nullptr, 0, 0);
+      draw_area(list, split_, n, d);
+      continue;
+    }
+    // The backend blends the last still picture itself as it takes the layer in, in the
+    // same pass; where others lie (the title, the buttons) the renderer then draws that
+    // part again, the layer and every still picture over it, in their order.
+    layer_to_canvas(d, over, over_x, over_y);
+    for (std::size_t k = split_; k + 1 < n; ++k) {
+      PixelRect part = intersect(d, bounds_.rects[k]);
+      if (part.empty()) continue;
+      bool grown = true;  // a picture drawn whole is not cut (as above)
+      while (grown) {
+        grown = false;
+        for (std::size_t j = split_; j < n; ++j)
+          if (bounds_.whole[j] && overlap(part, bounds_.rects[j]) && !(intersect(unite(part, bounds_.rects[j]), d) == part))
+            part = intersect(unite(part, bounds_.rects[j]), d), grown = true;
+      }
+      layer_to_canvas(part, nullptr, 0, 0);
+      draw_area(list, split_, n, part);
+    }
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   under_list_ = bottom_;
@@ -242,9 +265,75 @@ bool SdlBackend::render_layered(const DrawList& list) {
   return true;
 }
 
+const SdlBackend::Cached* SdlBackend::blendable_last(const DrawList& list, int& x, int& y) {
+  if (list.empty() || list.back().kind != DrawKind::sprite || bounds_.path.back() == 0) return nullptr;
+  const DrawCmd& c = list.back();
+  SpritePlace p = place_sprite(c);
+  if (!p.t || !p.variant || c.angle != 0) return nullptr;
+  // As draw_sprite places it.
+  int w = static_cast<int>(std::lround(p.dst.w)), h = static_cast<int>(std::lround(p.dst.h));
+  const Cached* v = sprite_variant(c, w, h, false);
+  if (!v || !v->texture || !v->pixels) return nullptr;
+  x = static_cast<int>(std::lround(p.dst.x)), y = static_cast<int>(std::lround(p.dst.y));
+  return v;
+}
+
+void SdlBackend::read_into_layer(const PixelRect& d) {
+  const PixelRect r = intersect(d, PixelRect{0, 0, canvas_w_, canvas_h_});
+  if (r.empty()) return;
+  // Up to four pieces, where the rectangle crosses the ring's seams.
+  const int x0 = (r.x + ring_x_) % canvas_w_, y0 = (r.y + ring_y_) % canvas_h_;
+  const int w1 = std::min(r.w, canvas_w_ - x0), h1 = std::min(r.h, canvas_h_ - y0);
+  for (int part_y : {0, 1})
+    for (int part_x : {0, 1}) {
+      const int w = part_x ? r.w - w1 : w1, h = part_y ? r.h - h1 : h1;
+      if (w <= 0 || h <= 0) continue;
+      SDL_Rect from{r.x + (part_x ? w1 : 0), r.y + (part_y ? h1 : 0), w, h};
+      std::uint32_t* to = under_.data() + static_cast<std::size_t>(part_y ? 0 : y0) * static_cast<std::size_t>(canvas_w_) +
+                          static_cast<std::size_t>(part_x ? 0 : x0);
+      SDL_RenderReadPixels(renderer_, &from, canvas_format_, to, canvas_w_ * 4);
+    }
+}
+
+void SdlBackend::layer_to_canvas(const PixelRect& d, const Cached* over, int over_x, int over_y) {
+  const PixelRect r = intersect(d, PixelRect{0, 0, canvas_w_, canvas_h_});
+  if (r.empty()) return;
+  // In bands of rows that stay in the cache between being composed and being copied.
+  const int band = std::clamp(32768 / r.w, 1, r.h);
+  rows_.resize(static_cast<std::size_t>(band) * static_cast<std::size_t>(r.w));
+  const int x0 = (r.x + ring_x_) % canvas_w_, w1 = std::min(r.w, canvas_w_ - x0);
+  for (int top = r.y; top < r.y + r.h; top += band) {
+    const int rows = std::min(band, r.y + r.h - top);
+    for (int k = 0; k < rows; ++k) {
+      std::uint32_t* out = rows_.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(r.w);
+      const std::uint32_t* from = under_.data() + static_cast<std::size_t>((top + k + ring_y_) % canvas_h_) * static_cast<std::size_t>(canvas_w_);
+      std::memcpy(out, from + x0, static_cast<std::size_t>(w1) * 4);
+      if (w1 < r.w) std::memcpy(out + w1, from, static_cast<std::size_t>(r.w - w1) * 4);
+    }
+    if (over) {
+      // Where copy_whole would draw: its pieces (the clear ones left out), or all of it.
+      const PixelRect band_rect{r.x, top, r.w, rows};
+      auto blend_part = [&](const SDL_Rect& part) {
+        const PixelRect at = intersect(band_rect, PixelRect{over_x + part.x, over_y + part.y, part.w, part.h});
+        for (int y = at.y; y < at.y + at.h; ++y)
+          blend_row(rows_.data() + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(r.w) + (at.x - r.x),
+                    over->pixels + static_cast<std::size_t>(y - over_y) * static_cast<std::size_t>(over->pitch) + (at.x - over_x), at.w);
+      };
+      if (over->pieces.opaque.empty() && over->pieces.blended.empty()) {
+        blend_part(SDL_Rect{0, 0, over->w, over->h});
+      } else {
+        for (const SDL_Rect& part : over->pieces.opaque) blend_part(part);
+        for (const SDL_Rect& part : over->pieces.blended) blend_part(part);
+      }
+    }
+    SDL_Rect at{r.x, top, r.w, rows};
+    SDL_UpdateTexture(canvas_, &at, rows_.data(), r.w * 4);
+  }
+}
+
 void SdlBackend::drop_under() {
-  if (under_) SDL_DestroyTexture(under_);
-  under_ = nullptr;
+  under_.clear();
+  under_.shrink_to_fit();
   under_valid_ = false;
 }
 

@@ -192,7 +192,8 @@ TEST(RecordBook, EarnedCardsShowTheirPictureAndTheOthersSayNotEarned) {
   game.go("procvicovani_seznam_zakovska");
   EXPECT_EQ(game.eng().camera().x, 0);
   std::size_t not_earned = 0;
-  for (const DrawCmd* t : game.world.texts()) not_earned += t->text == "Nezískáno";
+  // On the screen (the strip's other cards are drawn beyond its edge).
+  for (const DrawCmd* t : game.world.texts()) not_earned += t->text == "Nezískáno" && t->x < 1920;
   EXPECT_EQ(not_earned, 1u);  // the second card; the first is earned
   EXPECT_NE(game.world.text("Moje první písmenko"), nullptr);
   EXPECT_NE(game.world.text("Žákovská knížka"), nullptr);

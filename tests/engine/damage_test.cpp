@@ -107,6 +107,47 @@ TEST_F(Damage, ACanvasDrawnInPiecesEqualsOneDrawnWhole) {
   SDL_FreeSurface(b);
 }
 
+// A balloon tinted, mirrored and scaled: drawn from a ready-made copy of that look once
+// it has stayed three frames.
+DrawList tinted_balloon(const Assets& assets, SpriteId balloon, float alpha) {
+  Gfx gfx(assets);
+  gfx.begin_frame();
+  gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+  gfx.sprite(balloon, 0, 900, 500, SpriteStyle{.scale_x = -0.9f, .scale_y = 0.8f, .tint = rgb(0x7FB2E5), .alpha = alpha});
+  return gfx.take();
+}
+
+bool same_canvas(SdlBackend& a, SdlBackend& b) {
+  test_support::TempDir dir;
+  std::string pa = (dir.path() / "a.png").string(), pb = (dir.path() / "b.png").string();
+  if (!a.screenshot(pa) || !b.screenshot(pb)) return false;
+  SDL_Surface* sa = IMG_Load(pa.c_str());
+  SDL_Surface* sb = IMG_Load(pb.c_str());
+  bool same = sa && sb && sa->h * sa->pitch == sb->h * sb->pitch &&
+              std::memcmp(sa->pixels, sb->pixels, static_cast<std::size_t>(sa->h * sa->pitch)) == 0;
+  SDL_FreeSurface(sa);
+  SDL_FreeSurface(sb);
+  return same;
+}
+
+// A pressed tile fades to half and comes back. Its faded copy is made from the full one's
+// pixels, and must look as one made from the picture does; a copy made once is drawn at
+// once when the look comes back, as a picture that never left it is.
+TEST_F(Damage, AFadedCopyOfAReadyCopyLooksAsOneMadeFromThePicture) {
+  const DrawList full = tinted_balloon(assets, balloon, 1), faded = tinted_balloon(assets, balloon, 0.5f);
+  SdlBackend fresh(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  for (int k = 0; k < 4; ++k) backend->render(full);
+  for (int k = 0; k < 4; ++k) backend->render(faded), fresh.render(faded);
+  EXPECT_TRUE(same_canvas(*backend, fresh)) << "faded";
+
+  const long made = backend->variants_made;
+  SdlBackend stayed(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  for (int k = 0; k < 4; ++k) stayed.render(full);
+  backend->render(full);
+  EXPECT_EQ(backend->variants_made, made);
+  EXPECT_TRUE(same_canvas(*backend, stayed)) << "back to full on its first frame";
+}
+
 using SdlCaches = Damage;
 
 // Pictures, their variants and texts of a screen left go with its first new frame; what
