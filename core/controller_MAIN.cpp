@@ -196,8 +196,13 @@ void controller_MAIN::on_end_draw() {
   float cover = static_cast<float>(std::clamp(effect_fader_value, 0.0, 1.0));
   if (cover > 0)
     gfx.rect(cam.x - 100, cam.y - 100, g.display_width + 200, g.display_height + 200, effect_fader_colour, cover);
-  gfx.sprite_stretched(overlay_, 0, cam.x - 100, cam.y - 100, g.display_width + 100, g.display_height + 100, c_white,
-                       0.5f);
+  // The vignette's copy at the display's size is the dearest picture of a start: making it
+  // took the first frame from 55 to 100 ms. The very first frame (the intro, its title
+  // still all but clear) goes out without it, so the window shows at once; the vignette
+  // comes with the second.
+  if (engine().frame() > 1)
+    gfx.sprite_stretched(overlay_, 0, cam.x - 100, cam.y - 100, g.display_width + 100, g.display_height + 100,
+                         c_white, 0.5f);
 }
 
 void controller_MAIN::on_timer(int timer) {

@@ -60,6 +60,11 @@ import festival_speech  # noqa: E402
 import sound_synth  # noqa: E402
 
 SYNTH = TOOLS / "sound_synth.py"
+# The synthesizer and the speech clips' trim and level are plain Python arithmetic over
+# every sample; PyPy makes the same bytes in a quarter of the time (the music: 7.5 s
+# against 1.7 s), so they run there when PyPy is installed (see Shapers). The rest of
+# this step mostly starts programs, which CPython does more cheaply (posix_spawn).
+SYNTH_PYTHON = shutil.which("pypy3") or sys.executable
 SPEAKER = TOOLS / "festival_speech.py"
 
 # Raise when a change here alters what an existing table line produces, so
@@ -297,8 +302,14 @@ def parse_int(line: Line, text: str, what: str, low: int, high: int) -> int:
 
 
 def run(cmd: list[str]) -> str:
+    # A program named by its full path, with the descriptors left as they are (every one
+    # this process opens is closed on exec anyway), is started with posix_spawn instead of
+    # a fork of this whole process: the step starts some 800 programs.
+    found = shutil.which(cmd[0])
     try:
-        done = subprocess.run(cmd, capture_output=True, text=True, check=False)
+        if found is None:
+            raise FileNotFoundError(cmd[0])
+        done = subprocess.run([found] + cmd[1:], capture_output=True, text=True, check=False, close_fds=False)
     except FileNotFoundError:
         raise BuildError(f"program not found: {cmd[0]}") from None
     if done.returncode != 0:
@@ -693,15 +704,75 @@ def shape_speech(x: list[float], rate: int) -> list[float]:
     return [0.0] * before + y + [0.0] * after
 
 
-def even_speech(source: Path, tmp: Path, scratch: Path) -> dict:
-    prepared = scratch / "prepared.wav"
-    run(["sox", "-R", str(source), "-r", SOX_RATE, "-c", SOX_CHANNELS, "-b", "16", str(prepared)] + SPEECH_PREPARE)
+def level_speech(prepared: Path, level: Path) -> None:
     x, rate = read_wav(prepared)
     x = shape_speech(x, rate)
     gain = 10 ** ((SPEECH_LEVEL_DB - voiced_level(x, rate)) / 20)
     x = limit(list(map(operator.mul, x, repeat(gain))), rate, 10 ** (SPEECH_CEILING_DB / 20))
-    level = scratch / "level.wav"
     write_wav(level, x, rate)
+
+
+class Shapers:
+    """The trim and level of the speech clips, a loop over every sample, done in PyPy (the
+    same arithmetic, so the same bytes, in a fraction of the time): one PyPy process for
+    each thread of the pool, started at its first clip and fed one clip a line."""
+
+    def __init__(self, python: str) -> None:
+        self.python = python
+        self.mine = threading.local()
+        self.started: list[subprocess.Popen] = []
+        self.lock = threading.Lock()
+
+    def level(self, prepared: Path, level: Path) -> None:
+        worker = getattr(self.mine, "worker", None)
+        if worker is None:
+            worker = subprocess.Popen([self.python, __file__, SHAPE_WORKER], stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, text=True)
+            self.mine.worker = worker
+            with self.lock:
+                self.started.append(worker)
+        assert worker.stdin is not None and worker.stdout is not None
+        try:
+            worker.stdin.write(f"{prepared}\t{level}\n")
+            worker.stdin.flush()
+            answer = worker.stdout.readline()
+        except OSError as e:
+            answer = str(e)
+        if answer != "ok\n":
+            raise BuildError(answer.strip() or f"{self.python} stopped while shaping a clip")
+
+    def close(self) -> None:
+        for worker in self.started:
+            if worker.stdin:
+                worker.stdin.close()
+            worker.wait()
+
+
+SHAPE_WORKER = "--shape-worker"
+shapers: Shapers | None = None
+
+
+def shape_worker() -> int:
+    """The loop of a Shapers process: PREPARED<TAB>LEVEL in, ok (or the fault) out."""
+    for request in sys.stdin:
+        prepared, level = request.rstrip("\n").split("\t")
+        try:
+            level_speech(Path(prepared), Path(level))
+            answer = "ok"
+        except (BuildError, OSError, ValueError, wave.Error) as e:
+            answer = f"{e}".replace("\n", " ") or type(e).__name__
+        print(answer, flush=True)
+    return 0
+
+
+def even_speech(source: Path, tmp: Path, scratch: Path) -> dict:
+    prepared = scratch / "prepared.wav"
+    run(["sox", "-R", str(source), "-r", SOX_RATE, "-c", SOX_CHANNELS, "-b", "16", str(prepared)] + SPEECH_PREPARE)
+    level = scratch / "level.wav"
+    if shapers is not None:
+        shapers.level(prepared, level)
+    else:
+        level_speech(prepared, level)
     return sox_convert(level, tmp, [])
 
 
@@ -769,7 +840,7 @@ def parse_sound(ctx: Context, line: Line, recordings: Path) -> Job:
         def make(tmp: Path, scratch: Path) -> dict:
             wav = scratch / f"{name}.wav"
             # A process of its own, so that two clips really render at once.
-            run([sys.executable, str(SYNTH), preset, str(wav)])
+            run([SYNTH_PYTHON, str(SYNTH), preset, str(wav)])
             return sox_convert(wav, tmp, effects)
 
     else:
@@ -989,6 +1060,19 @@ def remove_stale(out: Path, old: dict[str, dict], current: set[str]) -> None:
 
 
 def main(argv: list[str]) -> int:
+    if argv == [SHAPE_WORKER]:
+        return shape_worker()
+    global shapers
+    if SYNTH_PYTHON != sys.executable:
+        shapers = Shapers(SYNTH_PYTHON)
+    try:
+        return build(argv)
+    finally:
+        if shapers is not None:
+            shapers.close()
+
+
+def build(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description="Build the runtime asset folder from assets/.")
     parser.add_argument("--src", required=True, type=Path, help="source folder (assets/)")
     parser.add_argument("--out", required=True, type=Path, help="runtime folder to fill")
@@ -996,7 +1080,8 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--exercises", type=Path, help="exercises folder: each listed exercise's picture and task clip")
     # Every core the build may use: VRINDLA_JOBS when the caller caps it (./play, ./test),
     # else the cores this process may run on (taskset), not every core of the machine.
-    default_jobs = int(os.environ.get("VRINDLA_JOBS", "0") or 0) or len(os.sched_getaffinity(0)) or 1
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()  # PyPy has no affinity
+    default_jobs = int(os.environ.get("VRINDLA_JOBS", "0") or 0) or cores or 1
     parser.add_argument("--jobs", type=int, default=default_jobs, help="parallel jobs")
     parser.add_argument("--force", action="store_true", help="ignore the cache and make everything")
     args = parser.parse_args(argv)

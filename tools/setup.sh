@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs, only when some are missing, and
 # quietly when nothing is. Sourced by ./play and ./test.
 packages=(
-  build-essential cmake pkg-config python3
+  build-essential cmake ninja-build pkg-config python3 pypy3
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -96,7 +96,12 @@ vrindla_build() {  # vrindla_build PRESET [TARGET...]
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     echo "vrindla: configuring the build in $dir/" >&2
     mkdir -p "$dir"
-    cmake --preset "$preset" >"$dir/configure.log" 2>&1 || {
+    # Ninja when it is there (it is on the package list): it keeps every core busy to the
+    # end of a first build, where make left the compile and the asset step waiting on
+    # each other.
+    local generator=()
+    command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+    cmake --preset "$preset" "${generator[@]}" >"$dir/configure.log" 2>&1 || {
       rm -f "$dir/CMakeCache.txt"  # so the next run configures again instead of building a half-made tree
       vrindla_fail "configuring the build failed (cmake --preset $preset); a package may be missing or broken: see $dir/configure.log" "$dir/configure.log"
       return 1
@@ -118,7 +123,7 @@ vrindla_build() {  # vrindla_build PRESET [TARGET...]
 }
 
 # Reads the build's output and says what is happening: compiling (cmake's percentage)
-# and the asset pipeline's "progress: KIND N/M" lines. The stages overlap (make runs
+# and the asset pipeline's "progress: KIND N/M" lines. The stages overlap (the build runs
 # them side by side), so a terminal gets one status line naming each, rewritten in
 # place; a log gets one line a stage, when it starts.
 vrindla_progress() {
@@ -130,6 +135,10 @@ vrindla_progress() {
       \[*%\]\ Building*|\[*%\]\ Linking*)
         kind=compiling
         text="compiling $(echo "${line:1:4}" | tr -d ' ')" ;;
+      \[*/*\]\ Building*|\[*/*\]\ Linking*)  # ninja: [done/all]
+        kind=compiling
+        text=${line%%]*}
+        text="compiling ${text#[}" ;;
       progress:\ *)
         text=${line#progress: }
         kind=${text%% *} ;;
