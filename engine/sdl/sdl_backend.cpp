@@ -14,6 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/sdl/png_writer.h"
 #include "engine/sdl/window_state.h"
 #include "engine/text_layout.h"
 
@@ -1067,14 +1068,15 @@ float SdlBackend::line_height(FontId font) {
 
 bool SdlBackend::screenshot(const std::string& png_path) {
   if (!renderer_ || !canvas_) return false;
-  // The canvas itself, at its own size, whatever the window is.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, canvas_w_, canvas_h_, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
+  // The canvas itself, at its own size, whatever the window is: read a strip at a time
+  // straight into the file's byte order, so a shot costs no copy of the whole canvas.
+  constexpr int strip_rows = 32;
   SDL_SetRenderTarget(renderer_, canvas_);
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, png_path.c_str()) == 0;
+  bool ok = write_png(png_path, canvas_w_, canvas_h_, strip_rows, [this](int y, int rows, std::uint8_t* out, int pitch) {
+    SDL_Rect strip{0, y, canvas_w_, rows};
+    return SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_RGBA32, out, pitch) == 0;
+  });
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_FreeSurface(s);
   return ok;
 }
 
