@@ -975,7 +975,14 @@ void SdlBackend::evict_unused(long kept_since) {
   sweep(solids_, since);
   variant_bytes_ = 0;
   for (auto& [k, v] : variants_) variant_bytes_ += static_cast<long>(v.w) * v.h * 4;
-  sweep(layer_pictures_, since);
+  for (auto it = layer_pictures_.begin(); it != layer_pictures_.end();) {
+    if (it->second.used < since) {
+      it->second.drop_tiles();
+      it = layer_pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (backdrop_.used < since) drop_backdrop();
   if (!under_valid_ && under_used_ < since) drop_under();
   // Pictures keep their sizes (layout asks for them); their textures go.
@@ -1011,7 +1018,8 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : texts_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : shapes_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
-  pixels += static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_;
+  for (auto& [k, pic] : layer_pictures_) pixels += static_cast<long>(pic.tiles.size()) * ink_tile * ink_tile;
+  pixels += static_cast<long>(backdrop_.texture ? 1 : 0) * canvas_w_ * canvas_h_;
   return pixels * 4 + variant_bytes_;
 }
 
@@ -1031,13 +1039,23 @@ std::string SdlBackend::cache_summary() const {
   long decoded = 0;
   for (auto& [k, p] : sprite_pixels_)
     if (!p.lent) decoded += static_cast<long>(p.pixels->w) * p.pixels->h;
+  auto texture_area = [](SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return static_cast<long>(w) * h;
+  };
+  long ink = 0;
+  for (auto& [k, pic] : layer_pictures_) ink += static_cast<long>(pic.tiles.size()) * ink_tile * ink_tile;
   const std::pair<const char*, long> parts[] = {
       {"decoded", decoded},
       {"pictures", area(sprites_, "picture")},
       {"variants", (area(variants_, "variant"), variant_bytes_ / 4)},
       {"texts", area(texts_, "text")},
       {"shapes", area(shapes_, "shape") + area(solids_, "solid")},
-      {"layers", static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_}};
+      {"ink", ink},
+      {"backdrop", backdrop_.texture ? texture_area(backdrop_.texture) : 0},
+      {"scrolling", under_ ? texture_area(under_) : 0},
+      {"canvas", canvas_ ? texture_area(canvas_) : 0}};
   std::string out;
   for (auto [name, pixels] : parts) {
     char part[48];

@@ -84,7 +84,8 @@ class SdlBackend : public Platform, public Renderer {
   // Bytes of pixels the caches hold: pictures, variants, texts, shapes, layers (for
   // tests and benchmarks; the canvas itself not counted).
   long cached_bytes() const;
-  // The same by cache, in MiB ("decoded 3.1, pictures 9.0, variants 4.0, ..."), for the memory log.
+  // The same by cache, in MiB ("decoded 3.1, pictures 9.0, variants 4.0, ..."), with the
+  // layers and the canvas, for the memory log.
   std::string cache_summary() const;
   // The bounds damage tracking gives a command (for tests).
   PixelRect command_bounds(const struct DrawCmd& c) {
@@ -157,13 +158,17 @@ class SdlBackend : public Platform, public Renderer {
   const std::vector<TextLine>& text_lines(const struct DrawCmd& c);
   void draw_text(const struct DrawCmd& c);
   void draw(const struct DrawCmd& c);
-  // A dot layer's picture, with the dots added since it was last drawn.
+  // A dot layer's picture, with the dots added since it was last drawn. It is held in
+  // tiles made where ink lands, so a letter traced on a part of the canvas costs that
+  // part's pixels, not the canvas's.
+  static constexpr int ink_tile = 128;
   struct LayerPicture {
-    SDL_Texture* texture = nullptr;
+    std::map<std::pair<int, int>, SDL_Texture*> tiles;  // by column and row of ink_tile
     std::uint32_t generation = 0;
     std::size_t drawn = 0;
     PixelRect inked;  // room pixels holding any dot
     long used = 0;
+    void drop_tiles();
   };
   void update_layer(const struct DrawCmd& c);
   void draw_dots(const struct DrawCmd& c);
