@@ -14,7 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
-#include "engine/sdl/png_writer.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/window_state.h"
 #include "engine/text_layout.h"
 
@@ -34,6 +34,11 @@ constexpr long variant_byte_budget = 24L * 1024 * 1024;
 constexpr long max_faded_solids = 16;
 // Pictures from this size on are drawn in pieces (cut_in_pieces).
 constexpr int min_pieces_area = 96 * 96;
+// A variant of this many bytes or more whose pieces cover at most this share of it keeps
+// only its pieces: the overlay laid over every screen is half clear, and the size of
+// the canvas.
+constexpr long sparse_from_bytes = 1L << 20;
+constexpr long sparse_most_percent = 75;
 
 // A PNG's width and height from its header, without decoding it (0x0: not a PNG).
 Size png_size(const std::string& path) {
@@ -225,7 +230,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : sprites_) drop_picture_texture(k, c);
   for (auto& [k, c] : texts_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : shapes_) SDL_DestroyTexture(c.texture);
-  for (auto& [k, c] : variants_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : variants_) c.release();
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p.pixels);
   drop_layer_pictures();
@@ -376,9 +381,12 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
   if (need_texture && !slot.texture && slot.w > 0) {
     // Made on first need, and again after it went unused (see evict_unused), from the
     // picture's file.
-    SDL_Surface* pixels = source_pixels(sprite);
-    if (!pixels) return nullptr;
-    slot.texture = make_picture_texture(sprite, pixels, slot);
+    if (software_ && sprite >= 0 && !sprite_pixels_.count(sprite)) slot.texture = decode_picture_texture(sprite, slot);
+    if (!slot.texture) {
+      SDL_Surface* pixels = source_pixels(sprite);
+      if (!pixels) return nullptr;
+      slot.texture = make_picture_texture(sprite, pixels, slot);
+    }
   }
   if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
   return &slot;
@@ -428,6 +436,38 @@ SDL_Texture* SdlBackend::make_picture_texture(int sprite, SDL_Surface* pixels, C
   return t;
 }
 
+SDL_Texture* SdlBackend::decode_picture_texture(int sprite, Cached& slot) {
+  const SpriteInfo* info = assets_.sprite_info(sprite);
+  if (!info) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, slot.w, slot.h);
+  if (!t) return nullptr;
+  void* own = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &own, &pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  PngRead read = read_png_argb(assets_.path(info->file), [&](int w, int h, int& row_pitch) -> std::uint8_t* {
+    if (w != slot.w || h != slot.h) return nullptr;
+    row_pitch = pitch;
+    return static_cast<std::uint8_t*>(own);
+  });
+  SDL_UnlockTexture(t);
+  SDL_Surface* lent = read == PngRead::done
+                          ? SDL_CreateRGBSurfaceWithFormatFrom(own, slot.w, slot.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)
+                          : nullptr;
+  if (!lent) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (slot.w * slot.h >= min_pieces_area) slot.pieces = cut_in_pieces(lent);
+  // Still in place after the unlock, as make_picture_texture's are.
+  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4;
+  sprite_pixels_[sprite] = Source{lent, frame_, true};
+  return t;
+}
+
 void SdlBackend::drop_picture_texture(int sprite, Cached& c) {
   if (!c.texture) return;
   auto source = sprite_pixels_.find(sprite);
@@ -447,9 +487,21 @@ SDL_Surface* SdlBackend::source_pixels(int sprite) {
   }
   const SpriteInfo* info = sprite >= 0 ? assets_.sprite_info(sprite) : nullptr;
   if (!info) return nullptr;
-  SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
-  SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (s) SDL_FreeSurface(s);
+  // Decoded straight into its ARGB8888 surface where it can be; otherwise through SDL_image
+  // and a converted copy.
+  SDL_Surface* argb = nullptr;
+  PngRead read = read_png_argb(assets_.path(info->file), [&](int w, int h, int& pitch) -> std::uint8_t* {
+    argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!argb) return nullptr;
+    pitch = argb->pitch;
+    return static_cast<std::uint8_t*>(argb->pixels);
+  });
+  if (read != PngRead::done && argb) SDL_FreeSurface(argb), argb = nullptr;
+  if (!argb) {
+    SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+    argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (s) SDL_FreeSurface(s);
+  }
   if (!argb) {
     log_line("Picture failed: " + info->name + ": " + IMG_GetError());
     // Its size came from the header: a picture that cannot be decoded is not drawn, nor tried again.
@@ -523,7 +575,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   auto found = variants_.find(key);
   if (found != variants_.end()) {
     found->second.used = frame_;
-    return found->second.texture ? &found->second : nullptr;
+    return found->second.drawable() ? &found->second : nullptr;
   }
   if (!make) return nullptr;
   ++variants_made;
@@ -554,10 +606,12 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
       }
       if (flip_y)
         for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
-      c.texture = texture_of(out, c);
-      if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
       c.w = w, c.h = h;
       if (w * h >= min_pieces_area) c.pieces = cut_in_pieces(out);
+      if (!keep_pieces_only(out, c)) {
+        c.texture = texture_of(out, c);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      }
       SDL_FreeSurface(out);
     }
   }
@@ -565,17 +619,53 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   // the least recently in a list go once the variants hold more than the budget. One in
   // this frame's list or the last never goes: a screen that needs more than the budget
   // keeps what it shows, rather than making it again every frame as it moves.
-  variant_bytes_ += static_cast<long>(c.w) * c.h * 4;
+  variant_bytes_ += c.bytes();
   while (variant_bytes_ > variant_byte_budget && !variants_.empty()) {
     auto oldest = std::min_element(variants_.begin(), variants_.end(),
                                    [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
     if (oldest->second.used >= frame_ - 1) break;
-    variant_bytes_ -= static_cast<long>(oldest->second.w) * oldest->second.h * 4;
-    SDL_DestroyTexture(oldest->second.texture);
+    variant_bytes_ -= oldest->second.bytes();
+    oldest->second.release();
     variants_.erase(oldest);
   }
   auto& slot = variants_[key] = c;
-  return slot.texture ? &slot : nullptr;
+  return slot.drawable() ? &slot : nullptr;
+}
+
+bool SdlBackend::keep_pieces_only(SDL_Surface* out, Cached& c) {
+  long covered = 0;
+  for (const auto* list : {&c.pieces.opaque, &c.pieces.blended})
+    for (const SDL_Rect& r : *list) covered += static_cast<long>(r.w) * r.h;
+  const long area = static_cast<long>(c.w) * c.h;
+  if (!software_ || area * 4 < sparse_from_bytes || covered == 0 || covered * 100 > area * sparse_most_percent) return false;
+  for (const auto* list : {&c.pieces.opaque, &c.pieces.blended})
+    for (const SDL_Rect& r : *list) {
+      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+      if (!t) {
+        c.release();
+        return false;
+      }
+      SDL_SetTextureBlendMode(t, list == &c.pieces.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_UpdateTexture(t, nullptr, static_cast<const Uint8*>(out->pixels) + static_cast<long>(r.y) * out->pitch + r.x * 4L,
+                        out->pitch);
+      c.parts.push_back(t);
+    }
+  return true;
+}
+
+long SdlBackend::Cached::bytes() const {
+  if (parts.empty()) return static_cast<long>(w) * h * 4;
+  long covered = 0;
+  for (const auto* list : {&pieces.opaque, &pieces.blended})
+    for (const SDL_Rect& r : *list) covered += static_cast<long>(r.w) * r.h;
+  return covered * 4;
+}
+
+void SdlBackend::Cached::release() {
+  if (texture) SDL_DestroyTexture(texture);
+  for (SDL_Texture* t : parts) SDL_DestroyTexture(t);
+  texture = nullptr, pixels = nullptr;
+  parts.clear();
 }
 
 bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
@@ -653,6 +743,16 @@ PixelRect SdlBackend::largest_opaque(const Cached& t, int x, int y) {
 }
 
 void SdlBackend::copy_whole(const Cached& t, int x, int y) {
+  if (!t.parts.empty()) {
+    // Each piece from its own texture, whose blending was set when it was made.
+    std::size_t k = 0;
+    for (const auto* list : {&t.pieces.opaque, &t.pieces.blended})
+      for (const SDL_Rect& part : *list) {
+        SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, t.parts[k++], nullptr, &to);
+      }
+    return;
+  }
   if (t.pieces.opaque.empty() && t.pieces.blended.empty()) {
     SDL_Rect at{x, y, t.w, t.h};
     SDL_SetTextureColorMod(t.texture, 255, 255, 255);
@@ -958,10 +1058,10 @@ void SdlBackend::evict_unused(long kept_since) {
   // Texts, shapes and variants that have not been drawn for a while go; a growing title
   // does not keep every size it passed through. A picture's decoded pixels go sooner:
   // once its variants are made they are not needed until a new size is.
-  auto sweep = [this](auto& cache, long since) {
+  auto sweep = [](auto& cache, long since) {
     for (auto it = cache.begin(); it != cache.end();) {
       if (it->second.used < since) {
-        SDL_DestroyTexture(it->second.texture);
+        it->second.release();
         it = cache.erase(it);
       } else {
         ++it;
@@ -974,7 +1074,7 @@ void SdlBackend::evict_unused(long kept_since) {
   sweep(variants_, since);
   sweep(solids_, since);
   variant_bytes_ = 0;
-  for (auto& [k, v] : variants_) variant_bytes_ += static_cast<long>(v.w) * v.h * 4;
+  for (auto& [k, v] : variants_) variant_bytes_ += v.bytes();
   for (auto it = layer_pictures_.begin(); it != layer_pictures_.end();) {
     if (it->second.used < since) {
       it->second.drop_tiles();
@@ -1029,10 +1129,12 @@ std::string SdlBackend::cache_summary() const {
   auto area = [&](const auto& cache, const char* name) {
     long pixels = 0;
     for (auto& [k, c] : cache)
-      if (c.texture) {
-        long p = static_cast<long>(c.w) * c.h;
+      if (c.drawable()) {
+        long p = c.bytes() / 4;
         pixels += p;
-        if (p > largest_pixels) largest_pixels = p, largest = std::string(name) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
+        if (p > largest_pixels)
+          largest_pixels = p, largest = std::string(name) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                                       (c.parts.empty() ? "" : " in pieces");
       }
     return pixels;
   };

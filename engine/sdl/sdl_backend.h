@@ -112,7 +112,16 @@ class SdlBackend : public Platform, public Renderer {
     // The texture's own pixels, readable on the software renderer (texture_of).
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;  // in pixels
+    // A large variant that is mostly clear (the overlay) keeps only its pieces, a texture
+    // each (the opaque pieces', then the blended'), and no texture of the whole.
+    std::vector<SDL_Texture*> parts;
+    bool drawable() const { return texture || !parts.empty(); }
+    long bytes() const;
+    void release();
   };
+  // Keeps only the pieces of a variant made in `out` (see Cached::parts), where that
+  // is worth it; false where the whole is kept.
+  bool keep_pieces_only(SDL_Surface* out, Cached& c);
   // A texture of an ARGB8888 picture. On the software renderer a streaming one: its
   // pixels stay in place while it lives, so a composed backdrop blends from them itself.
   SDL_Texture* texture_of(SDL_Surface* s, Cached& c);
@@ -266,6 +275,10 @@ class SdlBackend : public Platform, public Renderer {
   // The picture's texture from its decoded pixels, which are then given up: on the
   // software renderer the texture's pixels become the source of its variants.
   SDL_Texture* make_picture_texture(int sprite, SDL_Surface* pixels, Cached& slot);
+  // The same decoded from the picture's file straight into the texture (software
+  // renderer, a PNG read_png_argb decodes), so no decoded copy is ever held beside it;
+  // nullptr where it cannot be.
+  SDL_Texture* decode_picture_texture(int sprite, Cached& slot);
   // Destroys a picture's texture, and the source it lent.
   void drop_picture_texture(int sprite, Cached& c);
   bool screen_left_ = false;

@@ -1,6 +1,6 @@
 // A PNG written a strip at a time holds the pixels it was given, row for row, and is the
 // same file SDL_image writes for them (the recorded plays' shots stay byte for byte).
-#include "engine/sdl/png_writer.h"
+#include "engine/sdl/png_file.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
