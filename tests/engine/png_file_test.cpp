@@ -1,5 +1,6 @@
 // A PNG written a strip at a time holds the pixels it was given, row for row, and is the
-// same file SDL_image writes for them (the recorded plays' shots stay byte for byte).
+// same file SDL_image writes for them (the recorded plays' shots stay byte for byte); a
+// PNG read straight into its place holds the pixels SDL_image reads.
 #include "engine/sdl/png_file.h"
 
 #include <SDL.h>
@@ -64,4 +65,47 @@ TEST(PngWriter, AFailedStripOrFolderLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(half));
   EXPECT_FALSE(engine::write_png((dir.path() / "no" / "such" / "folder.png").string(), 4, 4, 4,
                                  [](int, int, std::uint8_t*, int) { return true; }));
+}
+
+TEST(PngReader, ReadsThePixelsSdlImageReadsOrSaysItCannot) {
+  test_support::TempDir dir;
+  const int w = 45, h = 37;
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_TRUE(rgba && rgb);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) static_cast<std::uint32_t*>(rgba->pixels)[y * (rgba->pitch / 4) + x] = pattern(x, y);
+  const auto png = dir.path() / "rgba.png", plain = dir.path() / "rgb.png", cut = dir.path() / "cut.png";
+  ASSERT_EQ(IMG_SavePNG(rgba, png.string().c_str()), 0);
+  ASSERT_EQ(IMG_SavePNG(rgb, plain.string().c_str()), 0);
+  SDL_Surface* loaded = IMG_Load(png.string().c_str());
+  SDL_Surface* theirs = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  ASSERT_NE(theirs, nullptr);
+
+  // Into a place with a wider pitch than the rows, as a texture's may be.
+  const int pitch = (w + 3) * 4;
+  std::vector<std::uint8_t> ours(static_cast<std::size_t>(pitch) * h, 0xAB);
+  auto place = [&](int pw, int ph, int& p) -> std::uint8_t* {
+    EXPECT_EQ(pw, w);
+    EXPECT_EQ(ph, h);
+    p = pitch;
+    return ours.data();
+  };
+  ASSERT_EQ(engine::read_png_argb(png.string(), place), engine::PngRead::done);
+  for (int y = 0; y < h; ++y)
+    EXPECT_EQ(0, std::memcmp(ours.data() + y * pitch, static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch,
+                             static_cast<std::size_t>(w) * 4)) << "row " << y;
+
+  // Another kind of PNG, a missing file and a refused place: the ordinary way; a file
+  // that breaks off once the place was given: failed.
+  EXPECT_EQ(engine::read_png_argb(plain.string(), place), engine::PngRead::no);
+  EXPECT_EQ(engine::read_png_argb((dir.path() / "none.png").string(), place), engine::PngRead::no);
+  EXPECT_EQ(engine::read_png_argb(png.string(), [](int, int, int&) -> std::uint8_t* { return nullptr; }), engine::PngRead::no);
+  std::vector<char> bytes = bytes_of(png);
+  std::ofstream(cut, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+  EXPECT_EQ(engine::read_png_argb(cut.string(), place), engine::PngRead::failed);
+  SDL_FreeSurface(theirs);
+  SDL_FreeSurface(loaded);
+  SDL_FreeSurface(rgb);
+  SDL_FreeSurface(rgba);
 }
