@@ -1099,11 +1099,21 @@ void SdlBackend::evict_unused(long kept_since) {
   }
 }
 
+void SdlBackend::give_back_freed() {
+#if defined(__GLIBC__)
+  // What the screen left freed inside the heap stays resident until given back: its
+  // small textures, texts and lists are mixed with what lives on, so the heap's top is
+  // rarely free and the allocator never trims it by itself.
+  malloc_trim(0);
+#endif
+}
+
 void SdlBackend::start_over(Size display) {
   display_ = display;
   under_valid_ = false;  // the scrolling layer goes with the rest
   evict_unused(frame_ + 1);
   variant_streaks_.clear();
+  give_back_freed();
   drawn_ = DrawList{};
   canvas_valid_ = false;
   screen_left_ = false;

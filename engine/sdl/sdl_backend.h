@@ -241,6 +241,8 @@ class SdlBackend : public Platform, public Renderer {
   void draw_gradient(const struct DrawCmd& c);
   // Drops what was not drawn since kept_since (< 0: for a while).
   void evict_unused(long kept_since = -1);
+  // Gives the memory freed inside the heap back to the system (after a screen is left).
+  static void give_back_freed();
   // A picture's decoded pixels, read from its file when they are not kept.
   SDL_Surface* source_pixels(int sprite);
   // A filled rectangle on whole units. The software renderer copies from a solid tile,

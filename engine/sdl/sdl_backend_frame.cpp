@@ -245,6 +245,7 @@ void SdlBackend::finish_render(const DrawList& list) {
     // The first frame of a new screen: what the last one drew and this one did not goes.
     screen_left_ = false;
     evict_unused(frame_);
+    give_back_freed();
   } else if (frame_ % 60 == 0) {
     evict_unused();
   }
