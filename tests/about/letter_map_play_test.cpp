@@ -35,6 +35,7 @@ using namespace engine;
 
 namespace {
 
+using test_support::bring_into_view;
 using test_support::Recorder;
 using test_support::tap_first;
 using test_support::tap_on;
@@ -45,24 +46,12 @@ struct Shape {
 };
 
 
-void bring_into_view(Recorder& r, float x) {
-  const float w = global().display_width;
-  for (int k = 0; k < 20; ++k) {
-    float on_screen = x - r.eng().camera().x;
-    if (on_screen > 450 && on_screen < w - 450) return;
-    float by = std::clamp(on_screen - w / 2, -w / 3, w / 3);
-    r.drag({w / 2 + by / 2, 300}, {w / 2 - by / 2, 300}, 10);
-    r.wait(100);
-  }
-  FAIL() << "the list did not bring " << x << " into view";
-}
-
 void open_tile(Recorder& r, int id) {
   procvicovani_parent* tile = nullptr;
   for (auto* t : r.eng().each<procvicovani_parent>())
     if (t->category_id == id) tile = t;
   ASSERT_NE(tile, nullptr);
-  bring_into_view(r, tile->x);
+  bring_into_view(r, tile->x, 450);
   tap_on(r, tile);
   r.wait(110);
   tap_first<button_menu_start>(r);

@@ -26,9 +26,13 @@ using namespace engine;
 
 namespace {
 
+using test_support::bring_into_view;
 using test_support::Recorder;
 using test_support::tap_first;
 using test_support::tap_on;
+
+// Cards and tiles are tapped in the middle third of the screen.
+float a_third() { return static_cast<float>(global().display_width) / 3; }
 
 struct Shape {
   Size display;
@@ -38,18 +42,6 @@ struct Shape {
 
 
 // Drags a sideways list until x (a point of the strip) stands in the middle third.
-void bring_into_view(Recorder& r, float x) {
-  const float w = global().display_width;
-  for (int k = 0; k < 20; ++k) {
-    float on_screen = x - r.eng().camera().x;
-    if (on_screen > w / 3 && on_screen < 2 * w / 3) return;
-    float by = std::clamp(on_screen - w / 2, -w / 3, w / 3);
-    r.drag({w / 2 + by / 2, 300}, {w / 2 - by / 2, 300}, 10);
-    r.wait(100);
-  }
-  FAIL() << "the list did not bring " << x << " into view";
-}
-
 // Types the gate's answer, or a wrong one, key by key as an adult would, and waits for the verdict.
 void answer(Recorder& r, bool right) {
   int sum = r.eng().first<controller_parental_gate>()->pgw_number_final;
@@ -76,7 +68,7 @@ TEST_P(AchievementsPlay, ABalloonRoundTheToastTheRecordBookAndTheGateBeforeALink
   for (auto* t : e.each<procvicovani_parent>())
     if (t->category_id == 6) tile = t;
   ASSERT_NE(tile, nullptr);
-  bring_into_view(r, tile->x);
+  bring_into_view(r, tile->x, a_third());
   tap_on(r, tile);
   r.wait(110);
   tap_first<button_menu_start>(r);
@@ -100,7 +92,7 @@ TEST_P(AchievementsPlay, ABalloonRoundTheToastTheRecordBookAndTheGateBeforeALink
   tap_first<button_menu_postup>(r, 130);
   r.expect_screen("procvicovani_seznam_zakovska");
   r.shot(dir + "book_start");
-  bring_into_view(r, controller_procvicovani_seznam_zakovska::card_x(4));
+  bring_into_view(r, controller_procvicovani_seznam_zakovska::card_x(4), a_third());
   r.shot(dir + "book_earned");
   tap_first<button_zpet>(r);
 

@@ -49,6 +49,20 @@ void tap_first(Recorder& r, int then_wait = 110) {
   r.wait(then_wait);
 }
 
+// Drags a sideways list until `x` (in the world) stands at least `margin` from either
+// edge of the screen: a tile is tapped only where a child would see all of it.
+inline void bring_into_view(Recorder& r, float x, float margin) {
+  const float w = static_cast<float>(global().display_width);
+  for (int k = 0; k < 20; ++k) {
+    float on_screen = x - r.eng().camera().x;
+    if (on_screen > margin && on_screen < w - margin) return;
+    float by = std::clamp(on_screen - w / 2, -w / 3, w / 3);
+    r.drag({w / 2 + by / 2, 300}, {w / 2 - by / 2, 300}, 10);
+    r.wait(100);
+  }
+  FAIL() << "the list did not bring " << x << " into view";
+}
+
 // Taps right balloons as they come up into the open, clear of any other balloon, until
 // the continue button is free. With `miss_first`, taps the first balloon, always wrong.
 inline void pop_balloons(Recorder& r, bool miss_first, const std::string& shot_name = "") {
