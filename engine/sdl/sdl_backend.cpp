@@ -27,9 +27,9 @@ constexpr long evict_after_frames = 300;
 constexpr long evict_pixels_after_frames = 120;
 // Bytes of the software renderer's ready-made variants. Every picture of the heaviest
 // screen fits, with the copies a pressed picture adds (the exercise list: eleven tiles,
-// each in its own colour, and the pressed one faded: 23 MiB), so scrolling a list back
-// never makes a copy again; a scaling animation's sizes do not pile up.
-constexpr long variant_byte_budget = 24L * 1024 * 1024;
+// each in its own colour, the pressed one faded, and the overlay's pieces), so scrolling
+// a list back never makes a copy again; a scaling animation's sizes do not pile up.
+constexpr long variant_byte_budget = 18L * 1024 * 1024;
 // Translucent solid tiles kept (64 KiB each; see fill_rect).
 constexpr long max_faded_solids = 16;
 // Pictures from this size on are drawn in pieces (cut_in_pieces).
