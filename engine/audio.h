@@ -29,6 +29,9 @@ class Voices {
   virtual void set_volume(int voice, float volume) = 0;
   // Frees decoded clips that are not playing (a screen was left).
   virtual void release_unused() {}
+  // The screen is still and the loop is about to sleep: what only sound needs awake
+  // (an output left open for the next tap) may be let go.
+  virtual void resting() {}
 };
 
 struct PlayRecord {
@@ -48,6 +51,9 @@ class Audio {
   bool is_virtual() const { return voices_ == nullptr; }
   void release_unused() {
     if (voices_) voices_->release_unused();
+  }
+  void resting() {
+    if (voices_) voices_->resting();
   }
 
   SoundId find(std::string_view name) const { return assets_.sound(name); }

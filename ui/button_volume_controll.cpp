@@ -7,14 +7,11 @@ void button_volume_controll::on_create() {
   if (depth == 0) depth = -100;
   sprite = engine().assets().sprite("spr_volume");
   frame = static_cast<float>(global().set_volume);
-  set_timer(timer_refresh, 5);
 }
 
-void button_volume_controll::on_timer(int timer) {
-  if (timer != timer_refresh) return;
-  frame = static_cast<float>(global().set_volume);
-  set_timer(timer_refresh, 30);
-}
+// The setting changes only in a frame that is stepped (a press, the save file read), so
+// reading it there follows it with no timer waking a still menu to look.
+void button_volume_controll::on_update() { frame = static_cast<float>(global().set_volume); }
 
 void button_volume_controll::on_press() {
   global_state& g = global();

@@ -261,6 +261,9 @@ struct Loop {
       if (wait < -100) due = ticks();  // fell behind: do not race
       return 0;
     }
+    // Long enough a sleep to let go what only sound kept awake (its closing may take a
+    // buffer's time, which the sleep absorbs).
+    if (rest >= 2) engine.audio().resting();
     // Frames due, due + 1 frame, ... due + (rest - 1) frames need no step; the one after does.
     const double wake = due + static_cast<double>(rest) * frame_ticks;
     double wait = (wake - ticks()) * 1000.0 / freq;

@@ -9,16 +9,21 @@
 #include "engine/log.h"
 
 namespace engine {
+namespace {
+int mixer_level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
 
 bool SdlVoices::stream_music_asked() {
   const char* asked = std::getenv("VRINDLA_STREAM_MUSIC");
   return asked && std::string(asked) == "1";
 }
 
-SdlVoices::SdlVoices(bool stream_music) : stream_music_(stream_music) {
-  // 2048 samples a buffer: the mixer wakes 21 times a second (a still screen costs its
-  // music little) and a tap is heard within 46 ms.
-  if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 2048) != 0) {
+SdlVoices::SdlVoices(bool stream_music, Uint32 quick_linger) : stream_music_(stream_music), quick_linger_(quick_linger) {
+  const Outputs outputs = outputs_of(SDL_GetCurrentAudioDriver());
+  quick_failed_ = outputs != Outputs::two;
+  // One output that is heard keeps the short buffer (a tap is heard within 46 ms).
+  const int samples = outputs == Outputs::one_heard ? 2048 : long_buffer_samples;
+  if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, samples) != 0) {
     log_line(std::string("Sound output failed: ") + Mix_GetError());
     return;
   }
@@ -29,6 +34,7 @@ SdlVoices::SdlVoices(bool stream_music) : stream_music_(stream_music) {
 
 SdlVoices::~SdlVoices() {
   if (!open_) return;
+  close_quick();
   end_stream();
   Mix_HaltChannel(-1);
   for (auto& [k, r] : pitched_) Mix_FreeChunk(r.chunk);
@@ -78,12 +84,12 @@ std::vector<Uint8> SdlVoices::resample(const Uint8* samples, std::size_t bytes, 
   return out;
 }
 
-bool SdlVoices::streams(const std::string& file) {
-  auto known = streamed_.find(file);
-  if (known != streamed_.end()) return known->second;
+bool SdlVoices::is_long(const std::string& file) {
+  auto known = long_.find(file);
+  if (known != long_.end()) return known->second;
   std::error_code ec;
   auto bytes = std::filesystem::file_size(file, ec);
-  return streamed_[file] = !ec && bytes >= static_cast<std::uintmax_t>(stream_from_bytes);
+  return long_[file] = !ec && bytes >= static_cast<std::uintmax_t>(long_from_bytes);
 }
 
 int SdlVoices::start_stream(const std::string& file, bool loop, float volume) {
@@ -93,7 +99,7 @@ int SdlVoices::start_stream(const std::string& file, bool loop, float volume) {
     log_line("Clip failed: " + file + ": " + Mix_GetError());
     return -1;
   }
-  Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_VolumeMusic(mixer_level(volume));
   if (Mix_PlayMusic(stream_, loop ? -1 : 0) != 0) {
     end_stream();
     return -1;
@@ -109,17 +115,133 @@ void SdlVoices::end_stream() {
   ++generation_[stream_channel];  // its voice is over
 }
 
+// SDL's drivers that open one output at a time, and those that nobody hears.
+SdlVoices::Outputs SdlVoices::outputs_of(const char* driver) {
+  const std::string name = driver ? driver : "";
+  if (name == "dummy" || name == "disk") return Outputs::one_unheard;
+  for (const char* two : {"pulseaudio", "pipewire", "alsa", "jack", "sndio", "dsp", "netbsd", "wasapi", "directsound",
+                          "winmm", "coreaudio"})
+    if (name == two) return Outputs::two;
+  return Outputs::one_heard;  // a browser's, a phone's, and any not known here
+}
+
 int SdlVoices::start(const std::string& file, bool loop, float volume, float pitch) {
   if (!open_) return -1;
+  const bool long_clip = is_long(file);
   const bool stream_busy = stream_ && Mix_PlayingMusic();
-  if (stream_music_ && std::lround(pitch * 100) == 100 && !stream_busy && streams(file))
+  if (stream_music_ && std::lround(pitch * 100) == 100 && !stream_busy && long_clip)
     return start_stream(file, loop, volume);
   Mix_Chunk* chunk = chunk_for(file, pitch);
   if (!chunk) return -1;
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (!long_clip && open_quick()) return start_quick(chunk, loop, mixer_level(volume));
+  const int channel = Mix_GroupAvailable(-1);
   if (channel < 0 || channel >= channel_count) return -1;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  // Set up before it plays, so the mixer's thread never sees the channel half ready.
+  Mix_Volume(channel, MIX_MAX_VOLUME);
+  fades_[channel].to = fades_[channel].now = mixer_level(volume);
+  Mix_UnregisterAllEffects(channel);  // the mixer drops them when a play ends; this makes sure
+  Mix_RegisterEffect(channel, fade, nullptr, &fades_[channel]);
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return -1;
   return channel | (++generation_[channel] << 8);
+}
+
+// The long output's volume changes glide across a buffer instead of jumping at its start:
+// its buffer is long enough that a second's fade would come out in five steps.
+void SdlVoices::fade(int, void* stream, int bytes, void* fade) {
+  auto& f = *static_cast<Fade*>(fade);
+  const int from = f.now, to = f.to.load();
+  f.now = to;
+  if (from == MIX_MAX_VOLUME && to == MIX_MAX_VOLUME) return;
+  auto* samples = static_cast<Sint16*>(stream);  // the mixer's format is 16-bit
+  const int n = bytes / 2;
+  for (int k = 0; k < n; ++k) {
+    const int level = from + (to - from) * (k + 1) / n;
+    samples[k] = static_cast<Sint16>(samples[k] * level / MIX_MAX_VOLUME);
+  }
+}
+
+bool SdlVoices::open_quick() {
+  if (quick_device_ || quick_failed_) return quick_device_ != 0;
+  // The format the mixer decodes clips to, so its chunks play here unchanged.
+  int freq = rate, channels = 1;
+  Uint16 format = AUDIO_S16SYS;
+  Mix_QuerySpec(&freq, &format, &channels);
+  SDL_AudioSpec want{}, have{};
+  want.freq = freq;
+  want.format = format;
+  want.channels = static_cast<Uint8>(channels);
+  want.samples = quick_buffer_samples;
+  want.callback = mix_quick;
+  want.userdata = this;
+  // Any other format of the device is converted to this one by SDL.
+  quick_format_ = format;
+  quick_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!quick_device_) {
+    quick_failed_ = true;
+    log_line(std::string("A second sound output would not open (") + SDL_GetError() +
+             "): every clip plays through the first one, later after a tap");
+    return false;
+  }
+  quick_last_heard_ = SDL_GetTicks();
+  SDL_PauseAudioDevice(quick_device_, 0);
+  return true;
+}
+
+void SdlVoices::close_quick() {
+  if (!quick_device_) return;
+  SDL_CloseAudioDevice(quick_device_);  // its thread has ended when this returns
+  quick_device_ = 0;
+  for (int k = 0; k < channel_count; ++k)
+    if (quick_[k].chunk) quick_[k].chunk = nullptr, ++generation_[quick_first + k];
+}
+
+int SdlVoices::start_quick(const Mix_Chunk* chunk, bool loop, int volume) {
+  SDL_LockAudioDevice(quick_device_);
+  int free = 0;
+  while (free < channel_count && quick_[free].chunk) ++free;
+  if (free < channel_count) quick_[free] = QuickVoice{chunk, 0, volume, loop && chunk->alen > 0};
+  quick_last_heard_ = SDL_GetTicks();
+  SDL_UnlockAudioDevice(quick_device_);
+  if (free == channel_count) return -1;
+  const int channel = quick_first + free;
+  return channel | (++generation_[channel] << 8);
+}
+
+// The quick output's thread: its voices summed as the mixer sums its channels.
+void SdlVoices::mix_quick(void* self, Uint8* out, int bytes) {
+  auto& v = *static_cast<SdlVoices*>(self);
+  SDL_memset(out, 0, static_cast<std::size_t>(bytes));  // silence in every signed format
+  bool heard = false;
+  for (QuickVoice& q : v.quick_) {
+    int filled = 0;
+    while (q.chunk && filled < bytes) {
+      const Uint32 n = std::min(q.chunk->alen - q.at, static_cast<Uint32>(bytes - filled));
+      if (n > 0) SDL_MixAudioFormat(out + filled, q.chunk->abuf + q.at, v.quick_format_, n, q.volume);
+      filled += static_cast<int>(n), q.at += n;
+      heard = true;
+      if (q.at >= q.chunk->alen) {
+        if (q.loop) q.at = 0;
+        else q.chunk = nullptr;
+      }
+    }
+  }
+  if (heard) v.quick_last_heard_ = SDL_GetTicks();
+}
+
+bool SdlVoices::quick_sounding() const {
+  if (!quick_device_) return false;
+  SDL_LockAudioDevice(quick_device_);
+  bool any = false;
+  for (const QuickVoice& q : quick_) any = any || q.chunk;
+  SDL_UnlockAudioDevice(quick_device_);
+  return any;
+}
+
+// Closing waits for the output's thread to finish its buffer (up to 23 ms): done while
+// the screen rests, when no frame is waiting for it.
+void SdlVoices::resting() {
+  if (!quick_device_ || quick_sounding()) return;
+  if (SDL_GetTicks() - quick_last_heard_.load() >= quick_linger_) close_quick();
 }
 
 void SdlVoices::release_unused() {
@@ -128,6 +250,12 @@ void SdlVoices::release_unused() {
   std::set<const Mix_Chunk*> playing;
   for (int c = 0; c < channel_count; ++c)
     if (Mix_Playing(c)) playing.insert(Mix_GetChunk(c));
+  if (quick_device_) {
+    SDL_LockAudioDevice(quick_device_);
+    for (const QuickVoice& q : quick_)
+      if (q.chunk) playing.insert(q.chunk);
+    SDL_UnlockAudioDevice(quick_device_);
+  }
   for (auto it = pitched_.begin(); it != pitched_.end();) {
     if (it->second.chunk && !playing.count(it->second.chunk)) {
       Mix_FreeChunk(it->second.chunk);
@@ -149,27 +277,47 @@ void SdlVoices::release_unused() {
 
 int SdlVoices::channel_of(int voice) const {
   int channel = voice & 0xFF;
-  if (voice < 0 || channel > stream_channel || (voice >> 8) != generation_[channel]) return -1;
+  if (voice < 0 || channel >= all_channels || (voice >> 8) != generation_[channel]) return -1;
   return channel;
 }
 
 void SdlVoices::stop(int voice) {
   int channel = channel_of(voice);
-  if (channel == stream_channel) end_stream();
-  else if (channel >= 0) Mix_HaltChannel(channel);
+  if (channel == stream_channel) {
+    end_stream();
+  } else if (channel >= quick_first) {
+    SDL_LockAudioDevice(quick_device_);
+    quick_[channel - quick_first].chunk = nullptr;
+    SDL_UnlockAudioDevice(quick_device_);
+  } else if (channel >= 0) {
+    Mix_HaltChannel(channel);
+  }
 }
 
 bool SdlVoices::playing(int voice) const {
   int channel = channel_of(voice);
   if (channel == stream_channel) return stream_ && Mix_PlayingMusic() != 0;
+  if (channel >= quick_first) {
+    SDL_LockAudioDevice(quick_device_);
+    const bool on = quick_[channel - quick_first].chunk != nullptr;
+    SDL_UnlockAudioDevice(quick_device_);
+    return on;
+  }
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlVoices::set_volume(int voice, float volume) {
   int channel = channel_of(voice);
-  int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  if (channel == stream_channel) Mix_VolumeMusic(level);
-  else if (channel >= 0) Mix_Volume(channel, level);
+  int level = mixer_level(volume);
+  if (channel == stream_channel) {
+    Mix_VolumeMusic(level);
+  } else if (channel >= quick_first) {
+    SDL_LockAudioDevice(quick_device_);
+    quick_[channel - quick_first].volume = level;
+    SDL_UnlockAudioDevice(quick_device_);
+  } else if (channel >= 0) {
+    fades_[channel].to = level;
+  }
 }
 
 }  // namespace engine

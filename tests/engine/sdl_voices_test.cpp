@@ -1,13 +1,19 @@
 // A pitch really changes the playback rate: the pitched copy of a clip is shorter or
 // longer by the pitch, and keeps its waveform (a tone comes out higher). Streamed music
-// is a voice like any other, on the silent output SDL offers without a sound device.
+// is a voice like any other, on the silent output SDL offers without a sound device; so
+// are short clips on the output that opens for them and closes when they are over.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets.h"
@@ -76,6 +82,163 @@ TEST(SdlVoices, StreamedMusicIsAVoiceLikeAnyOther) {
     EXPECT_FALSE(voices.playing(other));
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Two outputs at once need a driver that opens more than one: ALSA's "null" device,
+// which plays nothing and never waits (the outputs' threads run flat out meanwhile).
+class QuickOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("AUDIODEV", "null", 1);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no ALSA: " << SDL_GetError();
+    inited = true;
+    ASSERT_EQ(SdlVoices::outputs_of(SDL_GetCurrentAudioDriver()), SdlVoices::Outputs::two);
+  }
+  void TearDown() override {
+    if (inited) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    unsetenv("AUDIODEV");
+  }
+  bool inited = false;
+  const std::string sounds = engine::Assets::default_dir() + "/sounds/";
+  static void wait_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+};
+
+// A tap opens the quick output, the music stays on the mixer's; once the tap has been
+// silent for the linger time the output closes at the next rest, the music going on,
+// and the tap's old handle names nothing. The next tap opens it again.
+TEST_F(QuickOutput, OpensForAShortClipAndClosesOnlyAfterItsLingerAtRest) {
+  SdlVoices voices(false, 150);
+  ASSERT_TRUE(voices.ok());
+  int music = voices.start(sounds + "main_acustic.ogg", true, 1, 1);
+  ASSERT_GE(music, 0);
+  EXPECT_FALSE(voices.quick_open());  // music alone keeps no second output awake
+
+  int tap = voices.start(sounds + "click.ogg", true, 1, 1);
+  int other = voices.start(sounds + "click.ogg", true, 0.5f, 1.3f);
+  ASSERT_GE(tap, 0);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(tap & 0xFF, other & 0xFF);
+  EXPECT_TRUE(voices.quick_open());
+  wait_ms(50);
+  EXPECT_TRUE(voices.playing(tap));
+  voices.set_volume(tap, 0.2f);
+  voices.stop(other);
+  EXPECT_FALSE(voices.playing(other));
+  voices.resting();
+  EXPECT_TRUE(voices.quick_open());  // one still sounds
+  voices.stop(tap);
+  voices.resting();
+  EXPECT_TRUE(voices.quick_open());  // not yet silent for its linger
+
+  wait_ms(250);
+  voices.resting();
+  EXPECT_FALSE(voices.quick_open());
+  EXPECT_TRUE(voices.playing(music));
+  EXPECT_FALSE(voices.playing(tap));
+
+  int again = voices.start(sounds + "click.ogg", true, 1, 1);
+  ASSERT_GE(again, 0);
+  EXPECT_TRUE(voices.quick_open());
+  EXPECT_TRUE(voices.playing(again));
+  EXPECT_FALSE(voices.playing(tap));  // an old handle never names a later play
+}
+
+// Letting go of unused clips never frees one the quick output is still reading (the
+// sanitized run sees a read of freed samples); a clip that ended is over.
+TEST_F(QuickOutput, KeepsTheClipsItPlaysWhenUnusedOnesAreFreed) {
+  SdlVoices voices(false, 0);
+  ASSERT_TRUE(voices.ok());
+  int plain = voices.start(sounds + "click.ogg", true, 1, 1);
+  int pitched = voices.start(sounds + "click.ogg", true, 1, 0.7f);
+  int once = voices.start(sounds + "click.ogg", false, 1, 1);
+  ASSERT_GE(plain, 0);
+  ASSERT_GE(pitched, 0);
+  ASSERT_GE(once, 0);
+  voices.release_unused();
+  wait_ms(100);  // many buffers mixed from both (the null device never waits)
+  EXPECT_TRUE(voices.playing(plain));
+  EXPECT_TRUE(voices.playing(pitched));
+  EXPECT_FALSE(voices.playing(once));
+  voices.stop(plain);
+  voices.release_unused();
+  wait_ms(50);
+  EXPECT_TRUE(voices.playing(pitched));
+  voices.resting();
+  EXPECT_TRUE(voices.quick_open());  // a loop keeps it open however long
+  voices.stop(pitched);
+  wait_ms(20);
+  voices.resting();
+  EXPECT_FALSE(voices.quick_open());
+}
+
+// A volume change on the long output glides across the buffer (its buffer is long: a
+// jump would be heard as a step); a steady full volume leaves the samples as they are.
+TEST(SdlVoices, AVolumeChangeGlidesAcrossTheBuffer) {
+  SdlVoices::Fade f;
+  std::vector<Sint16> s(1000, 10000);
+  SdlVoices::fade(0, s.data(), 2000, &f);
+  EXPECT_EQ(s.front(), 10000);
+  EXPECT_EQ(s.back(), 10000);
+  f.to = 0;
+  SdlVoices::fade(0, s.data(), 2000, &f);
+  EXPECT_GE(s.front(), 9900);
+  EXPECT_EQ(s.back(), 0);
+  for (std::size_t k = 1; k < s.size(); ++k) ASSERT_LE(s[k], s[k - 1]) << k;
+  EXPECT_LE(s[500], 5100);
+  EXPECT_GE(s[500], 4900);
+  std::fill(s.begin(), s.end(), Sint16(-10000));
+  SdlVoices::fade(0, s.data(), 2000, &f);  // it stays where it ended
+  EXPECT_EQ(s.front(), 0);
+  f.to = MIX_MAX_VOLUME;
+  std::fill(s.begin(), s.end(), Sint16(-10000));
+  SdlVoices::fade(0, s.data(), 2000, &f);
+  EXPECT_GE(s.front(), -100);
+  EXPECT_EQ(s.back(), -10000);
+}
+
+// What the long output hands the device, through the mixer's last look at it.
+std::atomic<int> loudest{0};
+void note_loudest(void*, Uint8* stream, int bytes) {
+  const auto* s = reinterpret_cast<const Sint16*>(stream);
+  int most = 0;
+  for (int k = 0; k < bytes / 2; ++k) most = std::max(most, std::abs(int(s[k])));
+  loudest = most;
+}
+
+// The glide is what sets a long output voice's volume: silenced, it is silent once the
+// glide is over; back at full, it is heard again.
+TEST(SdlVoices, AVoiceOnTheLongOutputIsAsLoudAsItsVolume) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  {
+    SdlVoices voices(false);
+    ASSERT_TRUE(voices.ok());
+    Mix_SetPostMix(note_loudest, nullptr);
+    int music = voices.start(engine::Assets::default_dir() + "/sounds/main_acustic.ogg", true, 1, 1);
+    ASSERT_GE(music, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_GT(loudest.load(), 1000);
+    voices.set_volume(music, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(loudest.load(), 0);
+    voices.set_volume(music, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_GT(loudest.load(), 1000);
+    Mix_SetPostMix(nullptr, nullptr);
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Which drivers get two outputs, and which one output with which buffer.
+TEST(SdlVoices, TwoOutputsOnlyWhereTheDriverOpensThem) {
+  using O = SdlVoices::Outputs;
+  for (auto [driver, outputs] : {std::pair{"pulseaudio", O::two}, {"pipewire", O::two}, {"alsa", O::two},
+                                 {"wasapi", O::two}, {"coreaudio", O::two}, {"emscripten", O::one_heard},
+                                 {"openslES", O::one_heard}, {"dummy", O::one_unheard}, {"disk", O::one_unheard}})
+    EXPECT_EQ(SdlVoices::outputs_of(driver), outputs) << driver;
+  EXPECT_EQ(SdlVoices::outputs_of(nullptr), O::one_heard);
 }
 
 }  // namespace

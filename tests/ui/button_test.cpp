@@ -157,10 +157,12 @@ TEST(SoundSwitch, ActsOnThePressStopsTheMusicSavesAndShowsTheStoredSetting) {
   EXPECT_EQ(global().set_volume, 1);
   EXPECT_FALSE(game.eng().audio().is_playing("main_acustic"));  // the music loop starts it, not the switch
 
-  // A setting changed behind its back shows within 30 frames.
+  // A setting changed behind its back shows on the next frame, and the switch alone
+  // keeps no still menu awake.
   global().set_volume = 0;
-  game.world.step(30);
+  game.world.step(1);
   EXPECT_EQ(sw->frame, 0);
+  EXPECT_TRUE(sw->at_rest());
 }
 
 // A mouse resting on a button lights a glow behind it; a finger at the same place, a
