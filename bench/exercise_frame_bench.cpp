@@ -7,13 +7,17 @@
 // frame measured). "cache_MiB" is what the backend's caches hold on that screen.
 //
 // A new heavy screen is one row of heavy_screens(); every exercise that can be played is
-// also measured as its task stands five seconds in.
+// also measured as its task stands five seconds in. A row may instead replay a recorded
+// play (tests/scripts/), measuring every frame from its first check of a screen on: the
+// frames of a play are the same whatever the machine, so its slowest are always among
+// them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "core/global_state.h"
 #include "game/screens.h"
 #include "engine/log.h"
+#include "engine/script.h"
 #include "engine/sdl/sdl_backend.h"
 #include "exercises/writing_kit/ai_ghost.h"
 #include "exercises/writing_kit/ai_painter.h"
@@ -42,7 +47,35 @@ struct HeavyScreen {
   // What happens in one measured frame before it is stepped (input, new ink); `k` counts
   // the frames measured.
   std::function<void(Engine&, long k)> each_frame = [](Engine&, long) {};
+  std::string play;            // a recorded play (under tests/scripts/) instead of all above
+  std::string measured_from;   // the play's screen whose check starts the measured frames
+  long play_frames = 0;        // how many of its frames are measured (filled in on registering)
 };
+
+// The recorded play's frames, one entry a frame: the input pushed before it, if any.
+// Frames before the check of `from` (a line `expect-screen from`) go in `before`.
+struct PlayFrames {
+  std::vector<std::optional<InputEvent>> before, measured;
+};
+
+PlayFrames play_frames(const HeavyScreen& s) {
+  PlayFrames out;
+  Script script = load_script(std::string(VRINDLA_SOURCE_DIR) + "/tests/scripts/" + s.play);
+  bool measuring = false;
+  for (const ScriptOp& op : script.ops) {
+    if (op.kind == ScriptOp::Kind::expect_screen && op.text == s.measured_from) measuring = true;
+    if (op.kind != ScriptOp::Kind::frame) continue;
+    for (int k = 0; k < op.frames; ++k) (measuring ? out.measured : out.before).push_back(op.event_at(k));
+  }
+  return out;
+}
+
+HeavyScreen recorded(std::string name, std::string play, std::string measured_from) {
+  HeavyScreen s;
+  s.name = std::move(name), s.play = std::move(play), s.measured_from = std::move(measured_from);
+  s.settle_frames = 0;
+  return s;
+}
 
 // The writing screen with `dots` dots of ink along a ring around the model, and one more
 // laid every frame as a tracing finger would; every 200 frames the new ones are wiped
@@ -115,6 +148,8 @@ std::vector<HeavyScreen> heavy_screens() {
     for (int k = 0; k < 3; ++k) global().stars_f[static_cast<std::size_t>(k)] = 1;
   };
   // The memory game's cards are measured with every exercise below.
+  // The balloons as a child plays them: five tasks, a balloon missed, the result panel.
+  rows.push_back(recorded("balloons_play", "balloons_16x9.script", "procvicovani_playroom"));
   return rows;
 }
 
@@ -126,12 +161,20 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
   backend.set_damage_tracking(tracked);
   Engine engine(assets, backend, backend, 1);
+  if (!screen.play.empty()) engine.fix_seed(1);  // as the play was recorded (--seed 1)
   global() = global_state{};
   engine.set_background(rgb(0xF8EDE3));  // as the game has it: the lists scroll over it
   register_screens(engine);
   engine.create<controller_MAIN>(0, 0, 0);
   engine.start("intro");
-  if (screen.exercise > 0) {
+  const PlayFrames play = screen.play.empty() ? PlayFrames{} : play_frames(screen);
+  auto play_frame = [&](const std::optional<InputEvent>& event) {
+    if (event) engine.push_input(*event);
+    backend.render(engine.step());
+  };
+  if (!screen.play.empty()) {
+    for (const auto& event : play.before) play_frame(event);
+  } else if (screen.exercise > 0) {
     test_support::select_exercise(screen.exercise);
     global().param_hnt = 1;
     engine.goto_screen("procvicovani_playroom");
@@ -141,16 +184,22 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   }
   for (int k = 0; k < screen.settle_frames; ++k) backend.render(engine.step());
   screen.prepare(engine);
-  for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
+  if (screen.play.empty())
+    for (int k = 0; k < 30; ++k) backend.render(engine.step());  // caches filled
   long k = 0;
   double damaged = 0, slowest = 0, over_4ms = 0;
+  long slowest_at = 0;
   const long variants_before = backend.variants_made, scrolled_before = backend.scrolled_frames;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    screen.each_frame(engine, k);
-    backend.render(engine.step());
+    if (!screen.play.empty()) {
+      play_frame(play.measured[static_cast<std::size_t>(k) % play.measured.size()]);
+    } else {
+      screen.each_frame(engine, k);
+      backend.render(engine.step());
+    }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    slowest = std::max(slowest, ms);
+    if (ms > slowest) slowest = ms, slowest_at = k;
     if (ms > 4) ++over_4ms;
     for (const PixelRect& r : backend.last_damage()) damaged += static_cast<double>(r.area());
     if (++k % 200 == 0 && screen.exercise == 5) {
@@ -167,6 +216,8 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   // The slowest frame and how many took over 4 ms, the pictures copied anew while measured (a list that only moves
   // copies none) and the share of frames drawn by moving a scrolled list's pixels.
   state.counters["max_ms"] = slowest;
+  // In a play, which of its measured frames that was (counted from 0).
+  if (!screen.play.empty()) state.counters["max_at"] = static_cast<double>(slowest_at);
   state.counters["over_4ms"] = over_4ms;
   state.counters["variants_made"] = static_cast<double>(backend.variants_made - variants_before);
   const double scrolled = static_cast<double>(backend.scrolled_frames - scrolled_before);
@@ -176,11 +227,16 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
 }
 
 const bool heavy_screens_registered = [] {
-  for (const HeavyScreen& s : heavy_screens())
-    for (bool tracked : {true, false})
-      benchmark::RegisterBenchmark(("BM_HeavyScreen/" + s.name + (tracked ? "/tracked" : "/whole")).c_str(),
-                                   [s, tracked](benchmark::State& state) { frames_of(state, s, tracked); })
-          ->Unit(benchmark::kMillisecond);
+  for (HeavyScreen s : heavy_screens()) {
+    // A play is measured once through, each of its frames once.
+    if (!s.play.empty()) s.play_frames = static_cast<long>(play_frames(s).measured.size());
+    for (bool tracked : {true, false}) {
+      auto* b = benchmark::RegisterBenchmark(("BM_HeavyScreen/" + s.name + (tracked ? "/tracked" : "/whole")).c_str(),
+                                             [s, tracked](benchmark::State& state) { frames_of(state, s, tracked); });
+      b->Unit(benchmark::kMillisecond);
+      if (s.play_frames > 0) b->Iterations(s.play_frames);
+    }
+  }
   return true;
 }();
 

@@ -55,6 +55,27 @@ Size png_size(const std::string& path) {
   return w > 0 && h > 0 ? Size{w, h} : Size{};
 }
 
+// The smallest box holding every pixel of the surface that is not wholly clear.
+SDL_Rect inked_part(SDL_Surface* s) {
+  if (s->format->BytesPerPixel != 4 || !s->format->Amask) return SDL_Rect{0, 0, s->w, s->h};
+  const auto* px = static_cast<const Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  const Uint32 amask = s->format->Amask;
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = px + static_cast<long>(y) * pitch;
+    int first = 0;
+    while (first < s->w && !(row[first] & amask)) ++first;
+    if (first == s->w) continue;
+    int last = s->w - 1;
+    while (!(row[last] & amask)) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last);
+    y0 = std::min(y0, y), y1 = y;
+  }
+  if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 // A white picture whose alpha is the coverage function at each pixel centre.
 template <class Coverage>
 SDL_Texture* coverage_texture(SDL_Renderer* r, int w, int h, Coverage&& coverage, Colour colour = c_white) {
@@ -393,7 +414,7 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
 }
 
 SDL_Texture* SdlBackend::texture_of(SDL_Surface* s, Cached& c) {
-  c.pixels = nullptr, c.pitch = 0;
+  c.pixels = nullptr, c.pitch = 0, c.flat.reset();
   if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer_, s);
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
   void* px = nullptr;
@@ -428,7 +449,7 @@ SDL_Texture* SdlBackend::make_picture_texture(int sprite, SDL_Surface* pixels, C
   if (SDL_LockTexture(t, nullptr, &own, &pitch) != 0) return t;  // the decoded copy stays the source
   SDL_UnlockTexture(t);
   // Still in place after the unlock: a composed backdrop blends from them (compose_backdrop).
-  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4;
+  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4, slot.flat.reset();
   SDL_Surface* lent = SDL_CreateRGBSurfaceWithFormatFrom(own, pixels->w, pixels->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
   if (!lent) return t;
   SDL_FreeSurface(pixels);
@@ -463,7 +484,7 @@ SDL_Texture* SdlBackend::decode_picture_texture(int sprite, Cached& slot) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   if (slot.w * slot.h >= min_pieces_area) slot.pieces = cut_in_pieces(lent);
   // Still in place after the unlock, as make_picture_texture's are.
-  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4;
+  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4, slot.flat.reset();
   sprite_pixels_[sprite] = Source{lent, frame_, true};
   return t;
 }
@@ -476,7 +497,7 @@ void SdlBackend::drop_picture_texture(int sprite, Cached& c) {
     sprite_pixels_.erase(source);
   }
   SDL_DestroyTexture(c.texture);
-  c.texture = nullptr, c.pixels = nullptr;
+  c.texture = nullptr, c.pixels = nullptr, c.flat.reset();
 }
 
 SDL_Surface* SdlBackend::source_pixels(int sprite) {
@@ -526,6 +547,7 @@ SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const 
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255})) {
       c.texture = SDL_CreateTextureFromSurface(renderer_, s);
       c.w = s->w, c.h = s->h;
+      c.ink = inked_part(s);
       SDL_FreeSurface(s);
       if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     }
@@ -664,7 +686,7 @@ long SdlBackend::Cached::bytes() const {
 void SdlBackend::Cached::release() {
   if (texture) SDL_DestroyTexture(texture);
   for (SDL_Texture* t : parts) SDL_DestroyTexture(t);
-  texture = nullptr, pixels = nullptr;
+  texture = nullptr, pixels = nullptr, flat.reset();
   parts.clear();
 }
 
@@ -844,8 +866,18 @@ const std::vector<SdlBackend::TextLine>& SdlBackend::text_lines(const DrawCmd& c
 
 void SdlBackend::draw_text(const DrawCmd& c) {
   for (const TextLine& line : text_lines(c)) {
-    modulate(line.texture->texture, c.colour, c.alpha);
-    SDL_RenderCopyF(renderer_, line.texture->texture, nullptr, &line.at);
+    const Cached& t = *line.texture;
+    modulate(t.texture, c.colour, c.alpha);
+    if (software_ && !line.scaled) {
+      // One to one on whole units: only the inked part, which is where the pixels change.
+      // A fading text is blended through the renderer's slowest path, its clear margins
+      // (above the letter, below it, around a narrow one) included.
+      if (t.ink.w <= 0 || t.ink.h <= 0) continue;
+      SDL_Rect at{static_cast<int>(line.at.x) + t.ink.x, static_cast<int>(line.at.y) + t.ink.y, t.ink.w, t.ink.h};
+      SDL_RenderCopy(renderer_, t.texture, &t.ink, &at);
+      continue;
+    }
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &line.at);
   }
 }
 

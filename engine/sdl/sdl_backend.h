@@ -18,6 +18,7 @@
 #include "engine/damage.h"
 #include "engine/draw_list.h"
 #include "engine/platform.h"
+#include "engine/sdl/flat_rows.h"
 #include "engine/sdl/renderer_choice.h"
 
 namespace engine {
@@ -112,6 +113,11 @@ class SdlBackend : public Platform, public Renderer {
     // The texture's own pixels, readable on the software renderer (texture_of).
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;  // in pixels
+    // A text's inked part: the rest of its box is clear, and drawing a clear pixel leaves
+    // what is under it as it was (empty: nothing inked).
+    SDL_Rect ink{0, 0, 0, 0};
+    // Those pixels' flat runs, found when first needed (flat_rows_of); they go with the pixels.
+    std::shared_ptr<const FlatRows> flat;
     // A large variant that is mostly clear (the overlay) keeps only its pieces, a texture
     // each (the opaque pieces', then the blended'), and no texture of the whole.
     std::vector<SDL_Texture*> parts;
@@ -119,6 +125,7 @@ class SdlBackend : public Platform, public Renderer {
     long bytes() const;
     void release();
   };
+  const FlatRows* flat_rows_of(Cached& c);
   // Keeps only the pieces of a variant made in `out` (see Cached::parts), where that
   // is worth it; false where the whole is kept.
   bool keep_pieces_only(SDL_Surface* out, Cached& c);
@@ -207,8 +214,20 @@ class SdlBackend : public Platform, public Renderer {
     std::uint32_t colour = 0;
     PixelRect at;       // on the canvas
     int src_x = 0, src_y = 0;
+    const FlatRows* flat = nullptr;  // the pixels' flat runs
   };
   bool composed_pieces(const DrawList& list, std::size_t count);
+  // A picture drawn as it is, one to one and unmodulated: its pixels and where they land.
+  enum class Copied { nothing, copied, otherwise };
+  Copied copied_piece(const struct DrawCmd& c, bool variant_path, bool make, ComposedPiece& out);
+  // The part of the canvas a picture drawn as it is changes when it only slid sideways:
+  // where it covers the same columns before and after, the rows it shows flat across
+  // them stay as they were. False: it did more than slide, or is drawn another way.
+  bool slid_part(const struct DrawCmd& before, bool before_variant, const struct DrawCmd& after, bool after_variant,
+                 PixelRect& part);
+  // The part of a command that changed in place (layer_growth, slid_part), for frame_damage.
+  bool changed_part(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
+                    const FrameBounds& after_bounds, const struct DrawCmd& b, const struct DrawCmd& a, PixelRect& part);
   void compose_backdrop(const std::vector<PixelRect>& areas);
   std::vector<ComposedPiece> composed_;
   void drop_backdrop();
@@ -216,6 +235,7 @@ class SdlBackend : public Platform, public Renderer {
   void measure(const DrawList& list, FrameBounds& out);
   // The damaged area cleared, and the commands [from, to) drawn in it.
   void clear_area(const PixelRect& d);
+  bool opaque_first(const PixelRect& d) const;
   void draw_area(const DrawList& list, std::size_t from, std::size_t to, const PixelRect& d);
   // After a frame is drawn: it becomes the kept one and is shown.
   void finish_render(const DrawList& list);

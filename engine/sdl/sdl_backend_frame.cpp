@@ -2,6 +2,7 @@
 // that, and showing it on the output.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "engine/sdl/sdl_backend.h"
@@ -180,8 +181,9 @@ void SdlBackend::render(const DrawList& list) {
   }
   under_valid_ = false;
   if (damage_tracking_ && canvas_valid_) {
-    damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas,
-                           [this](const DrawCmd& a, const DrawCmd& b, PixelRect& part) { return layer_growth(a, b, part); });
+    damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas, [this, &list](const DrawCmd& a, const DrawCmd& b, PixelRect& part) {
+      return changed_part(drawn_, drawn_bounds_, list, bounds_, a, b, part);
+    });
     long area = std::accumulate(damage_.begin(), damage_.end(), 0L, [](long a, const PixelRect& r) { return a + r.area(); });
     if (area * 100 > canvas.area() * whole_redraw_percent) damage_ = {canvas};
   } else {
@@ -195,7 +197,7 @@ void SdlBackend::render(const DrawList& list) {
       SDL_RenderSetClipRect(renderer_, &area);
       SDL_RenderCopy(renderer_, backdrop_.texture, &area, &area);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    } else {
+    } else if (!opaque_first(d)) {
       clear_area(d);
     }
     draw_area(list, first, list.size(), d);
@@ -203,6 +205,24 @@ void SdlBackend::render(const DrawList& list) {
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   finish_render(list);
+}
+
+// The screen's first command paints every pixel of `d` opaque (a background filling the
+// canvas): what was there before, black or not, is overwritten either way.
+bool SdlBackend::opaque_first(const PixelRect& d) const {
+  return !cores_.empty() && cores_.front().first == 0 && intersect(cores_.front().second, d) == d;
+}
+
+bool SdlBackend::changed_part(const DrawList& before, const FrameBounds& before_bounds, const DrawList& after,
+                               const FrameBounds& after_bounds, const DrawCmd& b, const DrawCmd& a, PixelRect& part) {
+  if (layer_growth(b, a, part)) return true;
+  // The commands are the lists' own, at the same place in each.
+  const std::less<const DrawCmd*> left_of;
+  if (before.empty() || after.empty() || left_of(&b, before.data()) || left_of(&a, after.data())) return false;
+  const auto kb = static_cast<std::size_t>(&b - before.data()), ka = static_cast<std::size_t>(&a - after.data());
+  if (kb >= before.size() || ka >= after.size() || kb >= before_bounds.path.size() || ka >= after_bounds.path.size())
+    return false;
+  return slid_part(b, before_bounds.path[kb] != 0, a, after_bounds.path[ka] != 0, part);
 }
 
 void SdlBackend::clear_area(const PixelRect& d) {

@@ -33,7 +33,11 @@ std::size_t SdlBackend::prepare_backdrop(const DrawList& list) {
     if (backdrop_.texture && backdrop_.composed != composed) drop_backdrop();
     bool fresh = false;
     if (!backdrop_.texture) {
-      backdrop_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+      // In the canvas's format, so taking it into the canvas is a plain copy (a window's
+      // canvas has no alpha; the colours are the same).
+      Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+      SDL_QueryTexture(canvas_, &format, nullptr, nullptr, nullptr);
+      backdrop_.texture = SDL_CreateTexture(renderer_, format,
                                             composed ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, canvas_w_, canvas_h_);
       if (!backdrop_.texture) return 0;
       backdrop_.composed = composed;
@@ -86,32 +90,80 @@ bool SdlBackend::composed_pieces(const DrawList& list, std::size_t count) {
                              PixelRect{x, y, w, h}});
       continue;
     }
-    if (c.kind != DrawKind::sprite) return false;
-    SpritePlace p = place_sprite(c);
-    if (!p.t) continue;  // nothing drawn
-    if (p.variant && bounds_.path[k] != 0) {
-      int w = static_cast<int>(std::lround(p.dst.w)), h = static_cast<int>(std::lround(p.dst.h));
-      if (Cached* v = sprite_variant(c, w, h, true)) {
-        if (!v->pixels) return false;
-        composed_.push_back({v->pixels, v->pitch, 0,
-                             PixelRect{static_cast<int>(std::lround(p.dst.x)), static_cast<int>(std::lround(p.dst.y)), w, h}});
-        continue;
-      }
+    ComposedPiece piece;
+    switch (copied_piece(c, bounds_.path[k] != 0, true, piece)) {
+      case Copied::nothing: continue;
+      case Copied::copied: composed_.push_back(piece); continue;
+      case Copied::otherwise: return false;
     }
-    Cached* t = sprite_texture(c.sprite, true);
-    if (!t) continue;
-    if (!t->pixels) return false;
-    // The renderer cuts a picture's place to whole units towards zero.
-    const int x = static_cast<int>(p.dst.x), y = static_cast<int>(p.dst.y);
-    if (plain_whole(c, p)) {
-      composed_.push_back({t->pixels, t->pitch, 0, PixelRect{x, y, t->w, t->h}});
-      continue;
-    }
-    if (c.colour != c_white || c.alpha < 1 || c.angle != 0 || p.flip != 0 || !p.unscaled ||
-        static_cast<int>(p.dst.w) != p.src.w || static_cast<int>(p.dst.h) != p.src.h)
-      return false;
-    composed_.push_back({t->pixels, t->pitch, 0, PixelRect{x, y, p.src.w, p.src.h}, p.src.x, p.src.y});
   }
+  return true;
+}
+
+const FlatRows* SdlBackend::flat_rows_of(Cached& c) {
+  if (!c.pixels) return nullptr;
+  if (!c.flat) c.flat = std::make_shared<const FlatRows>(c.pixels, c.pitch, c.w, c.h);
+  return c.flat.get();
+}
+
+SdlBackend::Copied SdlBackend::copied_piece(const DrawCmd& c, bool variant_path, bool make, ComposedPiece& out) {
+  if (c.kind != DrawKind::sprite) return Copied::otherwise;
+  SpritePlace p = place_sprite(c);
+  if (!p.t) return Copied::nothing;
+  if (p.variant && variant_path) {
+    int w = static_cast<int>(std::lround(p.dst.w)), h = static_cast<int>(std::lround(p.dst.h));
+    if (Cached* v = sprite_variant(c, w, h, make)) {
+      if (!v->pixels) return Copied::otherwise;
+      out = {v->pixels, v->pitch, 0,
+             PixelRect{static_cast<int>(std::lround(p.dst.x)), static_cast<int>(std::lround(p.dst.y)), w, h}, 0, 0,
+             flat_rows_of(*v)};
+      return Copied::copied;
+    }
+    if (!make) return Copied::otherwise;  // not made yet: how it will be drawn is not known
+  }
+  Cached* t = sprite_texture(c.sprite, make);
+  if (!t) return Copied::nothing;
+  if (!t->pixels) return Copied::otherwise;
+  // The renderer cuts a picture's place to whole units towards zero.
+  const int x = static_cast<int>(p.dst.x), y = static_cast<int>(p.dst.y);
+  if (plain_whole(c, p)) {
+    out = {t->pixels, t->pitch, 0, PixelRect{x, y, t->w, t->h}, 0, 0, flat_rows_of(*t)};
+    return Copied::copied;
+  }
+  if (c.colour != c_white || c.alpha < 1 || c.angle != 0 || p.flip != 0 || !p.unscaled ||
+      static_cast<int>(p.dst.w) != p.src.w || static_cast<int>(p.dst.h) != p.src.h)
+    return Copied::otherwise;
+  out = {t->pixels, t->pitch, 0, PixelRect{x, y, p.src.w, p.src.h}, p.src.x, p.src.y, flat_rows_of(*t)};
+  return Copied::copied;
+}
+
+bool SdlBackend::slid_part(const DrawCmd& before, bool before_variant, const DrawCmd& after, bool after_variant,
+                           PixelRect& part) {
+  if (before.kind != DrawKind::sprite || after.kind != DrawKind::sprite || before_variant != after_variant) return false;
+  DrawCmd slid = before;
+  slid.x = after.x;
+  if (!(slid == after)) return false;
+  ComposedPiece a, b;
+  if (copied_piece(before, before_variant, false, a) != Copied::copied ||
+      copied_piece(after, after_variant, false, b) != Copied::copied)
+    return false;
+  if (a.pixels != b.pixels || !a.flat || a.at.y != b.at.y || a.at.w != b.at.w || a.at.h != b.at.h || a.src_x != b.src_x ||
+      a.src_y != b.src_y)
+    return false;
+  const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
+  const PixelRect shown = intersect(a.at, canvas);
+  if (shown.empty() || !(intersect(b.at, canvas) == shown)) return false;
+  // The picture's columns either place shows: where a row is one pixel across them
+  // all, each canvas pixel of it gets the same pixel both times.
+  const int from_a = shown.x - a.at.x + a.src_x, from_b = shown.x - b.at.x + b.src_x;
+  const int lo = std::min(from_a, from_b), hi = std::max(from_a, from_b) + shown.w;
+  int top = -1, bottom = -1;
+  for (int y = shown.y; y < shown.y + shown.h; ++y)
+    if (!a.flat->flat_over(a.src_y + y - a.at.y, lo, hi)) {
+      if (top < 0) top = y;
+      bottom = y + 1;
+    }
+  part = top < 0 ? PixelRect{} : PixelRect{shown.x, top, shown.w, bottom - top};
   return true;
 }
 
@@ -123,25 +175,81 @@ void SdlBackend::compose_backdrop(const std::vector<PixelRect>& areas) {
   auto* layer = static_cast<std::uint32_t*>(pixels);
   const long pitch = pitch_bytes / 4;
   const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
+  // A piece on the row being composed: its columns on the canvas, and its row's flat runs.
+  struct OnRow {
+    const ComposedPiece* piece;
+    int x0, x1;
+    int offset;  // canvas column less picture column
+    const std::uint32_t* pixels;  // the picture's row
+    std::span<const FlatRun> runs;
+    std::size_t next = 0;  // the first run not left of the stretch being composed
+  };
+  std::vector<OnRow> on_row;
+  std::vector<int> cuts;
   for (const PixelRect& wanted : areas) {
     const PixelRect area = intersect(wanted, canvas);
     if (area.empty()) continue;
-    // Row by row, every piece of a row while it is in the cache: the layer is written
-    // once, however many pieces lie on it.
+    const int right = area.x + area.w;
+    // Row by row, in stretches between the pieces' edges and their runs' edges: a stretch
+    // where each piece is flat is one colour, blended once; elsewhere every piece is
+    // blended pixel by pixel. The layer is written once, however many pieces lie on it.
     for (int y = area.y; y < area.y + area.h; ++y) {
-      std::fill_n(layer + y * pitch + area.x, area.w, 0xFF000000u);
+      std::uint32_t* row = layer + y * pitch;
+      on_row.clear();
+      cuts.assign({area.x, right});
       for (const ComposedPiece& piece : composed_) {
         const PixelRect r = intersect(piece.at, PixelRect{area.x, y, area.w, 1});
         if (r.empty()) continue;
-        std::uint32_t* row = layer + y * pitch + r.x;
-        if (!piece.pixels) {
-          std::fill_n(row, r.w, piece.colour);
+        OnRow on{&piece, r.x, r.x + r.w, piece.at.x - piece.src_x, nullptr, {}};
+        cuts.push_back(on.x0), cuts.push_back(on.x1);
+        if (piece.pixels) {
+          const int picture_row = piece.src_y + y - piece.at.y;
+          on.pixels = piece.pixels + static_cast<long>(picture_row) * piece.pitch;
+          if (piece.flat) on.runs = piece.flat->row(picture_row);
+          for (const FlatRun& run : on.runs) {
+            const int x0 = std::max(run.x0 + on.offset, on.x0), x1 = std::min(run.x1 + on.offset, on.x1);
+            if (x0 < x1) cuts.push_back(x0), cuts.push_back(x1);
+          }
+        }
+        on_row.push_back(on);
+      }
+      std::sort(cuts.begin(), cuts.end());
+      cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+      auto blend_stretch = [&](int x0, int x1) {
+        std::fill(row + x0, row + x1, 0xFF000000u);
+        for (const OnRow& on : on_row) {
+          const int from = std::max(x0, on.x0), to = std::min(x1, on.x1);
+          if (from >= to) continue;
+          if (!on.pixels) std::fill(row + from, row + to, on.piece->colour);
+          else blend_row(row + from, on.pixels + (from - on.offset), to - from);
+        }
+      };
+      int varied_from = -1;
+      for (std::size_t j = 0; j + 1 < cuts.size(); ++j) {
+        const int x0 = cuts[j], x1 = cuts[j + 1];
+        bool flat = true;
+        std::uint32_t colour = 0xFF000000u;
+        for (OnRow& on : on_row) {
+          if (x0 < on.x0 || x0 >= on.x1) continue;
+          if (!on.pixels) {
+            colour = on.piece->colour;
+            continue;
+          }
+          while (on.next < on.runs.size() && on.runs[on.next].x1 + on.offset <= x0) ++on.next;
+          if (on.next == on.runs.size() || on.runs[on.next].x0 + on.offset > x0) {
+            flat = false;
+            break;
+          }
+          colour = blend_pixel(colour, on.runs[on.next].pixel);
+        }
+        if (!flat) {
+          if (varied_from < 0) varied_from = x0;
           continue;
         }
-        const std::uint32_t* from =
-            piece.pixels + static_cast<long>(piece.src_y + y - piece.at.y) * piece.pitch + piece.src_x + (r.x - piece.at.x);
-        blend_row(row, from, r.w);
+        if (varied_from >= 0) blend_stretch(varied_from, x0), varied_from = -1;
+        std::fill(row + x0, row + x1, colour);
       }
+      if (varied_from >= 0) blend_stretch(varied_from, right);
     }
   }
   SDL_UnlockTexture(backdrop_.texture);

@@ -154,7 +154,12 @@ bool SdlBackend::render_layered(const DrawList& list) {
   if (!under_valid_) {
     // Worth a layer: the list moved as one by whole pixels, and all after the last
     // command that moved so stands still.
-    if (std::any_of(list.begin(), list.end(), [](const DrawCmd& c) { return c.kind == DrawKind::clip_begin; })) return false;
+    // A screen with a still backdrop keeps that layer instead (prepare_backdrop): what
+    // moves over it is drawn there, and the layer made here would be given up again the
+    // next time something over it moved another way.
+    if (std::any_of(list.begin(), list.end(),
+                    [](const DrawCmd& c) { return c.kind == DrawKind::clip_begin || c.kind == DrawKind::backdrop; }))
+      return false;
     int dx = 0, dy = 0;
     if (!common_move(drawn_, list, n, dx, dy)) return false;
     std::size_t m = 0;

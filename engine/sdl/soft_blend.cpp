@@ -5,20 +5,6 @@
 #endif
 
 namespace engine {
-namespace {
-
-inline std::uint32_t blend_one(std::uint32_t d, std::uint32_t s) {
-  const std::uint32_t a = s >> 24;
-  if (a == 0) return d;
-  if (a == 255) return s;
-  const std::uint32_t na = 255 - a;
-  std::uint32_t out = (((s >> 24) * 255 >> 8) + ((d >> 24) * na >> 8)) << 24;
-  for (int shift = 0; shift < 24; shift += 8)
-    out |= ((((s >> shift) & 0xFF) * a >> 8) + (((d >> shift) & 0xFF) * na >> 8)) << shift;
-  return out;
-}
-
-}  // namespace
 
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count) {
   int k = 0;
@@ -58,7 +44,7 @@ void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), out);
   }
 #endif
-  for (; k < count; ++k) dst[k] = blend_one(dst[k], src[k]);
+  for (; k < count; ++k) dst[k] = blend_pixel(dst[k], src[k]);
 }
 
 }  // namespace engine

@@ -9,4 +9,16 @@ namespace engine {
 
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count);
 
+// One pixel the same way.
+inline std::uint32_t blend_pixel(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const std::uint32_t na = 255 - a;
+  std::uint32_t out = ((a * 255 >> 8) + ((d >> 24) * na >> 8)) << 24;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((((s >> shift) & 0xFF) * a >> 8) + (((d >> shift) & 0xFF) * na >> 8)) << shift;
+  return out;
+}
+
 }  // namespace engine

@@ -131,6 +131,42 @@ TEST_F(Backdrop, ComposedWaterShowsWhatTheRendererWouldDraw) {
   EXPECT_GE(layered.backdrops_drawn, 12) << "the water moves every frame";
 }
 
+TEST_F(Backdrop, WaterSwungSidewaysIsDrawnAgainOnlyWhereItsRowsVary) {
+  // The water's lower rows are one colour across (its gradient): swung sideways, wide
+  // enough to cover the canvas both times, they stay as they were.
+  const SpriteId picture = assets.sprite("spr_water");
+  if (!assets.sprite_info(picture)) GTEST_SKIP() << "no water picture";
+  auto swinging = [&](float swing, bool mark) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    gfx.sprite(picture, 0, 960 - swing / 3, 680, SpriteStyle{.scale_x = -1});
+    gfx.sprite(picture, 0, 960 + swing / 2, 780);
+    gfx.sprite(picture, 0, 960 - swing, 880, SpriteStyle{.scale_x = -1});
+    if (mark) gfx.backdrop();
+    return gfx.take();
+  };
+  SdlBackend layered(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  SdlBackend whole(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  whole.set_damage_tracking(false);
+  test_support::TempDir dir;
+  for (int k = 0; k < 10; ++k) {
+    const float swing = 7.3f * static_cast<float>(k % 6) - 15;
+    layered.render(swinging(swing, true));
+    whole.render(swinging(swing, false));
+    if (k >= 3) {  // the mirrored copies made
+      ASSERT_FALSE(layered.last_damage().empty()) << "frame " << k;
+      for (const PixelRect& r : layered.last_damage()) {
+        EXPECT_GE(r.y, 530 - 2) << "frame " << k << ": above the water";
+        EXPECT_LE(r.y + r.h, 1000) << "frame " << k << ": the flat rows, where every layer is one colour across";
+      }
+    }
+    std::string a = pixels(layered, dir), b = pixels(whole, dir);
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == b) << "frame " << k << ", swing " << swing;
+  }
+}
+
 TEST_F(Backdrop, TheLayerIsDrawnOnceAndGoesWithItsScreen) {
   SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
   for (int k = 0; k < 40; ++k) backend.render(page(700 - static_cast<float>(k) * 5, 0.02f * static_cast<float>(k), true));
