@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev poppler-utils
+  libcairo2-dev libpng-dev poppler-utils
   fonts-sil-andika fonts-noto-color-emoji
   librsvg2-bin sox libsox-fmt-all
   festival festival-czech festvox-czech-dita

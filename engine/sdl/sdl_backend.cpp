@@ -14,6 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/window_state.h"
 #include "engine/text_layout.h"
 
@@ -26,13 +27,18 @@ constexpr long evict_after_frames = 300;
 constexpr long evict_pixels_after_frames = 120;
 // Bytes of the software renderer's ready-made variants. Every picture of the heaviest
 // screen fits, with the copies a pressed picture adds (the exercise list: eleven tiles,
-// each in its own colour, and the pressed one faded: 23 MiB), so scrolling a list back
-// never makes a copy again; a scaling animation's sizes do not pile up.
-constexpr long variant_byte_budget = 24L * 1024 * 1024;
+// each in its own colour, the pressed one faded, and the overlay's pieces), so scrolling
+// a list back never makes a copy again; a scaling animation's sizes do not pile up.
+constexpr long variant_byte_budget = 18L * 1024 * 1024;
 // Translucent solid tiles kept (64 KiB each; see fill_rect).
 constexpr long max_faded_solids = 16;
 // Pictures from this size on are drawn in pieces (cut_in_pieces).
 constexpr int min_pieces_area = 96 * 96;
+// A variant of this many bytes or more whose pieces cover at most this share of it keeps
+// only its pieces: the overlay laid over every screen is half clear, and the size of
+// the canvas.
+constexpr long sparse_from_bytes = 1L << 20;
+constexpr long sparse_most_percent = 75;
 
 // A PNG's width and height from its header, without decoding it (0x0: not a PNG).
 Size png_size(const std::string& path) {
@@ -245,7 +251,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [k, c] : sprites_) drop_picture_texture(k, c);
   for (auto& [k, c] : texts_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : shapes_) SDL_DestroyTexture(c.texture);
-  for (auto& [k, c] : variants_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : variants_) c.release();
   for (auto& [k, c] : solids_) SDL_DestroyTexture(c.texture);
   for (auto& [k, p] : sprite_pixels_) SDL_FreeSurface(p.pixels);
   drop_layer_pictures();
@@ -396,9 +402,12 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
   if (need_texture && !slot.texture && slot.w > 0) {
     // Made on first need, and again after it went unused (see evict_unused), from the
     // picture's file.
-    SDL_Surface* pixels = source_pixels(sprite);
-    if (!pixels) return nullptr;
-    slot.texture = make_picture_texture(sprite, pixels, slot);
+    if (software_ && sprite >= 0 && !sprite_pixels_.count(sprite)) slot.texture = decode_picture_texture(sprite, slot);
+    if (!slot.texture) {
+      SDL_Surface* pixels = source_pixels(sprite);
+      if (!pixels) return nullptr;
+      slot.texture = make_picture_texture(sprite, pixels, slot);
+    }
   }
   if (slot.w <= 0 || (need_texture && !slot.texture)) return nullptr;
   return &slot;
@@ -433,6 +442,38 @@ SDL_Texture* SdlBackend::make_picture_texture(int sprite, SDL_Surface* pixels, C
   return t;
 }
 
+SDL_Texture* SdlBackend::decode_picture_texture(int sprite, Cached& slot) {
+  const SpriteInfo* info = assets_.sprite_info(sprite);
+  if (!info) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, slot.w, slot.h);
+  if (!t) return nullptr;
+  void* own = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &own, &pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  PngRead read = read_png_argb(assets_.path(info->file), [&](int w, int h, int& row_pitch) -> std::uint8_t* {
+    if (w != slot.w || h != slot.h) return nullptr;
+    row_pitch = pitch;
+    return static_cast<std::uint8_t*>(own);
+  });
+  SDL_UnlockTexture(t);
+  SDL_Surface* lent = read == PngRead::done
+                          ? SDL_CreateRGBSurfaceWithFormatFrom(own, slot.w, slot.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)
+                          : nullptr;
+  if (!lent) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (slot.w * slot.h >= min_pieces_area) slot.pieces = cut_in_pieces(lent);
+  // Still in place after the unlock, as make_picture_texture's are.
+  slot.pixels = static_cast<const std::uint32_t*>(own), slot.pitch = pitch / 4, slot.flat.reset();
+  sprite_pixels_[sprite] = Source{lent, frame_, true};
+  return t;
+}
+
 void SdlBackend::drop_picture_texture(int sprite, Cached& c) {
   if (!c.texture) return;
   auto source = sprite_pixels_.find(sprite);
@@ -452,9 +493,21 @@ SDL_Surface* SdlBackend::source_pixels(int sprite) {
   }
   const SpriteInfo* info = sprite >= 0 ? assets_.sprite_info(sprite) : nullptr;
   if (!info) return nullptr;
-  SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
-  SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (s) SDL_FreeSurface(s);
+  // Decoded straight into its ARGB8888 surface where it can be; otherwise through SDL_image
+  // and a converted copy.
+  SDL_Surface* argb = nullptr;
+  PngRead read = read_png_argb(assets_.path(info->file), [&](int w, int h, int& pitch) -> std::uint8_t* {
+    argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!argb) return nullptr;
+    pitch = argb->pitch;
+    return static_cast<std::uint8_t*>(argb->pixels);
+  });
+  if (read != PngRead::done && argb) SDL_FreeSurface(argb), argb = nullptr;
+  if (!argb) {
+    SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+    argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (s) SDL_FreeSurface(s);
+  }
   if (!argb) {
     log_line("Picture failed: " + info->name + ": " + IMG_GetError());
     // Its size came from the header: a picture that cannot be decoded is not drawn, nor tried again.
@@ -540,7 +593,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   auto found = variants_.find(key);
   if (found != variants_.end()) {
     found->second.used = frame_;
-    return found->second.texture ? &found->second : nullptr;
+    return found->second.drawable() ? &found->second : nullptr;
   }
   if (!make) return nullptr;
   ++variants_made;
@@ -590,12 +643,16 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
       for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
     made = true;
   }
-  if (t) SDL_UnlockTexture(t);
+  bool whole = false;
   if (made) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    c.texture = t, c.pixels = px, c.pitch = pitch, c.flat.reset();
     c.w = w, c.h = h;
     if (w * h >= min_pieces_area) c.pieces = cut_in_pieces(out);
+    whole = !keep_pieces_only(out, c);  // read while the pixels are still locked
+  }
+  if (t) SDL_UnlockTexture(t);
+  if (whole) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    c.texture = t, c.pixels = px, c.pitch = pitch, c.flat.reset();
   } else if (t) {
     SDL_DestroyTexture(t);
   }
@@ -604,17 +661,53 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   // the least recently in a list go once the variants hold more than the budget. One in
   // this frame's list or the last never goes: a screen that needs more than the budget
   // keeps what it shows, rather than making it again every frame as it moves.
-  variant_bytes_ += static_cast<long>(c.w) * c.h * 4;
+  variant_bytes_ += c.bytes();
   while (variant_bytes_ > variant_byte_budget && !variants_.empty()) {
     auto oldest = std::min_element(variants_.begin(), variants_.end(),
                                    [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
     if (oldest->second.used >= frame_ - 1) break;
-    variant_bytes_ -= static_cast<long>(oldest->second.w) * oldest->second.h * 4;
-    SDL_DestroyTexture(oldest->second.texture);
+    variant_bytes_ -= oldest->second.bytes();
+    oldest->second.release();
     variants_.erase(oldest);
   }
   auto& slot = variants_[key] = c;
-  return slot.texture ? &slot : nullptr;
+  return slot.drawable() ? &slot : nullptr;
+}
+
+bool SdlBackend::keep_pieces_only(SDL_Surface* out, Cached& c) {
+  long covered = 0;
+  for (const auto* list : {&c.pieces.opaque, &c.pieces.blended})
+    for (const SDL_Rect& r : *list) covered += static_cast<long>(r.w) * r.h;
+  const long area = static_cast<long>(c.w) * c.h;
+  if (!software_ || area * 4 < sparse_from_bytes || covered == 0 || covered * 100 > area * sparse_most_percent) return false;
+  for (const auto* list : {&c.pieces.opaque, &c.pieces.blended})
+    for (const SDL_Rect& r : *list) {
+      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+      if (!t) {
+        c.release();
+        return false;
+      }
+      SDL_SetTextureBlendMode(t, list == &c.pieces.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_UpdateTexture(t, nullptr, static_cast<const Uint8*>(out->pixels) + static_cast<long>(r.y) * out->pitch + r.x * 4L,
+                        out->pitch);
+      c.parts.push_back(t);
+    }
+  return true;
+}
+
+long SdlBackend::Cached::bytes() const {
+  if (parts.empty()) return static_cast<long>(w) * h * 4;
+  long covered = 0;
+  for (const auto* list : {&pieces.opaque, &pieces.blended})
+    for (const SDL_Rect& r : *list) covered += static_cast<long>(r.w) * r.h;
+  return covered * 4;
+}
+
+void SdlBackend::Cached::release() {
+  if (texture) SDL_DestroyTexture(texture);
+  for (SDL_Texture* t : parts) SDL_DestroyTexture(t);
+  texture = nullptr, pixels = nullptr, flat.reset();
+  parts.clear();
 }
 
 bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
@@ -692,6 +785,16 @@ PixelRect SdlBackend::largest_opaque(const Cached& t, int x, int y) {
 }
 
 void SdlBackend::copy_whole(const Cached& t, int x, int y) {
+  if (!t.parts.empty()) {
+    // Each piece from its own texture, whose blending was set when it was made.
+    std::size_t k = 0;
+    for (const auto* list : {&t.pieces.opaque, &t.pieces.blended})
+      for (const SDL_Rect& part : *list) {
+        SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, t.parts[k++], nullptr, &to);
+      }
+    return;
+  }
   if (t.pieces.opaque.empty() && t.pieces.blended.empty()) {
     SDL_Rect at{x, y, t.w, t.h};
     SDL_SetTextureColorMod(t.texture, 255, 255, 255);
@@ -1007,10 +1110,10 @@ void SdlBackend::evict_unused(long kept_since) {
   // Texts, shapes and variants that have not been drawn for a while go; a growing title
   // does not keep every size it passed through. A picture's decoded pixels go sooner:
   // once its variants are made they are not needed until a new size is.
-  auto sweep = [this](auto& cache, long since) {
+  auto sweep = [](auto& cache, long since) {
     for (auto it = cache.begin(); it != cache.end();) {
       if (it->second.used < since) {
-        SDL_DestroyTexture(it->second.texture);
+        it->second.release();
         it = cache.erase(it);
       } else {
         ++it;
@@ -1023,8 +1126,15 @@ void SdlBackend::evict_unused(long kept_since) {
   sweep(variants_, since);
   sweep(solids_, since);
   variant_bytes_ = 0;
-  for (auto& [k, v] : variants_) variant_bytes_ += static_cast<long>(v.w) * v.h * 4;
-  sweep(layer_pictures_, since);
+  for (auto& [k, v] : variants_) variant_bytes_ += v.bytes();
+  for (auto it = layer_pictures_.begin(); it != layer_pictures_.end();) {
+    if (it->second.used < since) {
+      it->second.drop_tiles();
+      it = layer_pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (backdrop_.used < since) drop_backdrop();
   if (!under_valid_ && under_used_ < since) drop_under();
   // Pictures keep their sizes (layout asks for them); their textures go.
@@ -1041,11 +1151,21 @@ void SdlBackend::evict_unused(long kept_since) {
   }
 }
 
+void SdlBackend::give_back_freed() {
+#if defined(__GLIBC__)
+  // What the screen left freed inside the heap stays resident until given back: its
+  // small textures, texts and lists are mixed with what lives on, so the heap's top is
+  // rarely free and the allocator never trims it by itself.
+  malloc_trim(0);
+#endif
+}
+
 void SdlBackend::start_over(Size display) {
   display_ = display;
   under_valid_ = false;  // the scrolling layer goes with the rest
   evict_unused(frame_ + 1);
   variant_streaks_.clear();
+  give_back_freed();
   drawn_ = DrawList{};
   canvas_valid_ = false;
   screen_left_ = false;
@@ -1060,7 +1180,8 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : texts_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : shapes_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
-  pixels += static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_;
+  for (auto& [k, pic] : layer_pictures_) pixels += static_cast<long>(pic.tiles.size()) * ink_tile * ink_tile;
+  pixels += static_cast<long>(backdrop_.texture ? 1 : 0) * canvas_w_ * canvas_h_;
   return pixels * 4 + variant_bytes_;
 }
 
@@ -1070,23 +1191,35 @@ std::string SdlBackend::cache_summary() const {
   auto area = [&](const auto& cache, const char* name) {
     long pixels = 0;
     for (auto& [k, c] : cache)
-      if (c.texture) {
-        long p = static_cast<long>(c.w) * c.h;
+      if (c.drawable()) {
+        long p = c.bytes() / 4;
         pixels += p;
-        if (p > largest_pixels) largest_pixels = p, largest = std::string(name) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
+        if (p > largest_pixels)
+          largest_pixels = p, largest = std::string(name) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                                       (c.parts.empty() ? "" : " in pieces");
       }
     return pixels;
   };
   long decoded = 0;
   for (auto& [k, p] : sprite_pixels_)
     if (!p.lent) decoded += static_cast<long>(p.pixels->w) * p.pixels->h;
+  auto texture_area = [](SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return static_cast<long>(w) * h;
+  };
+  long ink = 0;
+  for (auto& [k, pic] : layer_pictures_) ink += static_cast<long>(pic.tiles.size()) * ink_tile * ink_tile;
   const std::pair<const char*, long> parts[] = {
       {"decoded", decoded},
       {"pictures", area(sprites_, "picture")},
       {"variants", (area(variants_, "variant"), variant_bytes_ / 4)},
       {"texts", area(texts_, "text")},
       {"shapes", area(shapes_, "shape") + area(solids_, "solid")},
-      {"layers", static_cast<long>(layer_pictures_.size() + (backdrop_.texture ? 1 : 0)) * canvas_w_ * canvas_h_}};
+      {"ink", ink},
+      {"backdrop", backdrop_.texture ? texture_area(backdrop_.texture) : 0},
+      {"scrolling", static_cast<long>(under_.size())},
+      {"canvas", canvas_ ? texture_area(canvas_) : 0}};
   std::string out;
   for (auto [name, pixels] : parts) {
     char part[48];
@@ -1117,14 +1250,15 @@ float SdlBackend::line_height(FontId font) {
 
 bool SdlBackend::screenshot(const std::string& png_path) {
   if (!renderer_ || !canvas_) return false;
-  // The canvas itself, at its own size, whatever the window is.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, canvas_w_, canvas_h_, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
+  // The canvas itself, at its own size, whatever the window is: read a strip at a time
+  // straight into the file's byte order, so a shot costs no copy of the whole canvas.
+  constexpr int strip_rows = 32;
   SDL_SetRenderTarget(renderer_, canvas_);
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, png_path.c_str()) == 0;
+  bool ok = write_png(png_path, canvas_w_, canvas_h_, strip_rows, [this](int y, int rows, std::uint8_t* out, int pitch) {
+    SDL_Rect strip{0, y, canvas_w_, rows};
+    return SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_RGBA32, out, pitch) == 0;
+  });
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_FreeSurface(s);
   return ok;
 }
 

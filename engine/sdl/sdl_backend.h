@@ -85,7 +85,8 @@ class SdlBackend : public Platform, public Renderer {
   // Bytes of pixels the caches hold: pictures, variants, texts, shapes, layers (for
   // tests and benchmarks; the canvas itself not counted).
   long cached_bytes() const;
-  // The same by cache, in MiB ("decoded 3.1, pictures 9.0, variants 4.0, ..."), for the memory log.
+  // The same by cache, in MiB ("decoded 3.1, pictures 9.0, variants 4.0, ..."), with the
+  // layers and the canvas, for the memory log.
   std::string cache_summary() const;
   // The bounds damage tracking gives a command (for tests).
   PixelRect command_bounds(const struct DrawCmd& c) {
@@ -118,8 +119,17 @@ class SdlBackend : public Platform, public Renderer {
     SDL_Rect ink{0, 0, 0, 0};
     // Those pixels' flat runs, found when first needed (flat_rows_of); they go with the pixels.
     std::shared_ptr<const FlatRows> flat;
+    // A large variant that is mostly clear (the overlay) keeps only its pieces, a texture
+    // each (the opaque pieces', then the blended'), and no texture of the whole.
+    std::vector<SDL_Texture*> parts;
+    bool drawable() const { return texture || !parts.empty(); }
+    long bytes() const;
+    void release();
   };
   const FlatRows* flat_rows_of(Cached& c);
+  // Keeps only the pieces of a variant made in `out` (see Cached::parts), where that
+  // is worth it; false where the whole is kept.
+  bool keep_pieces_only(SDL_Surface* out, Cached& c);
   // The picture one to one with its top left at x, y, unmodulated.
   void copy_whole(const Cached& t, int x, int y);
   // Its largest opaque piece, placed with its top left at x, y (empty: none).
@@ -168,13 +178,17 @@ class SdlBackend : public Platform, public Renderer {
   const std::vector<TextLine>& text_lines(const struct DrawCmd& c);
   void draw_text(const struct DrawCmd& c);
   void draw(const struct DrawCmd& c);
-  // A dot layer's picture, with the dots added since it was last drawn.
+  // A dot layer's picture, with the dots added since it was last drawn. It is held in
+  // tiles made where ink lands, so a letter traced on a part of the canvas costs that
+  // part's pixels, not the canvas's.
+  static constexpr int ink_tile = 128;
   struct LayerPicture {
-    SDL_Texture* texture = nullptr;
+    std::map<std::pair<int, int>, SDL_Texture*> tiles;  // by column and row of ink_tile
     std::uint32_t generation = 0;
     std::size_t drawn = 0;
     PixelRect inked;  // room pixels holding any dot
     long used = 0;
+    void drop_tiles();
   };
   void update_layer(const struct DrawCmd& c);
   void draw_dots(const struct DrawCmd& c);
@@ -259,6 +273,8 @@ class SdlBackend : public Platform, public Renderer {
   void draw_gradient(const struct DrawCmd& c);
   // Drops what was not drawn since kept_since (< 0: for a while).
   void evict_unused(long kept_since = -1);
+  // Gives the memory freed inside the heap back to the system (after a screen is left).
+  static void give_back_freed();
   // A picture's decoded pixels, read from its file when they are not kept.
   SDL_Surface* source_pixels(int sprite);
   // A filled rectangle on whole units. The software renderer copies from a solid tile,
@@ -293,6 +309,10 @@ class SdlBackend : public Platform, public Renderer {
   // The picture's texture from its decoded pixels, which are then given up: on the
   // software renderer the texture's pixels become the source of its variants.
   SDL_Texture* make_picture_texture(int sprite, SDL_Surface* pixels, Cached& slot);
+  // The same decoded from the picture's file straight into the texture (software
+  // renderer, a PNG read_png_argb decodes), so no decoded copy is ever held beside it;
+  // nullptr where it cannot be.
+  SDL_Texture* decode_picture_texture(int sprite, Cached& slot);
   // Destroys a picture's texture, and the source it lent.
   void drop_picture_texture(int sprite, Cached& c);
   bool screen_left_ = false;

@@ -265,6 +265,7 @@ void SdlBackend::finish_render(const DrawList& list) {
     // The first frame of a new screen: what the last one drew and this one did not goes.
     screen_left_ = false;
     evict_unused(frame_);
+    give_back_freed();
   } else if (frame_ % 60 == 0) {
     evict_unused();
   }
@@ -367,55 +368,84 @@ void SdlBackend::update_layer(const DrawCmd& c) {
   if (!layer) return;
   LayerPicture& pic = layer_pictures_[c.sprite];
   pic.used = frame_;
-  if (!pic.texture) {
-    pic.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvas_w_, canvas_h_);
-    if (!pic.texture) return;
-    SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
-    pic.generation = layer->generation + 1;
-  }
   std::size_t count = std::min(layer->dots.size(), static_cast<std::size_t>(std::max(0, c.frame)));
   if (pic.generation != layer->generation || pic.drawn > count) {
-    // Started anew: clear, in the ink's own colour, so a dot's edge blends to that
-    // colour and not towards black.
-    SDL_SetRenderTarget(renderer_, pic.texture);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, layer->colour.r, layer->colour.g, layer->colour.b, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pic.drop_tiles();  // started anew
     pic.generation = layer->generation, pic.drawn = 0, pic.inked = {};
   }
   if (pic.drawn == count) return;
   int r = static_cast<int>(std::lround(layer->radius));
   Cached* disc = r > 0 ? shape_texture(r, 0, layer->colour) : nullptr;
   if (!disc || !disc->texture) return;
-  SDL_SetRenderTarget(renderer_, pic.texture);
-  SDL_RenderSetClipRect(renderer_, nullptr);
   modulate(disc->texture, layer->colour, 1);
-  for (std::size_t k = pic.drawn; k < count; ++k) {
+  const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
+  auto place = [&](std::size_t k) {
     const Dot& d = layer->dots[k];
-    SDL_Rect at{static_cast<int>(std::lround(d.x)) - r, static_cast<int>(std::lround(d.y)) - r, 2 * r, 2 * r};
-    SDL_RenderCopy(renderer_, disc->texture, nullptr, &at);
-  }
+    return PixelRect{static_cast<int>(std::lround(d.x)) - r, static_cast<int>(std::lround(d.y)) - r, 2 * r, 2 * r};
+  };
+  // The tiles the new dots touch, each drawn once with every new dot on it, in order.
+  PixelRect fresh = intersect(dots_bounds(c.sprite, pic.drawn, count), canvas);
+  for (int row = fresh.y / ink_tile; !fresh.empty() && row * ink_tile < fresh.y + fresh.h; ++row)
+    for (int col = fresh.x / ink_tile; col * ink_tile < fresh.x + fresh.w; ++col) {
+      const PixelRect tile{col * ink_tile, row * ink_tile, ink_tile, ink_tile};
+      std::size_t first = pic.drawn;
+      while (first < count && !overlap(place(first), tile)) ++first;
+      if (first == count) continue;
+      SDL_Texture*& t = pic.tiles[{col, row}];
+      if (!t) {
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ink_tile, ink_tile);
+        if (!t) {
+          pic.tiles.erase({col, row});
+          continue;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // Cleared in the ink's own colour, so a dot's edge blends to that colour and not towards black.
+        SDL_SetRenderTarget(renderer_, t);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, layer->colour.r, layer->colour.g, layer->colour.b, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      }
+      SDL_SetRenderTarget(renderer_, t);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      for (std::size_t k = first; k < count; ++k) {
+        PixelRect at = place(k);
+        if (!overlap(at, tile)) continue;
+        SDL_Rect to{at.x - tile.x, at.y - tile.y, at.w, at.h};
+        SDL_RenderCopy(renderer_, disc->texture, nullptr, &to);
+      }
+    }
   pic.inked = unite(pic.inked, dots_bounds(c.sprite, pic.drawn, count));
   pic.drawn = count;
 }
 
 void SdlBackend::draw_dots(const DrawCmd& c) {
   auto found = layer_pictures_.find(c.sprite);
-  if (found == layer_pictures_.end() || !found->second.texture) return;
+  if (found == layer_pictures_.end()) return;
   LayerPicture& pic = found->second;
   PixelRect src = intersect(pic.inked, PixelRect{0, 0, canvas_w_, canvas_h_});
   if (src.empty()) return;
-  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(pic.texture, alpha_byte(c.alpha));
-  SDL_Rect from = sdl_rect(src);
-  SDL_Rect to{src.x + static_cast<int>(std::lround(c.x)), src.y + static_cast<int>(std::lround(c.y)), src.w, src.h};
-  SDL_RenderCopy(renderer_, pic.texture, &from, &to);
+  const int dx = static_cast<int>(std::lround(c.x)), dy = static_cast<int>(std::lround(c.y));
+  for (auto& [at, t] : pic.tiles) {
+    const PixelRect tile{at.first * ink_tile, at.second * ink_tile, ink_tile, ink_tile};
+    const PixelRect part = intersect(src, tile);
+    if (part.empty()) continue;
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, alpha_byte(c.alpha));
+    SDL_Rect from{part.x - tile.x, part.y - tile.y, part.w, part.h};
+    SDL_Rect to{part.x + dx, part.y + dy, part.w, part.h};
+    SDL_RenderCopy(renderer_, t, &from, &to);
+  }
+}
+
+void SdlBackend::LayerPicture::drop_tiles() {
+  for (auto& [at, t] : tiles) SDL_DestroyTexture(t);
+  tiles.clear();
 }
 
 void SdlBackend::drop_layer_pictures() {
-  for (auto& [id, pic] : layer_pictures_) SDL_DestroyTexture(pic.texture);
+  for (auto& [id, pic] : layer_pictures_) pic.drop_tiles();
   layer_pictures_.clear();
 }
 

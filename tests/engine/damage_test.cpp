@@ -163,11 +163,14 @@ TEST_F(SdlCaches, AScreensCachesAreReleasedWhenItIsLeft) {
   for (int k = 0; k < 3; ++k) backend->render(busy);
   backend->render(balloons(700));
   long both = backend->cached_bytes();
-  EXPECT_GT(both, 2020L * 1180 * 4) << "the overlay's variant at least";
+  // The overlay's variant keeps only its pieces round the clear middle: under half of it.
+  const long whole = 2020L * 1180 * 4, pieces = whole * 2 / 5;
+  EXPECT_GT(both, pieces) << "the overlay's pieces at least";
+  EXPECT_LT(both, whole) << "not the whole of the overlay";
 
   backend->screen_changed();
   backend->render(balloons(600));
-  EXPECT_LT(backend->cached_bytes(), both - 2020L * 1180 * 4);
+  EXPECT_LT(backend->cached_bytes(), both - pieces);
   backend->render(balloons(500));
   long after = backend->cached_bytes();
   backend->render(balloons(400));

@@ -1,0 +1,111 @@
+// A PNG written a strip at a time holds the pixels it was given, row for row, and is the
+// same file SDL_image writes for them (the recorded plays' shots stay byte for byte); a
+// PNG read straight into its place holds the pixels SDL_image reads.
+#include "engine/sdl/png_file.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// Every pixel different, alpha included, so a row read twice or a strip out of place shows.
+std::uint32_t pattern(int x, int y) {
+  return static_cast<std::uint32_t>((x * 7 + y * 13) & 0xFF) | static_cast<std::uint32_t>((x * 3) & 0xFF) << 8 |
+         static_cast<std::uint32_t>((y * 5) & 0xFF) << 16 | static_cast<std::uint32_t>((x + y * 11) & 0xFF) << 24;
+}
+
+std::vector<char> bytes_of(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(PngWriter, StripsOfAnySizeMakeTheFileSdlImageMakes) {
+  test_support::TempDir dir;
+  const int w = 45, h = 37;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = pattern(x, y);
+  const auto theirs = dir.path() / "theirs.png";
+  ASSERT_EQ(IMG_SavePNG(s, theirs.string().c_str()), 0) << IMG_GetError();
+  // One strip for all, strips that divide the height, and a short last strip.
+  for (int strip : {h, 1, 8, 64}) {
+    const auto ours = dir.path() / ("ours" + std::to_string(strip) + ".png");
+    std::vector<int> asked;
+    ASSERT_TRUE(engine::write_png(ours.string(), w, h, strip, [&](int y, int rows, std::uint8_t* out, int pitch) {
+      asked.push_back(y);
+      for (int r = 0; r < rows; ++r)
+        std::memcpy(out + r * pitch, static_cast<const std::uint8_t*>(s->pixels) + (y + r) * s->pitch, static_cast<std::size_t>(w) * 4);
+      return true;
+    }));
+    EXPECT_EQ(asked.size(), static_cast<std::size_t>((h + strip - 1) / strip)) << strip;
+    EXPECT_EQ(bytes_of(ours), bytes_of(theirs)) << "strips of " << strip;
+  }
+  SDL_FreeSurface(s);
+}
+
+TEST(PngWriter, AFailedStripOrFolderLeavesNoFile) {
+  test_support::TempDir dir;
+  const auto half = dir.path() / "half.png";
+  EXPECT_FALSE(engine::write_png(half.string(), 16, 16, 4, [](int y, int, std::uint8_t* out, int pitch) {
+    std::memset(out, 0x80, static_cast<std::size_t>(pitch) * 4);
+    return y < 8;
+  }));
+  EXPECT_FALSE(std::filesystem::exists(half));
+  EXPECT_FALSE(engine::write_png((dir.path() / "no" / "such" / "folder.png").string(), 4, 4, 4,
+                                 [](int, int, std::uint8_t*, int) { return true; }));
+}
+
+TEST(PngReader, ReadsThePixelsSdlImageReadsOrSaysItCannot) {
+  test_support::TempDir dir;
+  const int w = 45, h = 37;
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_TRUE(rgba && rgb);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) static_cast<std::uint32_t*>(rgba->pixels)[y * (rgba->pitch / 4) + x] = pattern(x, y);
+  const auto png = dir.path() / "rgba.png", plain = dir.path() / "rgb.png", cut = dir.path() / "cut.png";
+  ASSERT_EQ(IMG_SavePNG(rgba, png.string().c_str()), 0);
+  ASSERT_EQ(IMG_SavePNG(rgb, plain.string().c_str()), 0);
+  SDL_Surface* loaded = IMG_Load(png.string().c_str());
+  SDL_Surface* theirs = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  ASSERT_NE(theirs, nullptr);
+
+  // Into a place with a wider pitch than the rows, as a texture's may be.
+  const int pitch = (w + 3) * 4;
+  std::vector<std::uint8_t> ours(static_cast<std::size_t>(pitch) * h, 0xAB);
+  auto place = [&](int pw, int ph, int& p) -> std::uint8_t* {
+    EXPECT_EQ(pw, w);
+    EXPECT_EQ(ph, h);
+    p = pitch;
+    return ours.data();
+  };
+  ASSERT_EQ(engine::read_png_argb(png.string(), place), engine::PngRead::done);
+  for (int y = 0; y < h; ++y)
+    EXPECT_EQ(0, std::memcmp(ours.data() + y * pitch, static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch,
+                             static_cast<std::size_t>(w) * 4)) << "row " << y;
+
+  // Another kind of PNG, a missing file and a refused place: the ordinary way; a file
+  // that breaks off once the place was given: failed.
+  EXPECT_EQ(engine::read_png_argb(plain.string(), place), engine::PngRead::no);
+  EXPECT_EQ(engine::read_png_argb((dir.path() / "none.png").string(), place), engine::PngRead::no);
+  EXPECT_EQ(engine::read_png_argb(png.string(), [](int, int, int&) -> std::uint8_t* { return nullptr; }), engine::PngRead::no);
+  std::vector<char> bytes = bytes_of(png);
+  std::ofstream(cut, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+  EXPECT_EQ(engine::read_png_argb(cut.string(), place), engine::PngRead::failed);
+  SDL_FreeSurface(theirs);
+  SDL_FreeSurface(loaded);
+  SDL_FreeSurface(rgb);
+  SDL_FreeSurface(rgba);
+}
