@@ -98,16 +98,17 @@ TEST_F(Backdrop, FramesOverTheLayerShowWhatDrawingItsPartsAgainWould) {
 // Water as the boats swing it: a plain background and pictures drawn as they are (one as
 // it is at a place between whole units, mirrored ones, a smaller one), which the backend
 // composes itself, moving every frame under a balloon.
-DrawList water(const Assets& assets, SpriteId picture, float swing, bool mark) {
+// `plain_only`: the three mirrored or plain ones alone, wide enough to cover the canvas.
+DrawList water(const Assets& assets, SpriteId picture, float swing, bool mark, bool plain_only = false) {
   Gfx gfx(assets);
   gfx.begin_frame();
   gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
   gfx.sprite(picture, 0, 960 - swing / 3, 680, SpriteStyle{.scale_x = -1});
   gfx.sprite(picture, 0, 960 + swing / 2, 780);
   gfx.sprite(picture, 0, 960 - swing, 880, SpriteStyle{.scale_x = -1});
-  gfx.sprite(picture, 0, 400 + swing, 600, SpriteStyle{.scale_x = 0.8f, .scale_y = 0.8f});
+  if (!plain_only) gfx.sprite(picture, 0, 400 + swing, 600, SpriteStyle{.scale_x = 0.8f, .scale_y = 0.8f});
   if (mark) gfx.backdrop();
-  gfx.sprite(picture, 0, 1200, 700 - swing, SpriteStyle{.alpha = 0.6f});
+  if (!plain_only) gfx.sprite(picture, 0, 1200, 700 - swing, SpriteStyle{.alpha = 0.6f});
   return gfx.take();
 }
 
@@ -136,16 +137,7 @@ TEST_F(Backdrop, WaterSwungSidewaysIsDrawnAgainOnlyWhereItsRowsVary) {
   // enough to cover the canvas both times, they stay as they were.
   const SpriteId picture = assets.sprite("spr_water");
   if (!assets.sprite_info(picture)) GTEST_SKIP() << "no water picture";
-  auto swinging = [&](float swing, bool mark) {
-    Gfx gfx(assets);
-    gfx.begin_frame();
-    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
-    gfx.sprite(picture, 0, 960 - swing / 3, 680, SpriteStyle{.scale_x = -1});
-    gfx.sprite(picture, 0, 960 + swing / 2, 780);
-    gfx.sprite(picture, 0, 960 - swing, 880, SpriteStyle{.scale_x = -1});
-    if (mark) gfx.backdrop();
-    return gfx.take();
-  };
+  auto swinging = [&](float swing, bool mark) { return water(assets, picture, swing, mark, true); };
   SdlBackend layered(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
   SdlBackend whole(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
   whole.set_damage_tracking(false);
