@@ -73,16 +73,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for ((n = 97; n < 160; n++)); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
-  [[ -S /tmp/.X11-unix/X$n ]] && break
-  kill -TERM "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
+# Xvfb picks a free display itself and says which once it takes connections: two runs
+# started together (or a test suite's own Xvfb) never share one.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [[ -s $work/display ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.05
 done
-[[ -n $xvfb_pid ]] || die "no X display could be started"
-export DISPLAY=":$n" SDL_AUDIODRIVER=dummy
+n=$(tr -dc 0-9 <"$work/display")
+[[ -n $n ]] || die "no X display could be started: $(tail -n 3 "$work/xvfb.log")"
+# A play that taps a link would open a browser on the display, whose window then takes
+# the focus from the game's: links go nowhere here.
+export DISPLAY=":$n" SDL_AUDIODRIVER=dummy BROWSER=true
 
 # Nanoseconds on a CPU of every thread of process $1.
 cpu_ns() {
