@@ -23,12 +23,10 @@ namespace {
 class Backdrop : public test_support::OffscreenSdl {
  protected:
   void SetUp() override {
-    set_log_printing(false);
-    assets.load(Assets::default_dir());
+    OffscreenSdl::SetUp();
     balloon = assets.sprite("spr_balloon");
     if (!assets.sprite_info(balloon)) GTEST_SKIP() << "the assets are not built";
   }
-  void TearDown() override { set_log_printing(true); }
 
   // A page as the reader draws it (half-transparent shadows under it, a shaded fold, a
   // faint picture), then a balloon at `y` and a fading box over it. `shadow` moves the
@@ -60,7 +58,6 @@ class Backdrop : public test_support::OffscreenSdl {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  Assets assets;
   SpriteId balloon = -1;
 };
 

@@ -27,13 +27,11 @@ namespace {
 class Damage : public test_support::OffscreenSdl {
  protected:
   void SetUp() override {
-    set_log_printing(false);
-    assets.load(Assets::default_dir());
+    OffscreenSdl::SetUp();
     balloon = assets.sprite("spr_balloon");
     if (!assets.sprite_info(balloon)) GTEST_SKIP() << "the assets are not built";
     backend = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
   }
-  void TearDown() override { set_log_printing(true); }
 
   // A balloon screen: the sky, balloons with letters, a caption.
   DrawList balloons(float moved_y) {
@@ -50,7 +48,6 @@ class Damage : public test_support::OffscreenSdl {
     return gfx.take();
   }
 
-  Assets assets;
   SpriteId balloon = -1;
   std::unique_ptr<SdlBackend> backend;
 };

@@ -21,14 +21,12 @@ constexpr int ink = 3;
 class InkLayer : public test_support::OffscreenSdl {
  protected:
   void SetUp() override {
-    set_log_printing(false);
-    assets.load(Assets::default_dir());
+    OffscreenSdl::SetUp();
     backend = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
     backend->use_layers(&gfx.layers());
     DotLayer& layer = gfx.layers().at(ink);
     layer.radius = 20, layer.colour = rgb(0x1d8fb3);
   }
-  void TearDown() override { set_log_printing(true); }
 
   void render(float alpha) {
     gfx.begin_frame();
@@ -46,7 +44,6 @@ class InkLayer : public test_support::OffscreenSdl {
     return argb;
   }
 
-  Assets assets;
   Gfx gfx{assets};
   std::unique_ptr<SdlBackend> backend;
   test_support::TempDir dir;

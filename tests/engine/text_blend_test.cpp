@@ -22,12 +22,10 @@ namespace {
 class TextBlend : public test_support::OffscreenSdl {
  protected:
   void SetUp() override {
-    set_log_printing(false);
-    assets.load(Assets::default_dir());
+    OffscreenSdl::SetUp();
     font = assets.font("story");
     if (!assets.font_info(font)) GTEST_SKIP() << "the assets are not built";
   }
-  void TearDown() override { set_log_printing(true); }
 
   // Stripes of colour under the text, so a pixel blended where it should not have been,
   // or left out where it should, shows.
@@ -47,7 +45,6 @@ class TextBlend : public test_support::OffscreenSdl {
     return argb;
   }
 
-  Assets assets;
   FontId font = -1;
   test_support::TempDir dir;
 };

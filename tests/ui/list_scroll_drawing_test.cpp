@@ -28,8 +28,7 @@ namespace {
 class ListScrollDrawing : public test_support::OffscreenSdl {
  protected:
   void SetUp() override {
-    set_log_printing(false);
-    assets.load(Assets::default_dir());
+    OffscreenSdl::SetUp();
     if (!assets.sprite_info(assets.sprite("spr_tile"))) GTEST_SKIP() << "the assets are not built";
     tracked = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
     whole = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
@@ -41,7 +40,6 @@ class ListScrollDrawing : public test_support::OffscreenSdl {
     engine->create<controller_MAIN>(0, 0, 0);
     engine->start("intro");
   }
-  void TearDown() override { set_log_printing(true); }
 
   // Frames stepped and drawn by both, the tracked one every frame as a window does.
   void frames(int n, const std::function<void(int)>& input = [](int) {}) {
@@ -75,7 +73,6 @@ class ListScrollDrawing : public test_support::OffscreenSdl {
     SDL_FreeSurface(pb);
   }
 
-  Assets assets;
   std::unique_ptr<SdlBackend> tracked, whole;
   std::unique_ptr<Engine> engine;
 };
