@@ -7,9 +7,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
@@ -22,8 +21,8 @@ constexpr double pi_ = std::numbers::pi;
 }  // namespace
 
 // The functions of cairo a sheet needs. cairo (with fontconfig, pixman and the X
-// libraries it brings) is loaded at the first sheet, not at start-up: most runs never
-// print one.
+// libraries it brings) is loaded for each sheet and unloaded after it, not at start-up:
+// most runs never print one, and a run that printed one does not carry it on.
 #define VRINDLA_CAIRO_FUNCTIONS(X) \
   X(arc) \
   X(close_path) \
@@ -64,42 +63,26 @@ constexpr double pi_ = std::numbers::pi;
   X(text_extents) \
   X(translate)
 
-// Not in an anonymous namespace: the sheet's own parts hold a pointer to it.
+// Not in an anonymous namespace: the sheet's own parts hold one.
 namespace cairo_calls {
 struct Cairo {
 #define VRINDLA_CAIRO_MEMBER(name) decltype(&::cairo_##name) name = nullptr;
   VRINDLA_CAIRO_FUNCTIONS(VRINDLA_CAIRO_MEMBER)
 #undef VRINDLA_CAIRO_MEMBER
-  std::string error;  // why it cannot be used; "" when it can
 };
 }  // namespace cairo_calls
 
 namespace {
-
 using cairo_calls::Cairo;
-
-// Each library file is loaded once for the whole process.
-const Cairo& cairo_library(const std::string& file) {
-  static std::mutex mutex;
-  static std::map<std::string, Cairo> loaded;
-  std::lock_guard lock(mutex);
-  if (auto found = loaded.find(file); found != loaded.end()) return found->second;
-  Cairo& c = loaded[file];
-  SharedLibrary library(file);
-#define VRINDLA_CAIRO_BIND(name) library.bind(c.name, "cairo_" #name);
-  VRINDLA_CAIRO_FUNCTIONS(VRINDLA_CAIRO_BIND)
-#undef VRINDLA_CAIRO_BIND
-  c.error = library.error();
-  return c;
-}
-
 }  // namespace
 
 // The font files are opened with FreeType and handed to cairo as they are: looking a
 // face up by name would start the system's font configuration, whose caches live for
 // the whole process.
 struct PrintSheet::Impl {
-  const Cairo* c = nullptr;  // null when cairo could not be loaded: nothing is drawn
+  std::optional<SharedLibrary> library;
+  Cairo api;
+  const Cairo* c = nullptr;  // &api once cairo is loaded; null when it could not be: nothing is drawn
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool finished = false;
@@ -144,9 +127,14 @@ struct PrintSheet::Impl {
 PrintSheet::PrintSheet(const std::string& path, const std::string& regular_font, const std::string& bold_font,
                        const std::string& library)
     : impl_(std::make_unique<Impl>()) {
-  const Cairo& cairo = cairo_library(library.empty() ? VRINDLA_CAIRO_LIBRARY : library);
-  if (!cairo.error.empty()) {
-    log_line("Print sheet: " + cairo.error);
+  SharedLibrary& lib = impl_->library.emplace(library.empty() ? VRINDLA_CAIRO_LIBRARY : library,
+                                              SharedLibrary::Keep::while_open);
+  Cairo& cairo = impl_->api;
+#define VRINDLA_CAIRO_BIND(name) lib.bind(cairo.name, "cairo_" #name);
+  VRINDLA_CAIRO_FUNCTIONS(VRINDLA_CAIRO_BIND)
+#undef VRINDLA_CAIRO_BIND
+  if (!lib.ok()) {
+    log_line("Print sheet: " + lib.error());
     return;
   }
   impl_->c = &cairo;

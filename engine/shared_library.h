@@ -9,10 +9,17 @@ namespace engine {
 
 class SharedLibrary {
  public:
-  // Opens `file` (a name the dynamic loader looks up, e.g. "libz.so.1"). The library stays
-  // loaded for the rest of the process even after this object goes: libraries of this
-  // kind register threads and exit hooks of their own and do not unload cleanly.
-  explicit SharedLibrary(const std::string& file);
+  // What becomes of the library when this object goes.
+  enum class Keep {
+    // Loaded for the rest of the process: for libraries that start threads or exit hooks
+    // of their own (a TLS stack), which do not unload cleanly.
+    for_good,
+    // Unloaded, with what it brought in, unless something else still holds it.
+    while_open,
+  };
+  // Opens `file` (a name the dynamic loader looks up, e.g. "libz.so.1").
+  explicit SharedLibrary(const std::string& file, Keep keep = Keep::for_good);
+  ~SharedLibrary();
   SharedLibrary(const SharedLibrary&) = delete;
   SharedLibrary& operator=(const SharedLibrary&) = delete;
 
@@ -32,6 +39,7 @@ class SharedLibrary {
  private:
   void* find(const char* name);
   std::string file_;
+  Keep keep_;
   void* handle_ = nullptr;
   std::string error_;
 };

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include "engine/assets.h"
 #include "engine/https.h"
 #include "engine/print_sheet.h"
 #include "tests/support/log_capture.h"
@@ -77,6 +79,25 @@ TEST(SharedLibrary, ASheetWithoutCairoIsNotStartedAndWritesNothing) {
   }
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(log.count_containing({"Print sheet:", kMissing, "could not be loaded"}), 1u);
+}
+
+// cairo is unloaded after each sheet: the next one loads it afresh and is as good.
+TEST(SharedLibrary, SheetsOneAfterAnotherEachLoadCairoAgain) {
+  test_support::TempDir dir;
+  const std::string fonts = engine::Assets::default_dir() + "/fonts/";
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const auto pdf = dir.path() / ("sheet" + std::to_string(k) + ".pdf");
+    engine::PrintSheet sheet(pdf.string(), fonts + "Andika-Regular.ttf", fonts + "Andika-Bold.ttf");
+    ASSERT_TRUE(sheet.ok());
+    sheet.text(40, 60, "Obtahuj písmenka", 24, engine::Colour{0, 0, 0}, true, true);
+    EXPECT_GT(sheet.text_width("Obtahuj", 12), 10.0f);
+    ASSERT_TRUE(sheet.finish());
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+  }
 }
 
 }  // namespace
