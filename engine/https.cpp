@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/https_address.h"
 #include "engine/log.h"
+#include "engine/shared_library.h"
 
 namespace engine {
 namespace {
@@ -18,12 +21,45 @@ using Clock = std::chrono::steady_clock;
 
 std::int64_t now_ticks() { return static_cast<std::int64_t>(Clock::now().time_since_epoch().count()); }
 
-void init_curl_once() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (code != CURLE_OK) log_line(std::string("https: curl_global_init failed: ") + curl_easy_strerror(code));
-  });
+// The functions of libcurl a request needs. The library (with the TLS, Kerberos and LDAP
+// libraries it brings, some 30 in all) is loaded at the first request, not at start-up:
+// most runs never send one.
+struct Curl {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_perform) easy_perform = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_slist_append) slist_append = nullptr;
+  decltype(&curl_slist_free_all) slist_free_all = nullptr;
+  std::string error;  // why it cannot be used; "" when it can
+};
+
+// Each library file is loaded and started once for the whole process.
+const Curl& curl_library(const std::string& file) {
+  static std::mutex mutex;
+  static std::map<std::string, Curl> loaded;
+  std::lock_guard lock(mutex);
+  if (auto found = loaded.find(file); found != loaded.end()) return found->second;
+  Curl& c = loaded[file];
+  SharedLibrary library(file);
+  library.bind(c.global_init, "curl_global_init");
+  library.bind(c.easy_strerror, "curl_easy_strerror");
+  library.bind(c.easy_init, "curl_easy_init");
+  library.bind(c.easy_cleanup, "curl_easy_cleanup");
+  library.bind(c.easy_setopt, "curl_easy_setopt");
+  library.bind(c.easy_perform, "curl_easy_perform");
+  library.bind(c.easy_getinfo, "curl_easy_getinfo");
+  library.bind(c.slist_append, "curl_slist_append");
+  library.bind(c.slist_free_all, "curl_slist_free_all");
+  c.error = library.error();
+  if (c.error.empty()) {
+    CURLcode code = c.global_init(CURL_GLOBAL_DEFAULT);
+    if (code != CURLE_OK) log_line(std::string("https: curl_global_init failed: ") + c.easy_strerror(code));
+  }
+  return c;
 }
 
 std::size_t discard_answer(char*, std::size_t size, std::size_t count, void*) { return size * count; }
@@ -37,16 +73,17 @@ int check_deadline(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 struct CurlDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  const Curl* c;
+  void operator()(CURL* curl) const { c->easy_cleanup(curl); }
 };
 struct HeaderListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  const Curl* c;
+  void operator()(curl_slist* list) const { c->slist_free_all(list); }
 };
 
 }  // namespace
 
 HttpsClient::HttpsClient(HttpsOptions options) : options_(std::move(options)) {
-  init_curl_once();
   worker_ = std::thread([this] { worker_main(); });
 }
 
@@ -114,51 +151,56 @@ void HttpsClient::worker_main() {
 }
 
 void HttpsClient::send(const std::string& url, const std::string& body) {
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  const Curl& c = curl_library(options_.library.empty() ? VRINDLA_CURL_LIBRARY : options_.library);
+  if (!c.error.empty()) {
+    log_line("https: POST to " + address_host(url) + " failed: " + c.error);
+    return;
+  }
+  std::unique_ptr<CURL, CurlDeleter> curl(c.easy_init(), CurlDeleter{&c});
   if (!curl) {
     log_line("https: cannot start a request to " + address_host(url));
     return;
   }
   std::unique_ptr<curl_slist, HeaderListDeleter> headers(
-      curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
+      c.slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"), HeaderListDeleter{&c});
   // An empty Expect stops curl from waiting for a "100 Continue" the server may never send.
   // Appending returns the same head, or null (list unchanged) when out of memory.
-  if (headers) curl_slist_append(headers.get(), "Expect:");
+  if (headers) c.slist_append(headers.get(), "Expect:");
   char error[CURL_ERROR_SIZE] = {};
   CURL* h = curl.get();
-  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(h, CURLOPT_POST, 1L);
-  curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options_.ca_file.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, options_.ca_file.c_str());
+  c.easy_setopt(h, CURLOPT_URL, url.c_str());
+  c.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+  c.easy_setopt(h, CURLOPT_POST, 1L);
+  c.easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+  c.easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  c.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+  c.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  c.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options_.ca_file.empty()) c.easy_setopt(h, CURLOPT_CAINFO, options_.ca_file.c_str());
   // While closing, a request only gets what is left of the closing deadline.
   long timeout_ms = options_.timeout_seconds * 1000;
   if (std::int64_t limit = stop_deadline_.load(); limit != 0) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration(limit - now_ticks()));
     timeout_ms = std::max(1L, std::min(timeout_ms, static_cast<long>(left.count())));
   }
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout_ms);
+  c.easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout_ms);
   const long connect_ms = options_.connect_timeout_ms > 0 ? std::min(options_.connect_timeout_ms, timeout_ms) : timeout_ms;
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connect_ms);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard_answer);
-  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, check_deadline);
-  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop_deadline_);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  c.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connect_ms);
+  c.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  c.easy_setopt(h, CURLOPT_WRITEFUNCTION, discard_answer);
+  c.easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  c.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, check_deadline);
+  c.easy_setopt(h, CURLOPT_XFERINFODATA, &stop_deadline_);
+  c.easy_setopt(h, CURLOPT_ERRORBUFFER, error);
 
-  CURLcode code = curl_easy_perform(h);
+  CURLcode code = c.easy_perform(h);
   if (code != CURLE_OK) {
     log_line("https: POST to " + address_host(url) + " failed: " +
-             (error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code))));
+             (error[0] != '\0' ? std::string(error) : std::string(c.easy_strerror(code))));
     return;
   }
   long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  c.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status >= 300) {
     log_line("https: POST to " + address_host(url) + " answered with status " + std::to_string(status));
   }

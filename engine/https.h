@@ -1,6 +1,7 @@
 #pragma once
 // HTTPS POST of a text body without waiting for the answer. Requests run on one
-// background worker thread; certificate verification is always on.
+// background worker thread; certificate verification is always on. libcurl is loaded at
+// the first request; without it, each request fails with a logged line, as a failed send does.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -15,6 +16,8 @@ struct HttpsOptions {
   std::string ca_file;        // extra trusted certificate bundle (tests); empty = system store
   long timeout_seconds = 20;  // a report must never keep a closing program alive for long
   long connect_timeout_ms = 0;  // how long a connection may take to open; 0: the whole timeout
+  // The libcurl file loaded at the first request; empty: the one the build was made against.
+  std::string library{};
 };
 
 class HttpsClient {

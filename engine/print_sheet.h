@@ -18,8 +18,10 @@ class PrintSheet {
 
   // Starts the document at `path` with its first page, its texts set in the two font
   // files given (the game's own, so the sheet reads like the screen); ok() says whether
-  // it could.
-  PrintSheet(const std::string& path, const std::string& regular_font, const std::string& bold_font);
+  // it could. cairo is loaded from `library` at the first sheet (empty: the one the build
+  // was made against); when it cannot be, the log says why and ok() is false.
+  PrintSheet(const std::string& path, const std::string& regular_font, const std::string& bold_font,
+             const std::string& library = "");
   ~PrintSheet();
   PrintSheet(const PrintSheet&) = delete;
   PrintSheet& operator=(const PrintSheet&) = delete;

@@ -176,17 +176,21 @@ Script load_script(const std::string& path) {
     s.error = too_large;
     return s;
   }
-  // Read with a bound of its own: the file may grow after the look at its size.
+  // Read with a bound of its own: the file may grow after the look at its size. In
+  // pieces, so a script of a few lines does not fill a buffer of the largest one first.
   std::ifstream in(path, std::ios::binary);
-  std::string text(script_max_bytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad() || (!in && !in.eof())) {
-    s.error = "cannot read script " + path;
-    return s;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(info.st_size) + 1);
+  char piece[64 * 1024];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > script_max_bytes) {
+      s.error = too_large;
+      return s;
+    }
   }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > script_max_bytes) {
-    s.error = too_large;
+  if (in.bad()) {
+    s.error = "cannot read script " + path;
     return s;
   }
   return parse_script(text);

@@ -1,13 +1,12 @@
 #include "engine/storage.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/hmac_sha256.h"
 #include "engine/log.h"
 #include "engine/safe_file.h"
 
@@ -16,20 +15,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::optional<std::string> seal_of(const std::string& key, const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-           reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest,
-           &length) == nullptr) {
-    return std::nullopt;
-  }
+std::string seal_of(const std::string& key, const std::string& text) {
+  const Sha256Digest digest = hmac_sha256(key, text);
   static constexpr char hex[] = "0123456789abcdef";
   std::string out;
-  out.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    out.push_back(hex[digest[i] >> 4]);
-    out.push_back(hex[digest[i] & 0x0f]);
+  out.reserve(digest.size() * 2);
+  for (unsigned char byte : digest) {
+    out.push_back(hex[byte >> 4]);
+    out.push_back(hex[byte & 0x0f]);
   }
   return out;
 }
@@ -78,9 +71,7 @@ std::variant<StoredEntries, std::string> decode(const std::string& text, const s
 
   // The data was sealed in its serialized form; serializing the parsed object again gives
   // the same text because numbers are written in their shortest round-trip form.
-  std::optional<std::string> expected = seal_of(key, data.dump());
-  if (!expected) return std::string("cannot compute the seal");
-  if (!same_seal(*expected, seal.get<std::string>())) return std::string("seal does not match");
+  if (!same_seal(seal_of(key, data.dump()), seal.get<std::string>())) return std::string("seal does not match");
 
   StoredEntries entries;
   entries.reserve(data.size());
@@ -137,14 +128,10 @@ bool ProtectedStorage::save(const std::string& name, const StoredEntries& entrie
     log_line("storage: not saving " + target + ": " + e.what());
     return false;
   }
-  std::optional<std::string> seal = seal_of(key_, data_text);
-  if (!seal) {
-    log_line("storage: not saving " + target + ": cannot compute the seal");
-    return false;
-  }
+  const std::string seal = seal_of(key_, data_text);
   Json root = Json::object();
   root["data"] = std::move(data);
-  root["seal"] = *seal;
+  root["seal"] = seal;
   const std::string text = root.dump(2) + "\n";
 
   if (std::optional<std::string> problem = unreadable_in_place(target)) {

@@ -29,7 +29,8 @@ void install_quit_signals() {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
   // OpenSSL would tear itself down from an exit hook of its own, which runs before ours
-  // (hooks run last-registered first) and leaves the save's seal nothing to compute with.
+  // (hooks run last-registered first) and leaves a report sent from them (through libcurl,
+  // which uses it) nothing to work with.
   OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 

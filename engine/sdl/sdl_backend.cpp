@@ -223,7 +223,9 @@ SdlBackend::SdlBackend(const Assets& assets, Mode mode, Size display, bool fulls
         SDL_SetWindowMinimumSize(window_, min_window_size.w, min_window_size.h);
       }
     }
-    set_window_icon();  // on the window that stays, after any probe
+    // On the window that stays, after any probe, and after the first frame is shown:
+    // decoding and sending the icon costs the first frame about 3 ms.
+    icon_pending_ = true;
     if (!renderer_) {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

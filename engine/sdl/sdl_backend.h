@@ -293,6 +293,7 @@ class SdlBackend : public Platform, public Renderer {
   SDL_Texture* canvas_ = nullptr;
   SDL_Rect shown_at_{};  // where the canvas lands on the output
   bool software_ = false;
+  bool icon_pending_ = false;  // the window's icon is set once its first frame is shown
   std::string renderer_note_ = "software (offscreen)";
   int canvas_w_ = 1920, canvas_h_ = 1080;
   long frame_ = 0;

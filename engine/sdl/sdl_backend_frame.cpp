@@ -333,6 +333,10 @@ void SdlBackend::present() {
   }
   shown_parts_.clear();
   present_whole_ = false;
+  if (icon_pending_) {
+    icon_pending_ = false;
+    set_window_icon();
+  }
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 struct PrintSheet::Impl {};
 
-PrintSheet::PrintSheet(const std::string&, const std::string&, const std::string&) {}
+PrintSheet::PrintSheet(const std::string&, const std::string&, const std::string&, const std::string&) {}
 PrintSheet::~PrintSheet() = default;
 bool PrintSheet::ok() const { return false; }
 void PrintSheet::new_page() {}
