@@ -33,7 +33,7 @@ void BM_TapSound(benchmark::State& state) {
   const bool after_rest = state.range(0) == 1;
   NullSound sound;
   if (!sound.ok) return state.SkipWithError("no ALSA null device");
-  SdlVoices voices(false, 0);
+  SdlVoices voices({}, 0);
   const std::string click = engine::Assets::default_dir() + "/sounds/click.ogg";
   voices.stop(voices.start(click, false, 1, 1));  // decoded once, outside the timing
   for (auto _ : state) {
