@@ -120,6 +120,34 @@ TEST_F(DecodedMusicTest, TheDecodedCopyHoldsTheSamplesOfTheWholeDecode) {
   }
 }
 
+// A mixer whose device took another rate and channels: the copy is converted to them
+// as the whole decode is.
+TEST(DecodedMusic, TheCopyIsInTheFormatTheMixerTook) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 8192), 0) << Mix_GetError();
+  DecodedMusic::Format format;
+  Mix_QuerySpec(&format.rate, &format.format, &format.channels);
+  EXPECT_EQ(format.rate, 48000);
+  EXPECT_EQ(format.channels, 2);
+  test_support::TempDir dir;
+  const std::string file = engine::Assets::default_dir() + "/sounds/bt_music.ogg";
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  ASSERT_TRUE(chunk);
+  std::string error;
+  bool broken = false;
+  auto music = DecodedMusic::open(file, dir.path().string(), format, error, broken);
+  ASSERT_TRUE(music) << error;
+  music->wait();
+  std::vector<Uint8> copy(music->ready());
+  music->read(0, copy.data(), copy.size());
+  EXPECT_EQ(copy.size(), chunk->alen);
+  EXPECT_EQ(first_difference(copy, std::vector<Uint8>(chunk->abuf, chunk->abuf + chunk->alen)), -1);
+  Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 // Each case against the channel: a clip shorter than a buffer and one that spans many,
 // once and looped (the loop's start in the middle of a buffer), with the volume changed
 // between buffers, so that a glide meets the loop's start inside one.
