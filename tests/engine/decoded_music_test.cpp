@@ -159,10 +159,13 @@ TEST_F(DecodedMusicTest, APlaySoundsAsTheClipOnAChannel) {
     int buffers;
     std::vector<int> levels;
   };
+  std::vector<int> down_at_the_loop(41, 100);  // ukol_9 starts over in buffer 41
+  down_at_the_loop.push_back(20);
   const std::vector<Case> cases = {
       {"once, to its end and silence", "thanks.ogg", false, 50, {}},
       {"looped across its end, many times", "click.ogg", true, 12, {}},
-      {"looped, the volume gliding down and up over the loop", "ukol_9.ogg", true, 50, {128, 128, 40, 40, 0, 90, 128}},
+      {"looped within each buffer, the volume changed between them", "click.ogg", true, 8, {128, 30, 30, 100, 0, 0, 128}},
+      {"looped, the volume gliding down over the loop's start", "ukol_9.ogg", true, 50, down_at_the_loop},
       {"the music at a steady low level, looped once", "main_acustic.ogg", true, 340, {64}},
   };
   for (const Case& c : cases) {
