@@ -35,7 +35,6 @@ SdlVoices::SdlVoices(std::string music_folder, Uint32 quick_linger)
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(channel_count);
   Mix_QuerySpec(&mixer_spec_.rate, &mixer_spec_.format, &mixer_spec_.channels);
-  mixer_format_ = mixer_spec_.format;
   open_ = true;
 }
 
@@ -149,7 +148,7 @@ void SdlVoices::mix_streams(void* self, Uint8* stream, int bytes) {
   std::lock_guard lock(v.streams_lock_);
   bool first = true;
   for (auto& play : v.streams_)
-    if (play && !play->over()) play->mix(stream, bytes, first, v.mixer_format_), first = false;
+    if (play && !play->over()) play->mix(stream, bytes, first, v.mixer_spec_.format), first = false;
 }
 
 bool SdlVoices::is_streamed(int voice) {

@@ -118,8 +118,7 @@ class SdlVoices : public Voices {
   std::map<std::string, Mix_Chunk*> decoded_;
   std::map<std::pair<std::string, int>, Resampled> pitched_;  // pitch in hundredths
   std::map<std::string, bool> long_;                           // by file: a long clip
-  Uint16 mixer_format_ = AUDIO_S16SYS;
-  DecodedMusic::Format mixer_spec_;
+  DecodedMusic::Format mixer_spec_;  // what the mixer took (Mix_QuerySpec)
   std::map<std::string, std::unique_ptr<DecodedMusic>> music_;  // by file, for the process's life
   // Set and cleared by the game's thread under the lock, which the sound thread holds
   // while it mixes them; read by the game's thread without it.
