@@ -3,7 +3,7 @@
 # quietly when nothing is. Sourced by ./play and ./test.
 packages=(
   build-essential cmake ninja-build pkg-config python3 pypy3
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libvorbis-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpng-dev poppler-utils

@@ -411,10 +411,11 @@ void start_run_log(const std::string& data_dir) {
   start_log_file((dir / "vrindla.log").string(), (dir / "vrindla.previous.log").string());
 }
 
-// Without a sound device the game runs silently; the log says why, once.
-void start_sound(Engine& engine) {
+// Without a sound device the game runs silently; the log says why, once. The music is
+// decoded beside the save, where there is room on a disk.
+void start_sound(Engine& engine, const std::string& data_dir) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    auto voices = std::make_unique<SdlVoices>();
+    auto voices = std::make_unique<SdlVoices>(SdlVoices::stream_music_wanted() ? data_dir : std::string());
     if (voices->ok()) {
       engine.audio().set_voices(std::move(voices));
       return;
@@ -582,7 +583,7 @@ int run_app(int argc, char** argv, const GameStart& start) {
       if (options.seed) engine.fix_seed(*options.seed);
       engine.set_data_dir(folder);
       engine.audio().set_trace(options.trace_sound);
-      if (!options.headless) start_sound(engine);
+      if (!options.headless) start_sound(engine, folder);
       try {
         start(engine);
       } catch (...) {

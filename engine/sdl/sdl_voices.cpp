@@ -13,12 +13,17 @@ namespace {
 int mixer_level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-bool SdlVoices::stream_music_asked() {
+bool SdlVoices::stream_music_wanted() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
   const char* asked = std::getenv("VRINDLA_STREAM_MUSIC");
-  return asked && std::string(asked) == "1";
+  return !(asked && std::string(asked) == "0");
+#endif
 }
 
-SdlVoices::SdlVoices(bool stream_music, Uint32 quick_linger) : stream_music_(stream_music), quick_linger_(quick_linger) {
+SdlVoices::SdlVoices(std::string music_folder, Uint32 quick_linger)
+    : music_folder_(std::move(music_folder)), quick_linger_(quick_linger) {
   const Outputs outputs = outputs_of(SDL_GetCurrentAudioDriver());
   quick_failed_ = outputs != Outputs::two;
   // One output that is heard keeps the short buffer (a tap is heard within 46 ms).
@@ -29,13 +34,15 @@ SdlVoices::SdlVoices(bool stream_music, Uint32 quick_linger) : stream_music_(str
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(channel_count);
+  Mix_QuerySpec(&mixer_spec_.rate, &mixer_spec_.format, &mixer_spec_.channels);
   open_ = true;
 }
 
 SdlVoices::~SdlVoices() {
   if (!open_) return;
   close_quick();
-  end_stream();
+  if (hooked_) Mix_HookMusic(nullptr, nullptr);  // the sound thread is done with the plays when it returns
+  for (auto& play : streams_) play.reset();
   Mix_HaltChannel(-1);
   for (auto& [k, r] : pitched_) Mix_FreeChunk(r.chunk);
   for (auto& [k, c] : decoded_) Mix_FreeChunk(c);
@@ -92,27 +99,61 @@ bool SdlVoices::is_long(const std::string& file) {
   return long_[file] = !ec && bytes >= static_cast<std::uintmax_t>(long_from_bytes);
 }
 
+// A streamed play, or -1 for a clip that is missing or broken (as a whole decode fails),
+// or not_streamed where it is to be decoded whole.
 int SdlVoices::start_stream(const std::string& file, bool loop, float volume) {
-  end_stream();
-  stream_ = Mix_LoadMUS(file.c_str());
-  if (!stream_) {
-    log_line("Clip failed: " + file + ": " + Mix_GetError());
-    return -1;
+  int slot = 0;
+  while (slot < stream_slots && streams_[slot] && !streams_[slot]->over()) ++slot;
+  if (slot == stream_slots) return not_streamed;
+  auto found = music_.find(file);
+  if (found == music_.end()) {
+    std::string error;
+    bool broken = false;
+    auto music = DecodedMusic::open(file, music_folder_, mixer_spec_, error, broken);
+    if (!music) {
+      if (broken) {
+        log_line("Clip failed: " + file + ": " + error);
+        return -1;
+      }
+      log_line("Long clips are decoded whole: " + error);
+      music_folder_.clear();
+      return not_streamed;
+    }
+    found = music_.emplace(file, std::move(music)).first;
   }
-  Mix_VolumeMusic(mixer_level(volume));
-  if (Mix_PlayMusic(stream_, loop ? -1 : 0) != 0) {
-    end_stream();
-    return -1;
+  auto play = std::make_unique<MusicPlay>(*found->second, loop, mixer_level(volume));
+  std::unique_ptr<MusicPlay> ended;  // freed once the sound thread can no longer be in it
+  {
+    std::lock_guard lock(streams_lock_);
+    ended = std::move(streams_[slot]);
+    streams_[slot] = std::move(play);
   }
-  return stream_channel | (++generation_[stream_channel] << 8);
+  if (!hooked_) Mix_HookMusic(mix_streams, this), hooked_ = true;
+  const int channel = stream_channel + slot;
+  return channel | (++generation_[channel] << 8);
 }
 
-void SdlVoices::end_stream() {
-  if (!stream_) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(stream_);
-  stream_ = nullptr;
-  ++generation_[stream_channel];  // its voice is over
+void SdlVoices::end_stream(int slot) {
+  std::unique_ptr<MusicPlay> ended;
+  {
+    std::lock_guard lock(streams_lock_);
+    ended = std::move(streams_[slot]);
+  }
+  ++generation_[stream_channel + slot];  // its voice is over
+}
+
+// The sound thread: the streamed plays go into the buffer before the channels are added.
+void SdlVoices::mix_streams(void* self, Uint8* stream, int bytes) {
+  auto& v = *static_cast<SdlVoices*>(self);
+  std::lock_guard lock(v.streams_lock_);
+  bool first = true;
+  for (auto& play : v.streams_)
+    if (play && !play->over()) play->mix(stream, bytes, first, v.mixer_spec_.format), first = false;
+}
+
+bool SdlVoices::is_streamed(int voice) {
+  const int channel = voice & 0xFF;
+  return voice >= 0 && channel >= stream_channel && channel < quick_first;
 }
 
 // SDL's drivers that open one output at a time, and those that nobody hears.
@@ -128,9 +169,10 @@ SdlVoices::Outputs SdlVoices::outputs_of(const char* driver) {
 int SdlVoices::start(const std::string& file, bool loop, float volume, float pitch) {
   if (!open_) return -1;
   const bool long_clip = is_long(file);
-  const bool stream_busy = stream_ && Mix_PlayingMusic();
-  if (stream_music_ && std::lround(pitch * 100) == 100 && !stream_busy && long_clip)
-    return start_stream(file, loop, volume);
+  if (!music_folder_.empty() && long_clip && std::lround(pitch * 100) == 100) {
+    const int voice = start_stream(file, loop, volume);
+    if (voice != not_streamed) return voice;
+  }
   Mix_Chunk* chunk = chunk_for(file, pitch);
   if (!chunk) return -1;
   if (!long_clip && open_quick()) return start_quick(chunk, loop, mixer_level(volume));
@@ -145,19 +187,8 @@ int SdlVoices::start(const std::string& file, bool loop, float volume, float pit
   return channel | (++generation_[channel] << 8);
 }
 
-// The long output's volume changes glide across a buffer instead of jumping at its start:
-// its buffer is long enough that a second's fade would come out in five steps.
 void SdlVoices::fade(int, void* stream, int bytes, void* fade) {
-  auto& f = *static_cast<Fade*>(fade);
-  const int from = f.now, to = f.to.load();
-  f.now = to;
-  if (from == MIX_MAX_VOLUME && to == MIX_MAX_VOLUME) return;
-  auto* samples = static_cast<Sint16*>(stream);  // the mixer's format is 16-bit
-  const int n = bytes / 2;
-  for (int k = 0; k < n; ++k) {
-    const int level = from + (to - from) * (k + 1) / n;
-    samples[k] = static_cast<Sint16>(samples[k] * level / MIX_MAX_VOLUME);
-  }
+  static_cast<Fade*>(fade)->apply(static_cast<Sint16*>(stream), bytes / 2);  // the mixer's format is 16-bit
 }
 
 bool SdlVoices::open_quick() {
@@ -246,7 +277,8 @@ void SdlVoices::resting() {
 
 void SdlVoices::release_unused() {
   if (!open_) return;
-  if (stream_ && !Mix_PlayingMusic()) end_stream();
+  for (int slot = 0; slot < stream_slots; ++slot)
+    if (streams_[slot] && streams_[slot]->over()) end_stream(slot);
   std::set<const Mix_Chunk*> playing;
   for (int c = 0; c < channel_count; ++c)
     if (Mix_Playing(c)) playing.insert(Mix_GetChunk(c));
@@ -283,8 +315,8 @@ int SdlVoices::channel_of(int voice) const {
 
 void SdlVoices::stop(int voice) {
   int channel = channel_of(voice);
-  if (channel == stream_channel) {
-    end_stream();
+  if (channel >= stream_channel && channel < quick_first) {
+    end_stream(channel - stream_channel);
   } else if (channel >= quick_first) {
     SDL_LockAudioDevice(quick_device_);
     quick_[channel - quick_first].chunk = nullptr;
@@ -296,7 +328,10 @@ void SdlVoices::stop(int voice) {
 
 bool SdlVoices::playing(int voice) const {
   int channel = channel_of(voice);
-  if (channel == stream_channel) return stream_ && Mix_PlayingMusic() != 0;
+  if (channel >= stream_channel && channel < quick_first) {
+    const auto& play = streams_[channel - stream_channel];
+    return play && !play->over();
+  }
   if (channel >= quick_first) {
     SDL_LockAudioDevice(quick_device_);
     const bool on = quick_[channel - quick_first].chunk != nullptr;
@@ -309,8 +344,8 @@ bool SdlVoices::playing(int voice) const {
 void SdlVoices::set_volume(int voice, float volume) {
   int channel = channel_of(voice);
   int level = mixer_level(volume);
-  if (channel == stream_channel) {
-    Mix_VolumeMusic(level);
+  if (channel >= stream_channel && channel < quick_first) {
+    streams_[channel - stream_channel]->set_level(level);
   } else if (channel >= quick_first) {
     SDL_LockAudioDevice(quick_device_);
     quick_[channel - quick_first].volume = level;

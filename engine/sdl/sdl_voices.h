@@ -7,22 +7,30 @@
 //     speech), opened by the first of them and closed again once it has been silent a
 //     while and the screen rests, so a still screen pays nothing for it.
 // Clips are decoded on first use and resampled once per pitch (so a pitch really changes
-// the playback rate), cached. Where the driver opens one output at a time (a browser's, a
-// phone's), everything plays on one with the short buffer; where nobody hears it (no sound
-// device), on one with the long buffer; where the quick output fails to open, short clips
-// play on the long output. With streaming on (VRINDLA_STREAM_MUSIC=1), a long
-// clip at its own pitch (the music) is decoded from its file a little at a time through
-// the mixer's one music stream instead (a second one while it is busy is decoded whole as
-// any clip): 5 MiB less for the menu's music, for more of the sound thread's time.
+// the playback rate), cached. A long clip at its own pitch (the music) is not: it is
+// decoded once by a thread of its own into a scratch file in the music folder, and read
+// back a buffer at a time as it plays (DecodedMusic), so neither the game's thread nor the
+// process's memory carries it; up to two play at once (a piece fading out while the next
+// starts), a third is decoded whole. Without a music folder (the browser, which has no
+// threads to decode on) or where no scratch file can be made there, long clips are
+// decoded whole too. Where the driver opens one output at a time (a browser's, a
+// phone's), everything plays on one with the short buffer; where nobody hears it (no
+// sound device), on one with the long buffer; where the quick output fails to open,
+// short clips play on the long output.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/sdl/decoded_music.h"
+#include "engine/sdl/music_play.h"
+#include "engine/sdl/volume_glide.h"
 
 namespace engine {
 
@@ -30,9 +38,11 @@ class SdlVoices : public Voices {
  public:
   // How long the quick output stays open after its last sound, by default.
   static constexpr Uint32 quick_linger_ms = 2000;
-  // stream_music: long clips are streamed (see above); by default VRINDLA_STREAM_MUSIC says.
-  explicit SdlVoices(bool stream_music = stream_music_asked(), Uint32 quick_linger = quick_linger_ms);
-  static bool stream_music_asked();
+  // music_folder: where long clips are decoded to (see above); empty: decoded whole.
+  explicit SdlVoices(std::string music_folder = {}, Uint32 quick_linger = quick_linger_ms);
+  // Whether long clips are to be streamed: unless VRINDLA_STREAM_MUSIC=0 (decoded whole,
+  // to compare), where the platform has threads to decode them on.
+  static bool stream_music_wanted();
   ~SdlVoices() override;
   bool ok() const { return open_; }
 
@@ -52,14 +62,13 @@ class SdlVoices : public Voices {
   enum class Outputs { two, one_heard, one_unheard };
   static Outputs outputs_of(const char* driver);
 
-  // A long output channel's volume: the level asked for, and the one its last buffer
-  // ended at. `fade` (the channel's effect) glides a buffer of 16-bit samples from the one
-  // to the other.
-  struct Fade {
-    std::atomic<int> to{MIX_MAX_VOLUME};
-    int now = MIX_MAX_VOLUME;
-  };
+  // A long output channel's volume. `fade`, the channel's effect, glides each piece the
+  // mixer hands it, as a streamed play glides its own.
+  using Fade = VolumeGlide;
   static void fade(int channel, void* stream, int bytes, void* fade);
+
+  // Whether `voice` is a long clip streamed from its decoded copy (tests).
+  static bool is_streamed(int voice);
 
   // Mono 16-bit samples at `rate` replayed `pitch` times faster, resampled back to `rate`.
   static std::vector<Uint8> resample(const Uint8* samples, std::size_t bytes, float pitch);
@@ -69,15 +78,18 @@ class SdlVoices : public Voices {
   static constexpr int rate = 44100;
   static constexpr int long_buffer_samples = 8192;
   static constexpr int quick_buffer_samples = 1024;
-  // Voices of this channel number are the music stream; those after it, the quick output's.
+  // Voices from this channel number on are the streamed plays; after them, the quick output's.
   static constexpr int stream_channel = channel_count;
-  static constexpr int quick_first = stream_channel + 1;
+  static constexpr int stream_slots = 2;
+  static constexpr int quick_first = stream_channel + stream_slots;
   static constexpr int all_channels = quick_first + channel_count;
   // Files from this size on are long clips (the music; the longest spoken clip is a tenth of it).
   static constexpr long long_from_bytes = 200 * 1024;
   bool is_long(const std::string& file);
+  static constexpr int not_streamed = -2;
   int start_stream(const std::string& file, bool loop, float volume);
-  void end_stream();
+  void end_stream(int slot);
+  static void mix_streams(void* self, Uint8* stream, int bytes);
   struct Resampled {
     Mix_Chunk* chunk = nullptr;
     std::vector<Uint8> bytes;  // owned samples of a pitched copy
@@ -101,12 +113,18 @@ class SdlVoices : public Voices {
   bool quick_sounding() const;
 
   bool open_ = false;
-  bool stream_music_ = false;
+  std::string music_folder_;
   Uint32 quick_linger_ = quick_linger_ms;
   std::map<std::string, Mix_Chunk*> decoded_;
   std::map<std::pair<std::string, int>, Resampled> pitched_;  // pitch in hundredths
   std::map<std::string, bool> long_;                           // by file: a long clip
-  Mix_Music* stream_ = nullptr;
+  DecodedMusic::Format mixer_spec_;  // what the mixer took (Mix_QuerySpec)
+  std::map<std::string, std::unique_ptr<DecodedMusic>> music_;  // by file, for the process's life
+  // Set and cleared by the game's thread under the lock, which the sound thread holds
+  // while it mixes them; read by the game's thread without it.
+  std::unique_ptr<MusicPlay> streams_[stream_slots];
+  std::mutex streams_lock_;
+  bool hooked_ = false;
   SDL_AudioDeviceID quick_device_ = 0;
   Uint16 quick_format_ = AUDIO_S16SYS;
   bool quick_failed_ = false;  // it would not open: short clips go to the long output

@@ -12,12 +12,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/sdl/sdl_voices.h"
+#include "tests/support/temp_dir.h"
 
 using engine::SdlVoices;
 
@@ -50,21 +53,30 @@ TEST(SdlVoices, APitchedCopyIsShorterByThePitchAndSoundsHigher) {
   EXPECT_TRUE(SdlVoices::resample(one_second.data(), 0, 1.5f).empty());
 }
 
-// The music and a second long clip at once, streamed and decoded: each plays, takes
-// its volume and stops on its own, and an old handle never names a later play.
+// Two long clips at once are streamed, a third is decoded whole: each plays, takes its
+// volume and stops on its own, and an old handle never names a later play. A play
+// stopped while its piece is still being decoded, and the voices ended meanwhile, leave
+// nothing running.
 TEST(SdlVoices, StreamedMusicIsAVoiceLikeAnyOther) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  test_support::TempDir folder;
   {
-    SdlVoices voices(true);
+    SdlVoices voices(folder.path().string());
     ASSERT_TRUE(voices.ok());
     const std::string sounds = engine::Assets::default_dir() + "/sounds/";
     int music = voices.start(sounds + "main_acustic.ogg", false, 0.5f, 1);
-    int other = voices.start(sounds + "bt_music.ogg", true, 1, 1);  // the stream is busy: decoded whole
+    int other = voices.start(sounds + "bt_music.ogg", true, 1, 1);
+    int third = voices.start(sounds + "bt_music.ogg", true, 1, 1);  // both streams busy: decoded whole
     int click = voices.start(sounds + "click.ogg", false, 1, 1.2f);
     ASSERT_GE(music, 0);
     ASSERT_GE(other, 0);
+    ASSERT_GE(third, 0);
     ASSERT_GE(click, 0);
+    EXPECT_TRUE(SdlVoices::is_streamed(music));
+    EXPECT_TRUE(SdlVoices::is_streamed(other));
+    EXPECT_FALSE(SdlVoices::is_streamed(third));
+    EXPECT_FALSE(SdlVoices::is_streamed(click));
     EXPECT_NE(music & 0xFF, other & 0xFF);
     EXPECT_TRUE(voices.playing(music));
     EXPECT_TRUE(voices.playing(other));
@@ -76,10 +88,36 @@ TEST(SdlVoices, StreamedMusicIsAVoiceLikeAnyOther) {
     voices.release_unused();
     int again = voices.start(sounds + "main_acustic.ogg", true, 1, 1);
     ASSERT_GE(again, 0);
+    EXPECT_TRUE(SdlVoices::is_streamed(again));
     EXPECT_TRUE(voices.playing(again));
     EXPECT_FALSE(voices.playing(music));
     voices.stop(other);
+    voices.stop(third);
     EXPECT_FALSE(voices.playing(other));
+    EXPECT_FALSE(voices.playing(third));
+    EXPECT_EQ(voices.start(sounds + "none.ogg", true, 1, 1), -1);
+  }
+  {
+    SdlVoices voices(folder.path().string());
+    const std::string sounds = engine::Assets::default_dir() + "/sounds/";
+    voices.stop(voices.start(sounds + "main_acustic.ogg", true, 1, 1));  // at once, the decode under way
+    EXPECT_GE(voices.start(sounds + "bt_music.ogg", true, 1, 1), 0);
+  }  // ended while bt_music is still being decoded
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// A clip broken in a way a whole decode finds fails when streamed too.
+TEST(SdlVoices, ABrokenLongClipFailsStreamedAsDecodedWhole) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  test_support::TempDir folder;
+  const std::string noise = (folder.path() / "noise.ogg").string();
+  std::ofstream(noise, std::ios::binary) << std::string(300 * 1024, 'x');
+  for (bool streamed : {false, true}) {
+    SdlVoices voices(streamed ? folder.path().string() : std::string());
+    ASSERT_TRUE(voices.ok());
+    EXPECT_EQ(voices.start(noise, true, 1, 1), -1) << streamed;
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -109,7 +147,7 @@ class QuickOutput : public ::testing::Test {
 // silent for the linger time the output closes at the next rest, the music going on,
 // and the tap's old handle names nothing. The next tap opens it again.
 TEST_F(QuickOutput, OpensForAShortClipAndClosesOnlyAfterItsLingerAtRest) {
-  SdlVoices voices(false, 150);
+  SdlVoices voices({}, 150);
   ASSERT_TRUE(voices.ok());
   int music = voices.start(sounds + "main_acustic.ogg", true, 1, 1);
   ASSERT_GE(music, 0);
@@ -148,7 +186,7 @@ TEST_F(QuickOutput, OpensForAShortClipAndClosesOnlyAfterItsLingerAtRest) {
 // Letting go of unused clips never frees one the quick output is still reading (the
 // sanitized run sees a read of freed samples); a clip that ended is over.
 TEST_F(QuickOutput, KeepsTheClipsItPlaysWhenUnusedOnesAreFreed) {
-  SdlVoices voices(false, 0);
+  SdlVoices voices({}, 0);
   ASSERT_TRUE(voices.ok());
   int plain = voices.start(sounds + "click.ogg", true, 1, 1);
   int pitched = voices.start(sounds + "click.ogg", true, 1, 0.7f);
@@ -207,17 +245,20 @@ void note_loudest(void*, Uint8* stream, int bytes) {
   loudest = most;
 }
 
-// The glide is what sets a long output voice's volume: silenced, it is silent once the
-// glide is over; back at full, it is heard again.
+// The glide is what sets a long output voice's volume, decoded whole or streamed:
+// silenced, it is silent once the glide is over; back at full, it is heard again.
 TEST(SdlVoices, AVoiceOnTheLongOutputIsAsLoudAsItsVolume) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  {
-    SdlVoices voices(false);
+  test_support::TempDir folder;
+  for (bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "streamed" : "decoded whole");
+    SdlVoices voices(streamed ? folder.path().string() : std::string());
     ASSERT_TRUE(voices.ok());
     Mix_SetPostMix(note_loudest, nullptr);
     int music = voices.start(engine::Assets::default_dir() + "/sounds/main_acustic.ogg", true, 1, 1);
     ASSERT_GE(music, 0);
+    EXPECT_EQ(SdlVoices::is_streamed(music), streamed);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     EXPECT_GT(loudest.load(), 1000);
     voices.set_volume(music, 0);
