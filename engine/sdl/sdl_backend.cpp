@@ -15,6 +15,7 @@
 #include "engine/draw_list.h"
 #include "engine/log.h"
 #include "engine/sdl/png_file.h"
+#include "engine/sdl/soft_blend.h"
 #include "engine/sdl/window_state.h"
 #include "engine/text_layout.h"
 
@@ -25,6 +26,7 @@ constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 can
 constexpr int builtin_pixels = 64;
 constexpr long evict_after_frames = 300;
 constexpr long evict_pixels_after_frames = 120;
+constexpr long evict_fades_after_frames = 60;
 // Bytes of the software renderer's ready-made variants. Every picture of the heaviest
 // screen fits, with the copies a pressed picture adds (the exercise list: eleven tiles,
 // each in its own colour, the pressed one faded, and the overlay's pieces), so scrolling
@@ -133,11 +135,14 @@ SdlBackend::Pieces cut_in_pieces(SDL_Surface* s) {
     for (int tx = 0; tx < s->w; tx += tile) {
       const int tw = std::min(tile, s->w - tx);
       bool any = false, all = true;
-      for (int y = ty; y < ty + th; ++y)
+      // Mixed as soon as a pixel is found that is neither clear nor opaque, or unlike the
+      // ones before it: a faded copy's tiles are, from their first pixel on.
+      for (int y = ty; y < ty + th && (!any || all); ++y)
         for (int x = tx; x < tx + tw; ++x) {
           Uint32 a = px[y * pitch + x] >> 24;
           any = any || a != 0;
           all = all && a == 255;
+          if (any && !all) break;
         }
       int kind = !any ? clear : all ? opaque : mixed;
       ++counts[kind];
@@ -616,12 +621,9 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   auto full = alpha_level < 64 ? variants_.find(variant_key(cmd, w, h, 64)) : variants_.end();
   bool made = false;
   if (px && full != variants_.end() && full->second.pixels) {
-    const Uint32 level = static_cast<Uint32>(alpha_level);
-    for (int y = 0; y < h; ++y) {
-      const Uint32* from = full->second.pixels + static_cast<long>(y) * full->second.pitch;
-      Uint32* row = px + static_cast<long>(y) * pitch;
-      for (int x = 0; x < w; ++x) row[x] = (((from[x] >> 24) * level / 64) << 24) | (from[x] & 0xFFFFFF);
-    }
+    for (int y = 0; y < h; ++y)
+      tint_row(px + static_cast<long>(y) * pitch, full->second.pixels + static_cast<long>(y) * full->second.pitch, w, 255, 255,
+               255, alpha_level);
     made = true;
   } else if (SDL_Surface* src = px ? source_pixels(sprite) : nullptr) {
     int fw = info->frame_w > 0 ? info->frame_w : src->w / frames, fh = info->frame_h > 0 ? info->frame_h : src->h;
@@ -631,13 +633,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
     for (int y = 0; y < h; ++y) {
       Uint32* row = px + static_cast<long>(y) * pitch;
       if (flip_x) std::reverse(row, row + w);
-      if (tint != c_white || alpha_level < 64)
-        for (int x = 0; x < w; ++x) {
-          Uint32 p = row[x];
-          Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
-          Uint32 a = (p >> 24) * static_cast<Uint32>(alpha_level) / 64;
-          row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
+      if (tint != c_white || alpha_level < 64) tint_row(row, row, w, tint.r, tint.g, tint.b, alpha_level);
     }
     if (flip_y)
       for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
@@ -724,7 +720,16 @@ bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
   // One already made costs nothing to draw: a tile pressed again fades, and comes back,
   // on the frame it is pressed and let go.
   auto made = variants_.find(key);
-  return made != variants_.end() && made->second.texture != nullptr;
+  if (made != variants_.end()) return made->second.texture != nullptr;
+  if (alpha_level >= 64) return false;
+  // Nor does the fade of one made, or of a picture drawn as it is whose pixels are at
+  // hand: one pass over them (a tile pressed for the first time, its picture with it).
+  auto full = variants_.find(variant_key(cmd, w, h, 64));
+  if (full != variants_.end()) return full->second.pixels != nullptr;
+  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  auto picture = sprites_.find(cmd.sprite);
+  return info->frames <= 1 && cmd.scale_x > 0 && cmd.scale_y > 0 && cmd.colour == c_white && picture != sprites_.end() &&
+         picture->second.pixels && picture->second.w == w && picture->second.h == h;
 }
 
 SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
@@ -1124,6 +1129,21 @@ void SdlBackend::evict_unused(long kept_since) {
   sweep(texts_, since);
   sweep(shapes_, since);
   sweep(variants_, since);
+  // A faded copy (a pressed tile's) is made again from its full one in one pass: it goes
+  // soon after its press.
+  if (kept_since < 0)
+    for (auto it = variants_.begin(); it != variants_.end();) {
+      const bool faded = (std::get<4>(it->first) >> 2) < 64;
+      if (faded && it->second.used < frame_ - evict_fades_after_frames &&
+          variants_.count(VariantKey{std::get<0>(it->first), std::get<1>(it->first), std::get<2>(it->first),
+                                     std::get<3>(it->first), (std::get<4>(it->first) & 3) | (64 << 2),
+                                     std::get<5>(it->first)})) {
+        it->second.release();
+        it = variants_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   sweep(solids_, since);
   variant_bytes_ = 0;
   for (auto& [k, v] : variants_) variant_bytes_ += v.bytes();
@@ -1137,10 +1157,21 @@ void SdlBackend::evict_unused(long kept_since) {
   }
   if (backdrop_.used < since) drop_backdrop();
   if (!under_valid_ && under_used_ < since) drop_under();
+  long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
+  // A picture shown in several looks at once (the list's tiles, each in its colour)
+  // keeps its pixels (its texture's, where it has one) while it is: the next look to come
+  // into view is made from them, not from its file again. Faded copies are made from
+  // their full ones and do not count.
+  std::map<int, int> looks;
+  for (auto& [key, v] : variants_) {
+    const int sprite = std::get<0>(key);
+    if (v.used < pixels_since || (std::get<4>(key) >> 2) < 64 || ++looks[sprite] != 2) continue;
+    if (auto source = sprite_pixels_.find(sprite); source != sprite_pixels_.end()) source->second.used = frame_;
+    if (auto picture = sprites_.find(sprite); picture != sprites_.end() && picture->second.texture) picture->second.used = frame_;
+  }
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
     if (id >= 0 && c.texture && c.used < since) drop_picture_texture(id, c);
-  long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
   for (auto it = sprite_pixels_.begin(); it != sprite_pixels_.end();) {
     if (!it->second.lent && it->second.used < pixels_since) {
       SDL_FreeSurface(it->second.pixels);

@@ -9,7 +9,19 @@ namespace engine {
 
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count);
 
+// A row of pixels tinted and faded as a scaled copy is made: each colour c·t / 255 (its
+// tint's t), the alpha a·level / 64 (level 0..64), exactly, eight channels at a time.
+// dst may be src.
+void tint_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+              int level);
+
 // One pixel the same way.
+inline std::uint32_t tint_pixel(std::uint32_t p, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t level) {
+  return (((p >> 24) * level / 64) << 24) | ((((p >> 16) & 0xFF) * r / 255) << 16) | ((((p >> 8) & 0xFF) * g / 255) << 8) |
+         ((p & 0xFF) * b / 255);
+}
+
+// One pixel blended the same way.
 inline std::uint32_t blend_pixel(std::uint32_t d, std::uint32_t s) {
   const std::uint32_t a = s >> 24;
   if (a == 0) return d;

@@ -145,6 +145,31 @@ TEST_F(Damage, AFadedCopyOfAReadyCopyLooksAsOneMadeFromThePicture) {
   EXPECT_TRUE(same_canvas(*backend, stayed)) << "back to full on its first frame";
 }
 
+// A tile pressed for the first time fades on the frame it is pressed: its faded copy is
+// one pass over the pixels of its full copy, or of its picture drawn as it is, so it is
+// made at once instead of the picture being drawn scaled until the fade has stayed.
+TEST_F(Damage, AFirstFadeIsDrawnFromItsCopyOnItsFirstFrame) {
+  auto plain_balloon = [&](float alpha) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    gfx.sprite(balloon, 0, 900, 500, SpriteStyle{.alpha = alpha});
+    return gfx.take();
+  };
+  const std::pair<const char*, DrawList> looks[][2] = {
+      {{"tinted", tinted_balloon(assets, balloon, 1)}, {"tinted, faded", tinted_balloon(assets, balloon, 0.5f)}},
+      {{"as it is", plain_balloon(1)}, {"as it is, faded", plain_balloon(0.5f)}}};
+  for (const auto& [full, faded] : looks) {
+    SdlBackend pressed(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    SdlBackend settled(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    for (int k = 0; k < 4; ++k) pressed.render(full.second), settled.render(faded.second);
+    const long made = pressed.variants_made;
+    pressed.render(faded.second);
+    EXPECT_EQ(pressed.variants_made, made + 1) << faded.first;
+    EXPECT_TRUE(same_canvas(pressed, settled)) << faded.first << " on its first frame";
+  }
+}
+
 using SdlCaches = Damage;
 
 // Pictures, their variants and texts of a screen left go with its first new frame; what
