@@ -135,15 +135,13 @@ SdlBackend::Pieces cut_in_pieces(SDL_Surface* s) {
     for (int tx = 0; tx < s->w; tx += tile) {
       const int tw = std::min(tile, s->w - tx);
       bool any = false, all = true;
-      // Mixed as soon as a pixel is found that is neither clear nor opaque, or unlike the
-      // ones before it: a faded copy's tiles are, from their first pixel on.
-      for (int y = ty; y < ty + th && (!any || all); ++y)
-        for (int x = tx; x < tx + tw; ++x) {
-          Uint32 a = px[y * pitch + x] >> 24;
-          any = any || a != 0;
-          all = all && a == 255;
-          if (any && !all) break;
-        }
+      // Mixed as soon as a row has a pixel neither clear nor opaque, or unlike the rows
+      // before it: a faded copy's tiles are, from their first row on.
+      Uint32 ors = 0, ands = ~0u;
+      for (int y = ty; y < ty + th && (!any || all); ++y) {
+        fold_row(px + static_cast<long>(y) * pitch + tx, tw, ors, ands);
+        any = (ors >> 24) != 0, all = (ands >> 24) == 0xFF;
+      }
       int kind = !any ? clear : all ? opaque : mixed;
       ++counts[kind];
       if (kind != run_kind) {

@@ -72,4 +72,22 @@ void tint_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint
   for (; k < count; ++k) dst[k] = tint_pixel(src[k], r, g, b, static_cast<std::uint32_t>(level));
 }
 
+void fold_row(const std::uint32_t* row, int count, std::uint32_t& any, std::uint32_t& all) {
+  int k = 0;
+#if defined(__SSE2__)
+  if (count >= 4) {
+    __m128i o = _mm_setzero_si128(), a = _mm_set1_epi32(-1);
+    for (; k + 4 <= count; k += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+      o = _mm_or_si128(o, p), a = _mm_and_si128(a, p);
+    }
+    alignas(16) std::uint32_t ors[4], ands[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(ors), o);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ands), a);
+    for (int j = 0; j < 4; ++j) any |= ors[j], all &= ands[j];
+  }
+#endif
+  for (; k < count; ++k) any |= row[k], all &= row[k];
+}
+
 }  // namespace engine

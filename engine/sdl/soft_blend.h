@@ -15,6 +15,10 @@ void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count);
 void tint_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b,
               int level);
 
+// The bitwise OR and AND of a row's pixels, folded into `any` and `all` (which of its
+// pixels are clear, which opaque, is in their top bytes).
+void fold_row(const std::uint32_t* row, int count, std::uint32_t& any, std::uint32_t& all);
+
 // One pixel the same way.
 inline std::uint32_t tint_pixel(std::uint32_t p, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t level) {
   return (((p >> 24) * level / 64) << 24) | ((((p >> 16) & 0xFF) * r / 255) << 16) | ((((p >> 8) & 0xFF) * g / 255) << 8) |
