@@ -26,7 +26,6 @@ constexpr float builtin_units = 32;  // a builtin picture of size 1 spans 32 can
 constexpr int builtin_pixels = 64;
 constexpr long evict_after_frames = 300;
 constexpr long evict_pixels_after_frames = 120;
-constexpr long evict_fades_after_frames = 60;
 // Bytes of the software renderer's ready-made variants. Every picture of the heaviest
 // screen fits, with the copies a pressed picture adds (the exercise list: eleven tiles,
 // each in its own colour, the pressed one faded, and the overlay's pieces), so scrolling
@@ -596,6 +595,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   auto found = variants_.find(key);
   if (found != variants_.end()) {
     found->second.used = frame_;
+    if (make) found->second.shown = frame_;  // drawn
     return found->second.drawable() ? &found->second : nullptr;
   }
   if (!make) return nullptr;
@@ -652,14 +652,16 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   }
   if (out) SDL_FreeSurface(out);  // the surface only: the pixels are the texture's
   // A picture whose size changes every frame (a growing title) makes a variant a frame:
-  // the least recently in a list go once the variants hold more than the budget. One in
-  // this frame's list or the last never goes: a screen that needs more than the budget
-  // keeps what it shows, rather than making it again every frame as it moves.
+  // the least recently on the canvas go once the variants hold more than the budget. One
+  // shown in this frame or the last never goes: a screen that needs more than the budget
+  // keeps what it shows, rather than making it again every frame as it moves; a list's
+  // tiles scrolled out of view go before it.
+  c.shown = frame_;
   variant_bytes_ += c.bytes();
   while (variant_bytes_ > variant_byte_budget && !variants_.empty()) {
     auto oldest = std::min_element(variants_.begin(), variants_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
-    if (oldest->second.used >= frame_ - 1) break;
+                                   [](const auto& a, const auto& b) { return a.second.shown < b.second.shown; });
+    if (oldest->second.shown >= frame_ - 1) break;
     variant_bytes_ -= oldest->second.bytes();
     oldest->second.release();
     variants_.erase(oldest);
@@ -1127,21 +1129,6 @@ void SdlBackend::evict_unused(long kept_since) {
   sweep(texts_, since);
   sweep(shapes_, since);
   sweep(variants_, since);
-  // A faded copy (a pressed tile's) is made again from its full one in one pass: it goes
-  // soon after its press.
-  if (kept_since < 0)
-    for (auto it = variants_.begin(); it != variants_.end();) {
-      const bool faded = (std::get<4>(it->first) >> 2) < 64;
-      if (faded && it->second.used < frame_ - evict_fades_after_frames &&
-          variants_.count(VariantKey{std::get<0>(it->first), std::get<1>(it->first), std::get<2>(it->first),
-                                     std::get<3>(it->first), (std::get<4>(it->first) & 3) | (64 << 2),
-                                     std::get<5>(it->first)})) {
-        it->second.release();
-        it = variants_.erase(it);
-      } else {
-        ++it;
-      }
-    }
   sweep(solids_, since);
   variant_bytes_ = 0;
   for (auto& [k, v] : variants_) variant_bytes_ += v.bytes();

@@ -109,6 +109,7 @@ class SdlBackend : public Platform, public Renderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     long used = 0;  // last frame it was drawn in
+    long shown = 0;  // variants: last frame it was on the canvas (in a list or not)
     // Pictures drawn as they are (variants, unscaled ones): copied where opaque, blended
     // where not, left out where clear (the overlay's clear middle, a tile's corners).
     Pieces pieces;

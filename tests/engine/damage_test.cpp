@@ -172,6 +172,34 @@ TEST_F(Damage, AFirstFadeIsDrawnFromItsCopyOnItsFirstFrame) {
 
 using SdlCaches = Damage;
 
+// A list of tiles, each in its own colour, all in every frame's list but four at a time
+// on the canvas: the copies of those scrolled away go first once the copies are over
+// their budget, and the ones on the canvas stay.
+TEST_F(SdlCaches, CopiesOffTheCanvasGoFirstWhenTheCopiesAreFull) {
+  SpriteId tile = assets.sprite("spr_tile");
+  ASSERT_TRUE(assets.sprite_info(tile));
+  constexpr int tiles = 16;
+  auto list_at = [&](int first_in_view) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    for (int k = 0; k < tiles; ++k) {
+      const float x = 320 + 430 * static_cast<float>(k - first_in_view);
+      const auto shade = static_cast<std::uint8_t>(100 + 9 * k);
+      gfx.sprite(tile, 0, x, 540, SpriteStyle{.tint = Colour{shade, 200, 255}});
+    }
+    return gfx.take();
+  };
+  for (int first = 0; first < tiles; first += 4)
+    for (int k = 0; k < 4; ++k) backend->render(list_at(first));
+  const long copies = backend->cached_bytes();
+  const long one = 620L * 700 * 4;  // a tile's copy
+  EXPECT_LT(copies, 18L * 1024 * 1024 + 4 * one) << "the copies' budget and the picture itself";
+  const long made = backend->variants_made;
+  for (int k = 0; k < 4; ++k) backend->render(list_at(tiles - 4));
+  EXPECT_EQ(backend->variants_made, made) << "the tiles in view kept theirs";
+}
+
 // Pictures, their variants and texts of a screen left go with its first new frame; what
 // the new screen draws stays.
 TEST_F(SdlCaches, AScreensCachesAreReleasedWhenItIsLeft) {
