@@ -15,6 +15,7 @@
 #include "engine/draw_list.h"
 #include "engine/log.h"
 #include "engine/sdl/png_file.h"
+#include "engine/sdl/soft_blend.h"
 #include "engine/sdl/window_state.h"
 #include "engine/text_layout.h"
 
@@ -133,12 +134,13 @@ SdlBackend::Pieces cut_in_pieces(SDL_Surface* s) {
     for (int tx = 0; tx < s->w; tx += tile) {
       const int tw = std::min(tile, s->w - tx);
       bool any = false, all = true;
-      for (int y = ty; y < ty + th; ++y)
-        for (int x = tx; x < tx + tw; ++x) {
-          Uint32 a = px[y * pitch + x] >> 24;
-          any = any || a != 0;
-          all = all && a == 255;
-        }
+      // Mixed as soon as a row has a pixel neither clear nor opaque, or unlike the rows
+      // before it: a faded copy's tiles are, from their first row on.
+      Uint32 ors = 0, ands = ~0u;
+      for (int y = ty; y < ty + th && (!any || all); ++y) {
+        fold_row(px + static_cast<long>(y) * pitch + tx, tw, ors, ands);
+        any = (ors >> 24) != 0, all = (ands >> 24) == 0xFF;
+      }
       int kind = !any ? clear : all ? opaque : mixed;
       ++counts[kind];
       if (kind != run_kind) {
@@ -595,6 +597,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   auto found = variants_.find(key);
   if (found != variants_.end()) {
     found->second.used = frame_;
+    if (make) found->second.shown = frame_;  // drawn
     return found->second.drawable() ? &found->second : nullptr;
   }
   if (!make) return nullptr;
@@ -618,12 +621,9 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   auto full = alpha_level < 64 ? variants_.find(variant_key(cmd, w, h, 64)) : variants_.end();
   bool made = false;
   if (px && full != variants_.end() && full->second.pixels) {
-    const Uint32 level = static_cast<Uint32>(alpha_level);
-    for (int y = 0; y < h; ++y) {
-      const Uint32* from = full->second.pixels + static_cast<long>(y) * full->second.pitch;
-      Uint32* row = px + static_cast<long>(y) * pitch;
-      for (int x = 0; x < w; ++x) row[x] = (((from[x] >> 24) * level / 64) << 24) | (from[x] & 0xFFFFFF);
-    }
+    for (int y = 0; y < h; ++y)
+      tint_row(px + static_cast<long>(y) * pitch, full->second.pixels + static_cast<long>(y) * full->second.pitch, w, 255, 255,
+               255, alpha_level);
     made = true;
   } else if (SDL_Surface* src = px ? source_pixels(sprite) : nullptr) {
     int fw = info->frame_w > 0 ? info->frame_w : src->w / frames, fh = info->frame_h > 0 ? info->frame_h : src->h;
@@ -633,13 +633,7 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
     for (int y = 0; y < h; ++y) {
       Uint32* row = px + static_cast<long>(y) * pitch;
       if (flip_x) std::reverse(row, row + w);
-      if (tint != c_white || alpha_level < 64)
-        for (int x = 0; x < w; ++x) {
-          Uint32 p = row[x];
-          Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
-          Uint32 a = (p >> 24) * static_cast<Uint32>(alpha_level) / 64;
-          row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
+      if (tint != c_white || alpha_level < 64) tint_row(row, row, w, tint.r, tint.g, tint.b, alpha_level);
     }
     if (flip_y)
       for (int y = 0; y < h / 2; ++y) std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
@@ -660,14 +654,16 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
   }
   if (out) SDL_FreeSurface(out);  // the surface only: the pixels are the texture's
   // A picture whose size changes every frame (a growing title) makes a variant a frame:
-  // the least recently in a list go once the variants hold more than the budget. One in
-  // this frame's list or the last never goes: a screen that needs more than the budget
-  // keeps what it shows, rather than making it again every frame as it moves.
+  // the least recently on the canvas go once the variants hold more than the budget. One
+  // shown in this frame or the last never goes: a screen that needs more than the budget
+  // keeps what it shows, rather than making it again every frame as it moves; a list's
+  // tiles scrolled out of view go before it.
+  c.shown = frame_;
   variant_bytes_ += c.bytes();
   while (variant_bytes_ > variant_byte_budget && !variants_.empty()) {
     auto oldest = std::min_element(variants_.begin(), variants_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
-    if (oldest->second.used >= frame_ - 1) break;
+                                   [](const auto& a, const auto& b) { return a.second.shown < b.second.shown; });
+    if (oldest->second.shown >= frame_ - 1) break;
     variant_bytes_ -= oldest->second.bytes();
     oldest->second.release();
     variants_.erase(oldest);
@@ -726,7 +722,16 @@ bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
   // One already made costs nothing to draw: a tile pressed again fades, and comes back,
   // on the frame it is pressed and let go.
   auto made = variants_.find(key);
-  return made != variants_.end() && made->second.texture != nullptr;
+  if (made != variants_.end()) return made->second.texture != nullptr;
+  if (alpha_level >= 64) return false;
+  // Nor does the fade of one made, or of a picture drawn as it is whose pixels are at
+  // hand: one pass over them (a tile pressed for the first time, its picture with it).
+  auto full = variants_.find(variant_key(cmd, w, h, 64));
+  if (full != variants_.end()) return full->second.pixels != nullptr;
+  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  auto picture = sprites_.find(cmd.sprite);
+  return info->frames <= 1 && cmd.scale_x > 0 && cmd.scale_y > 0 && cmd.colour == c_white && picture != sprites_.end() &&
+         picture->second.pixels && picture->second.w == w && picture->second.h == h;
 }
 
 SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
@@ -1139,10 +1144,21 @@ void SdlBackend::evict_unused(long kept_since) {
   }
   if (backdrop_.used < since) drop_backdrop();
   if (!under_valid_ && under_used_ < since) drop_under();
+  long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
+  // A picture shown in several looks at once (the list's tiles, each in its colour)
+  // keeps its pixels (its texture's, where it has one) while it is: the next look to come
+  // into view is made from them, not from its file again. Faded copies are made from
+  // their full ones and do not count.
+  std::map<int, int> looks;
+  for (auto& [key, v] : variants_) {
+    const int sprite = std::get<0>(key);
+    if (v.used < pixels_since || (std::get<4>(key) >> 2) < 64 || ++looks[sprite] != 2) continue;
+    if (auto source = sprite_pixels_.find(sprite); source != sprite_pixels_.end()) source->second.used = frame_;
+    if (auto picture = sprites_.find(sprite); picture != sprites_.end() && picture->second.texture) picture->second.used = frame_;
+  }
   // Pictures keep their sizes (layout asks for them); their textures go.
   for (auto& [id, c] : sprites_)
     if (id >= 0 && c.texture && c.used < since) drop_picture_texture(id, c);
-  long pixels_since = kept_since >= 0 ? kept_since : frame_ - evict_pixels_after_frames;
   for (auto it = sprite_pixels_.begin(); it != sprite_pixels_.end();) {
     if (!it->second.lent && it->second.used < pixels_since) {
       SDL_FreeSurface(it->second.pixels);

@@ -73,6 +73,8 @@ class SdlBackend : public Platform, public Renderer {
   // Frames drawn by moving a scrolled list's pixels (see render_layered), and variants
   // made (for tests and benchmarks).
   long scrolled_frames = 0, variants_made = 0;
+  // The canvas rows the scrolling layer holds now (0: there is none).
+  int layer_rows() const { return under_valid_ ? layer_rows_ : 0; }
   // The next frame is drawn and shown whole (the window was exposed or resized).
   void redraw_all() { canvas_valid_ = false; }
   // A script's start-over: the game begins again on `display`, finding the caches empty
@@ -107,6 +109,7 @@ class SdlBackend : public Platform, public Renderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     long used = 0;  // last frame it was drawn in
+    long shown = 0;  // variants: last frame it was on the canvas (in a list or not)
     // Pictures drawn as they are (variants, unscaled ones): copied where opaque, blended
     // where not, left out where clear (the overlay's clear middle, a tile's corners).
     Pieces pieces;
@@ -263,6 +266,12 @@ class SdlBackend : public Platform, public Renderer {
   // Does the command, moved by dx, dy, land on exactly its old pixels moved so?
   bool moves_exactly(const struct DrawCmd& before, const struct DrawCmd& after, bool variant, int dx, int dy);
   void drop_under();
+  // Which rows of the canvas the layer holds: those the first `count` commands cover
+  // (every row when the list moves up and down, or when few would be left out).
+  void hold_rows(const DrawList& list, const FrameBounds& bounds, std::size_t count, bool every_row);
+  bool rows_held(const PixelRect& r) const;
+  // The layer's row holding the canvas's row y, or -1 where it is not held.
+  int storage_row(int y) const { return slot_[static_cast<std::size_t>((y + ring_y_) % canvas_h_)]; }
   PixelRect bounds_of(const struct DrawCmd& c, bool& whole);
   // The canvas shown on the output: whole after a change of size or a redraw_all, else
   // only the rectangles drawn since the last present (software renderer in a window).
@@ -350,11 +359,18 @@ class SdlBackend : public Platform, public Renderer {
   FrameBounds drawn_bounds_, bounds_, shifted_bounds_;
   // The scrolling layer: what it shows (the first split_ commands of the kept list), in
   // the canvas's pixel format. A ring: the canvas's pixel x, y is at column
-  // (x + ring_x_) mod w and row (y + ring_y_) mod h, so moving the layer moves where it
+  // (x + ring_x_) mod w of the row storage_row(y), so moving the layer moves where it
   // starts and no pixel. The renderer draws into its own targets only: what the layer
   // needs drawn is drawn on the canvas (which is drawn again there anyway) and read back.
   std::vector<std::uint32_t> under_;
   int ring_x_ = 0, ring_y_ = 0;
+  // The layer holds only the rows the list covers (the band of tiles, the title): each
+  // held canvas row's row in under_ (before the ring's turn; -1: not held, showing the
+  // background alone, outside_), and how many rows are held before each.
+  std::vector<int> slot_, held_before_;
+  int layer_rows_ = 0;
+  bool all_held_ = true;
+  std::uint32_t outside_ = 0;
   Uint32 canvas_format_ = SDL_PIXELFORMAT_ARGB8888;
   std::vector<std::uint32_t> rows_;  // composed rows on their way to the canvas
   bool under_valid_ = false;

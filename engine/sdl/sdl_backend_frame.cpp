@@ -41,8 +41,12 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
       int w = static_cast<int>(std::lround(p.dst.w)), h = static_cast<int>(std::lround(p.dst.h));
       bool variant = p.variant && w > 0 && h > 0 && w <= 4096 && h <= 4096 && variant_settled(c, w, h);
       whole = !variant && !p.unscaled;
-      // Still on the screen, drawn or not: its variant stays.
+      // Still on the screen, drawn or not: its variant stays. Off the canvas (a list's
+      // tiles scrolled away) it stays too, but goes first when the copies need the room.
+      const bool on_canvas = p.dst.x < static_cast<float>(canvas_w_) && p.dst.x + p.dst.w > 0 &&
+                             p.dst.y < static_cast<float>(canvas_h_) && p.dst.y + p.dst.h > 0;
       Cached* ready = variant ? sprite_variant(c, w, h, false) : nullptr;
+      if (ready && on_canvas) ready->shown = frame_;
       measured_variant_ = variant;
       if (ready) {
         measured_core_ = largest_opaque(*ready, static_cast<int>(std::lround(p.dst.x)), static_cast<int>(std::lround(p.dst.y)));

@@ -17,6 +17,10 @@ constexpr long whole_layer_percent = 70;
 constexpr long layer_from_percent = 20;
 // Renders without a scroll after which the layer is given up and its memory with it.
 constexpr long layer_idle_renders = 300;
+// Rows kept around what the list covers, so a tile that rises a little when chosen
+// stays inside, and the least gap between two bands of rows not worth a seam.
+constexpr int held_margin = 32;
+constexpr int least_gap = 64;
 
 long area_of(const std::vector<PixelRect>& rects) {
   return std::accumulate(rects.begin(), rects.end(), 0L, [](long a, const PixelRect& r) { return a + r.area(); });
@@ -173,9 +177,11 @@ bool SdlBackend::render_layered(const DrawList& list) {
       if (!same(k)) return false;
     long redraw = area_of(frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas));
     if (m == 0 || redraw * 100 <= canvas.area() * layer_from_percent) return false;
-    const std::size_t pixels = static_cast<std::size_t>(canvas_w_) * static_cast<std::size_t>(canvas_h_);
+    hold_rows(list, bounds_, m, dy != 0);
+    const std::size_t pixels = static_cast<std::size_t>(canvas_w_) * static_cast<std::size_t>(layer_rows_);
     if (under_.size() != pixels) {
       SDL_QueryTexture(canvas_, &canvas_format_, nullptr, nullptr, nullptr);
+      drop_under();  // before the new one is made: the two are never held at once
       under_.assign(pixels, 0);
     }
     ring_x_ = ring_y_ = 0;
@@ -191,8 +197,13 @@ bool SdlBackend::render_layered(const DrawList& list) {
       if (!same(k)) return false;
     bottom_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(split_));
     bottom_bounds_ = first_of(bounds_, split_);
+    // The rows not held show the background alone: whatever else is under the still
+    // pictures stays within the held rows, and moves along them only.
+    for (std::size_t k = 0; k < split_; ++k)
+      if (!fills_canvas(list[k], canvas_w_, canvas_h_) && !rows_held(bounds_.rects[k])) return false;
     int dx = 0, dy = 0;
     bool scrolled = scroll_damage(under_list_, under_bounds_, list, split_, dx, dy, layer_damage);
+    if (scrolled && dy != 0 && !all_held_) return false;
     if (!scrolled)
       layer_damage = frame_damage(under_list_, under_bounds_, bottom_, bottom_bounds_, canvas,
                                   [this](const DrawCmd& a, const DrawCmd& b, PixelRect& part) { return layer_growth(a, b, part); });
@@ -201,7 +212,7 @@ bool SdlBackend::render_layered(const DrawList& list) {
     } else if (scrolled) {
       // The pixels at x, y move to x + dx, y + dy: the ring starts dx, dy earlier.
       ring_x_ = ((ring_x_ - dx) % canvas_w_ + canvas_w_) % canvas_w_;
-      ring_y_ = ((ring_y_ - dy) % canvas_h_ + canvas_h_) % canvas_h_;
+      ring_y_ = ((ring_y_ - dy) % canvas_h_ + canvas_h_) % canvas_h_;  // dy is 0 unless every row is held
       ++scrolled_frames;
       under_used_ = frame_;
     }
@@ -281,18 +292,32 @@ const SdlBackend::Cached* SdlBackend::blendable_last(const DrawList& list, int& 
 void SdlBackend::read_into_layer(const PixelRect& d) {
   const PixelRect r = intersect(d, PixelRect{0, 0, canvas_w_, canvas_h_});
   if (r.empty()) return;
-  // Up to four pieces, where the rectangle crosses the ring's seams.
-  const int x0 = (r.x + ring_x_) % canvas_w_, y0 = (r.y + ring_y_) % canvas_h_;
-  const int w1 = std::min(r.w, canvas_w_ - x0), h1 = std::min(r.h, canvas_h_ - y0);
-  for (int part_y : {0, 1})
+  const int x0 = (r.x + ring_x_) % canvas_w_;
+  const int w1 = std::min(r.w, canvas_w_ - x0);
+  for (int y = r.y; y < r.y + r.h;) {
+    const int first = storage_row(y);
+    if (first < 0) {
+      // What a row not held shows, read while the canvas has only what is under the split.
+      SDL_Rect one{r.x, y, 1, 1};
+      SDL_RenderReadPixels(renderer_, &one, canvas_format_, &outside_, 4);
+      ++y;
+      while (y < r.y + r.h && storage_row(y) < 0) ++y;
+      continue;
+    }
+    // A run of rows that follow one another in the layer, in up to two pieces where it
+    // crosses the ring's seam across.
+    int rows = 1;
+    while (y + rows < r.y + r.h && storage_row(y + rows) == first + rows) ++rows;
     for (int part_x : {0, 1}) {
-      const int w = part_x ? r.w - w1 : w1, h = part_y ? r.h - h1 : h1;
-      if (w <= 0 || h <= 0) continue;
-      SDL_Rect from{r.x + (part_x ? w1 : 0), r.y + (part_y ? h1 : 0), w, h};
-      std::uint32_t* to = under_.data() + static_cast<std::size_t>(part_y ? 0 : y0) * static_cast<std::size_t>(canvas_w_) +
+      const int w = part_x ? r.w - w1 : w1;
+      if (w <= 0) continue;
+      SDL_Rect from{r.x + (part_x ? w1 : 0), y, w, rows};
+      std::uint32_t* to = under_.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(canvas_w_) +
                           static_cast<std::size_t>(part_x ? 0 : x0);
       SDL_RenderReadPixels(renderer_, &from, canvas_format_, to, canvas_w_ * 4);
     }
+    y += rows;
+  }
 }
 
 void SdlBackend::layer_to_canvas(const PixelRect& d, const Cached* over, int over_x, int over_y) {
@@ -306,7 +331,12 @@ void SdlBackend::layer_to_canvas(const PixelRect& d, const Cached* over, int ove
     const int rows = std::min(band, r.y + r.h - top);
     for (int k = 0; k < rows; ++k) {
       std::uint32_t* out = rows_.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(r.w);
-      const std::uint32_t* from = under_.data() + static_cast<std::size_t>((top + k + ring_y_) % canvas_h_) * static_cast<std::size_t>(canvas_w_);
+      const int row = storage_row(top + k);
+      if (row < 0) {
+        std::fill(out, out + r.w, outside_);
+        continue;
+      }
+      const std::uint32_t* from = under_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas_w_);
       std::memcpy(out, from + x0, static_cast<std::size_t>(w1) * 4);
       if (w1 < r.w) std::memcpy(out + w1, from, static_cast<std::size_t>(r.w - w1) * 4);
     }
@@ -329,6 +359,43 @@ void SdlBackend::layer_to_canvas(const PixelRect& d, const Cached* over, int ove
     SDL_Rect at{r.x, top, r.w, rows};
     SDL_UpdateTexture(canvas_, &at, rows_.data(), r.w * 4);
   }
+}
+
+void SdlBackend::hold_rows(const DrawList& list, const FrameBounds& bounds, std::size_t count, bool every_row) {
+  // The rows anything under the split covers, with a margin, in bands; a plain fill
+  // over all of the canvas looks the same in every row, and is read once (outside_).
+  std::vector<std::pair<int, int>> bands;
+  for (std::size_t k = 0; k < count && !every_row; ++k) {
+    const PixelRect& b = bounds.rects[k];
+    if (b.empty() || fills_canvas(list[k], canvas_w_, canvas_h_)) continue;
+    bands.emplace_back(std::max(0, b.y - held_margin), std::min(canvas_h_, b.y + b.h + held_margin));
+  }
+  std::sort(bands.begin(), bands.end());
+  std::vector<std::pair<int, int>> joined;
+  for (const auto& band : bands) {
+    if (!joined.empty() && band.first < joined.back().second + least_gap) joined.back().second = std::max(joined.back().second, band.second);
+    else joined.push_back(band);
+  }
+  slot_.assign(static_cast<std::size_t>(canvas_h_), -1);
+  held_before_.assign(static_cast<std::size_t>(canvas_h_) + 1, 0);
+  layer_rows_ = 0;
+  for (const auto& [top, end] : joined)
+    for (int y = top; y < end; ++y) slot_[static_cast<std::size_t>(y)] = layer_rows_++;
+  // Bands that leave little out are not worth it: every row is held, and the list may
+  // then move up and down too.
+  all_held_ = every_row || static_cast<long>(canvas_h_ - layer_rows_) * 10 < canvas_h_;
+  if (all_held_) {
+    layer_rows_ = canvas_h_;
+    std::iota(slot_.begin(), slot_.end(), 0);
+  }
+  for (int y = 0; y < canvas_h_; ++y)
+    held_before_[static_cast<std::size_t>(y) + 1] = held_before_[static_cast<std::size_t>(y)] + (slot_[static_cast<std::size_t>(y)] >= 0 ? 1 : 0);
+}
+
+bool SdlBackend::rows_held(const PixelRect& r) const {
+  if (r.empty()) return true;
+  const int y0 = std::clamp(r.y, 0, canvas_h_), y1 = std::clamp(r.y + r.h, 0, canvas_h_);
+  return held_before_[static_cast<std::size_t>(y1)] - held_before_[static_cast<std::size_t>(y0)] == y1 - y0;
 }
 
 void SdlBackend::drop_under() {

@@ -47,4 +47,47 @@ void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count) {
   for (; k < count; ++k) dst[k] = blend_pixel(dst[k], src[k]);
 }
 
+void tint_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+              int level) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const auto lv = static_cast<short>(level);
+  // Lanes of two pixels: blue, green, red, alpha.
+  const __m128i mul = _mm_set_epi16(lv, r, g, b, lv, r, g, b);
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  auto half = [&](__m128i p16) {
+    const __m128i x = _mm_mullo_epi16(p16, mul);  // at most 255·255: no lane overflows
+    // x / 255 for every x = c·t: (x + 1 + (x >> 8)) >> 8.
+    const __m128i colour = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    const __m128i alpha = _mm_srli_epi16(x, 6);
+    return _mm_or_si128(_mm_and_si128(alpha_lanes, alpha), _mm_andnot_si128(alpha_lanes, colour));
+  };
+  for (; k + 4 <= count; k += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(p, zero)), half(_mm_unpackhi_epi8(p, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), out);
+  }
+#endif
+  for (; k < count; ++k) dst[k] = tint_pixel(src[k], r, g, b, static_cast<std::uint32_t>(level));
+}
+
+void fold_row(const std::uint32_t* row, int count, std::uint32_t& any, std::uint32_t& all) {
+  int k = 0;
+#if defined(__SSE2__)
+  if (count >= 4) {
+    __m128i o = _mm_setzero_si128(), a = _mm_set1_epi32(-1);
+    for (; k + 4 <= count; k += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+      o = _mm_or_si128(o, p), a = _mm_and_si128(a, p);
+    }
+    alignas(16) std::uint32_t ors[4], ands[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(ors), o);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ands), a);
+    for (int j = 0; j < 4; ++j) any |= ors[j], all &= ands[j];
+  }
+#endif
+  for (; k < count; ++k) any |= row[k], all &= row[k];
+}
+
 }  // namespace engine

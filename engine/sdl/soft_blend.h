@@ -2,14 +2,32 @@
 // Blending rows of ARGB8888 pixels exactly as SDL's software renderer blends a picture
 // with its own alpha onto the canvas (its x86 blitter: each colour (s·a >> 8) + (d·(255 − a)
 // >> 8), the alpha (a·255 >> 8) + (d·(255 − a) >> 8), a clear pixel left out and an
-// opaque one copied), four pixels at a time: the same pixels, several times faster.
+// opaque one copied), four pixels at a time: the same pixels, several times faster. Also
+// the other passes over a picture's pixels that a scaled copy costs: its tint and fade,
+// and telling its clear and opaque parts.
 #include <cstdint>
 
 namespace engine {
 
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count);
 
-// One pixel the same way.
+// A row of pixels tinted and faded as a scaled copy is made: each colour c·t / 255 (its
+// tint's t), the alpha a·level / 64 (level 0..64), exactly, eight channels at a time.
+// dst may be src.
+void tint_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+              int level);
+
+// One pixel tinted and faded the same way.
+inline std::uint32_t tint_pixel(std::uint32_t p, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t level) {
+  return (((p >> 24) * level / 64) << 24) | ((((p >> 16) & 0xFF) * r / 255) << 16) | ((((p >> 8) & 0xFF) * g / 255) << 8) |
+         ((p & 0xFF) * b / 255);
+}
+
+// The bitwise OR and AND of a row's pixels, folded into `any` and `all` (which of its
+// pixels are clear, which opaque, is in their top bytes).
+void fold_row(const std::uint32_t* row, int count, std::uint32_t& any, std::uint32_t& all);
+
+// One pixel blended the same way.
 inline std::uint32_t blend_pixel(std::uint32_t d, std::uint32_t s) {
   const std::uint32_t a = s >> 24;
   if (a == 0) return d;

@@ -145,7 +145,60 @@ TEST_F(Damage, AFadedCopyOfAReadyCopyLooksAsOneMadeFromThePicture) {
   EXPECT_TRUE(same_canvas(*backend, stayed)) << "back to full on its first frame";
 }
 
+// A tile pressed for the first time fades on the frame it is pressed: its faded copy is
+// one pass over the pixels of its full copy, or of its picture drawn as it is, so it is
+// made at once instead of the picture being drawn scaled until the fade has stayed.
+TEST_F(Damage, AFirstFadeIsDrawnFromItsCopyOnItsFirstFrame) {
+  auto plain_balloon = [&](float alpha) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    gfx.sprite(balloon, 0, 900, 500, SpriteStyle{.alpha = alpha});
+    return gfx.take();
+  };
+  const std::pair<const char*, DrawList> looks[][2] = {
+      {{"tinted", tinted_balloon(assets, balloon, 1)}, {"tinted, faded", tinted_balloon(assets, balloon, 0.5f)}},
+      {{"as it is", plain_balloon(1)}, {"as it is, faded", plain_balloon(0.5f)}}};
+  for (const auto& [full, faded] : looks) {
+    SdlBackend pressed(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    SdlBackend settled(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    for (int k = 0; k < 4; ++k) pressed.render(full.second), settled.render(faded.second);
+    const long made = pressed.variants_made;
+    pressed.render(faded.second);
+    EXPECT_EQ(pressed.variants_made, made + 1) << faded.first;
+    EXPECT_TRUE(same_canvas(pressed, settled)) << faded.first << " on its first frame";
+  }
+}
+
 using SdlCaches = Damage;
+
+// A list of tiles, each in its own colour, all in every frame's list but four at a time
+// on the canvas: the copies of those scrolled away go first once the copies are over
+// their budget, and the ones on the canvas stay.
+TEST_F(SdlCaches, CopiesOffTheCanvasGoFirstWhenTheCopiesAreFull) {
+  SpriteId tile = assets.sprite("spr_tile");
+  ASSERT_TRUE(assets.sprite_info(tile));
+  constexpr int tiles = 16;
+  auto list_at = [&](int first_in_view) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    for (int k = 0; k < tiles; ++k) {
+      const float x = 320 + 430 * static_cast<float>(k - first_in_view);
+      const auto shade = static_cast<std::uint8_t>(100 + 9 * k);
+      gfx.sprite(tile, 0, x, 540, SpriteStyle{.tint = Colour{shade, 200, 255}});
+    }
+    return gfx.take();
+  };
+  for (int first = 0; first < tiles; first += 4)
+    for (int k = 0; k < 4; ++k) backend->render(list_at(first));
+  const long copies = backend->cached_bytes();
+  const long one = 620L * 700 * 4;  // a tile's copy
+  EXPECT_LT(copies, 18L * 1024 * 1024 + 4 * one) << "the copies' budget and the picture itself";
+  const long made = backend->variants_made;
+  for (int k = 0; k < 4; ++k) backend->render(list_at(tiles - 4));
+  EXPECT_EQ(backend->variants_made, made) << "the tiles in view kept theirs";
+}
 
 // Pictures, their variants and texts of a screen left go with its first new frame; what
 // the new screen draws stays.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -43,6 +44,30 @@ TEST(SoftBlend, ARowBlendsAsTheSoftwareRendererBlendsIt) {
       }
     SDL_FreeSurface(src);
     SDL_FreeSurface(dst);
+  }
+}
+
+TEST(SoftBlend, ARowTintedAndFadedIsExactlyThePlainDivision) {
+  // Every channel value under every tint, every alpha at every level, in rows whose
+  // length is no multiple of four, in place and into another row.
+  std::vector<std::uint32_t> row(259), out(259);
+  for (int t = 0; t < 256; ++t) {
+    const int level = t % 65;
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      const auto v = static_cast<std::uint32_t>(k % 256), w = static_cast<std::uint32_t>((k * 7 + 3) % 256);
+      row[k] = (v << 24) | (w << 16) | (v << 8) | (255 - v);
+    }
+    const auto tr = static_cast<std::uint8_t>(t), tg = static_cast<std::uint8_t>(255 - t), tb = static_cast<std::uint8_t>(t * 3);
+    engine::tint_row(out.data(), row.data(), static_cast<int>(row.size()), tr, tg, tb, level);
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      const std::uint32_t p = row[k];
+      const std::uint32_t expected = (((p >> 24) * static_cast<std::uint32_t>(level) / 64) << 24) |
+                                     ((((p >> 16) & 0xFF) * tr / 255) << 16) | ((((p >> 8) & 0xFF) * tg / 255) << 8) |
+                                     ((p & 0xFF) * tb / 255);
+      ASSERT_EQ(out[k], expected) << "tint " << t << ", level " << level << ", at " << k;
+    }
+    engine::tint_row(row.data(), row.data(), static_cast<int>(row.size()), tr, tg, tb, level);
+    ASSERT_EQ(row, out) << "in place, tint " << t;
   }
 }
 

@@ -30,8 +30,11 @@ class ListScrollDrawing : public test_support::OffscreenSdl {
   void SetUp() override {
     OffscreenSdl::SetUp();
     if (!assets.sprite_info(assets.sprite("spr_tile"))) GTEST_SKIP() << "the assets are not built";
-    tracked = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
-    whole = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  }
+  // The game started on a display of this shape, drawn by both backends.
+  void open(Size display = Size{1920, 1080}) {
+    tracked = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, display, false);
+    whole = std::make_unique<SdlBackend>(assets, SdlBackend::Mode::offscreen, display, false);
     whole->set_damage_tracking(false);
     engine = std::make_unique<Engine>(assets, *tracked, *tracked, 1);
     global() = global_state{};
@@ -46,17 +49,21 @@ class ListScrollDrawing : public test_support::OffscreenSdl {
     for (int k = 0; k < n; ++k) {
       input(k);
       const DrawList& list = engine->step();
+      // The engine sizes its own renderer's canvas; the other follows it.
+      whole->set_canvas_size(static_cast<int>(global().display_width), static_cast<int>(global().display_height));
       tracked->render(list);
       whole->render(list);
     }
   }
-  // A finger drags the list from x0 to x1 over `steps` frames and lets go.
-  void drag(float x0, float x1, int steps) {
+  // A finger drags the list from x0 to x1 (at height y) over `steps` frames and lets go.
+  void drag(float x0, float x1, int steps, float y = 600) { drag_along(Vec2{x0, y}, Vec2{x1, y}, steps); }
+  void drag_along(Vec2 from, Vec2 to, int steps) {
     frames(steps + 2, [&](int k) {
-      float x = x0 + (x1 - x0) * static_cast<float>(std::min(k, steps)) / static_cast<float>(steps);
-      if (k == 0) engine->push_input({InputKind::press, x, 600});
-      else if (k == steps + 1) engine->push_input({InputKind::release, x, 600});
-      else engine->push_input({InputKind::move, x, 600});
+      float t = static_cast<float>(std::min(k, steps)) / static_cast<float>(steps);
+      float x = from.x + (to.x - from.x) * t, y = from.y + (to.y - from.y) * t;
+      if (k == 0) engine->push_input({InputKind::press, x, y});
+      else if (k == steps + 1) engine->push_input({InputKind::release, x, y});
+      else engine->push_input({InputKind::move, x, y});
     });
   }
   void expect_same_canvas(const std::string& when) {
@@ -78,6 +85,7 @@ class ListScrollDrawing : public test_support::OffscreenSdl {
 };
 
 TEST_F(ListScrollDrawing, TheExerciseListDriftingAndDraggedLooksAsIfDrawnWholeAndCopiesNothingAnew) {
+  open();
   engine->goto_screen("procvicovani_seznam");
   frames(240);  // the fade in, and the drift's first steps
   long scrolled = tracked->scrolled_frames;
@@ -104,6 +112,7 @@ TEST_F(ListScrollDrawing, TheExerciseListDriftingAndDraggedLooksAsIfDrawnWholeAn
 }
 
 TEST_F(ListScrollDrawing, TheRecordBookDriftingLooksAsIfDrawnWhole) {
+  open();
   engine->goto_screen("procvicovani_seznam_zakovska");
   frames(240);
   long scrolled = tracked->scrolled_frames;
@@ -112,6 +121,42 @@ TEST_F(ListScrollDrawing, TheRecordBookDriftingLooksAsIfDrawnWhole) {
     expect_same_canvas("drifting, check " + std::to_string(k));
   }
   EXPECT_GE(tracked->scrolled_frames - scrolled, 50);
+}
+
+// At 4:3 the list is a band across a taller canvas: the layer holds the rows of the
+// tiles and of the title over them, not the plain background between and below.
+TEST_F(ListScrollDrawing, AListInABandHoldsOnlyItsRowsAndLooksAsIfDrawnWhole) {
+  open(Size{1440, 1080});
+  engine->goto_screen("procvicovani_seznam");
+  frames(240);
+  drag(1400, 700, 40);
+  const int height = static_cast<int>(global().display_height);
+  EXPECT_GT(tracked->layer_rows(), 0);
+  EXPECT_LT(tracked->layer_rows(), height * 4 / 5) << "of " << height << " rows";
+  expect_same_canvas("dragged");
+  drag(600, 1400, 30);
+  frames(20);
+  expect_same_canvas("dragged back");
+  long scrolled = tracked->scrolled_frames;
+  frames(200);  // the drift comes back two seconds after a drag
+  EXPECT_GE(tracked->scrolled_frames - scrolled, 15);
+  expect_same_canvas("drifting");
+}
+
+// A page that moves up and down (the about page) has every row held, its pixels
+// moving with it.
+TEST_F(ListScrollDrawing, APageMovedUpAndDownLooksAsIfDrawnWhole) {
+  open();
+  engine->goto_screen("plus");
+  frames(120);
+  drag_along(Vec2{960, 900}, Vec2{960, 500}, 30);
+  expect_same_canvas("dragged up");
+  EXPECT_EQ(tracked->layer_rows(), static_cast<int>(global().display_height));
+  long scrolled = tracked->scrolled_frames;
+  drag_along(Vec2{960, 500}, Vec2{960, 800}, 30);
+  frames(20);
+  EXPECT_GE(tracked->scrolled_frames - scrolled, 15);
+  expect_same_canvas("dragged down");
 }
 
 }  // namespace
