@@ -184,6 +184,11 @@ void SdlBackend::render(const DrawList& list) {
     return;
   }
   under_valid_ = false;
+  if (damage_tracking_ && canvas_valid_ && software_ && render_faded(list)) {
+    finish_render(list);
+    return;
+  }
+  drop_faded();
   if (damage_tracking_ && canvas_valid_) {
     damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas, [this, &list](const DrawCmd& a, const DrawCmd& b, PixelRect& part) {
       return changed_part(drawn_, drawn_bounds_, list, bounds_, a, b, part);

@@ -9,6 +9,10 @@ namespace engine {
 
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count);
 
+// `under` with one pixel blended over each of them the same way (a box of one colour:
+// a fade), into `dst`; the two may be the same row.
+void blend_solid_row(std::uint32_t* dst, const std::uint32_t* under, std::uint32_t pixel, int count);
+
 // One pixel the same way.
 inline std::uint32_t blend_pixel(std::uint32_t d, std::uint32_t s) {
   const std::uint32_t a = s >> 24;
