@@ -93,6 +93,9 @@ bool SdlBackend::render_faded(const DrawList& list) {
                          canvas_w_ * 4);
   }
   cover_limit_ = static_cast<std::size_t>(-1);
+  // The canvas is written below straight into its pixels: what the renderer still has
+  // queued for it goes first.
+  SDL_RenderFlush(renderer_);
   // The canvas: the kept picture, the box blended over it, the vignette over that, in
   // bands of rows that stay in the cache between being composed and being copied.
   const int band = std::clamp(32768 / canvas_w_, 1, canvas_h_);
