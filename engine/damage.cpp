@@ -68,8 +68,10 @@ std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& b
   std::vector<PixelRect> rects;
   for (const PixelRect& r : also) add(rects, r, canvas);
   // The common start and end stay; between them, commands at the same place that
-  // differ damage their old and new bounds. When the middle grew or shrank, all of it
-  // does: its commands are not at the same places any more.
+  // differ damage their old and new bounds. A pixel whose commands changed lies in the
+  // bounds of one that differs from the command at its place in the other list, or of
+  // one with no such command: when the middle grew or shrank (sparks added as a balloon
+  // bursts), what comes before the change is not drawn again for it.
   std::size_t n0 = before.size(), n1 = after.size();
   auto path = [](const FrameBounds& b, std::size_t k) { return k < b.path.size() ? b.path[k] : 0; };
   auto same = [&](std::size_t k0, std::size_t k1) {
@@ -91,8 +93,10 @@ std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& b
         add(rects, after_bounds.rects[k], canvas);
       }
   } else {
-    for (std::size_t k = head; k < n0 - tail; ++k) add(rects, before_bounds.rects[k], canvas);
-    for (std::size_t k = head; k < n1 - tail; ++k) add(rects, after_bounds.rects[k], canvas);
+    for (std::size_t k = head; k < n0 - tail; ++k)
+      if (k >= n1 - tail || !same(k, k)) add(rects, before_bounds.rects[k], canvas);
+    for (std::size_t k = head; k < n1 - tail; ++k)
+      if (k >= n0 - tail || !same(k, k)) add(rects, after_bounds.rects[k], canvas);
   }
   if (rects.empty()) return rects;
   merge(rects);

@@ -680,7 +680,8 @@ bool SdlBackend::keep_pieces_only(SDL_Surface* out, Cached& c) {
   if (!software_ || area * 4 < sparse_from_bytes || covered == 0 || covered * 100 > area * sparse_most_percent) return false;
   for (const auto* list : {&c.pieces.opaque, &c.pieces.blended})
     for (const SDL_Rect& r : *list) {
-      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+      // Streaming, so their pixels stay readable (a fade blends the vignette from them).
+      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
       if (!t) {
         c.release();
         return false;
@@ -689,6 +690,10 @@ bool SdlBackend::keep_pieces_only(SDL_Surface* out, Cached& c) {
       SDL_UpdateTexture(t, nullptr, static_cast<const Uint8*>(out->pixels) + static_cast<long>(r.y) * out->pitch + r.x * 4L,
                         out->pitch);
       c.parts.push_back(t);
+      void* own = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(t, nullptr, &own, &pitch) == 0) SDL_UnlockTexture(t);
+      c.part_pixels.emplace_back(static_cast<const std::uint32_t*>(own), pitch / 4);
     }
   return true;
 }
@@ -706,6 +711,7 @@ void SdlBackend::Cached::release() {
   for (SDL_Texture* t : parts) SDL_DestroyTexture(t);
   texture = nullptr, pixels = nullptr, flat.reset();
   parts.clear();
+  part_pixels.clear();
 }
 
 bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
@@ -1237,6 +1243,7 @@ std::string SdlBackend::cache_summary() const {
       {"ink", ink},
       {"backdrop", backdrop_.texture ? texture_area(backdrop_.texture) : 0},
       {"scrolling", static_cast<long>(under_.size())},
+      {"fade", static_cast<long>(faded_under_.size())},
       {"canvas", canvas_ ? texture_area(canvas_) : 0}};
   std::string out;
   for (auto [name, pixels] : parts) {

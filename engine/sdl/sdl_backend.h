@@ -75,6 +75,8 @@ class SdlBackend : public Platform, public Renderer {
   long scrolled_frames = 0, variants_made = 0;
   // The canvas rows the scrolling layer holds now (0: there is none).
   int layer_rows() const { return under_valid_ ? layer_rows_ : 0; }
+  // Frames of a fade drawn from the fade layer (see render_faded; for tests).
+  long faded_frames = 0;
   // The next frame is drawn and shown whole (the window was exposed or resized).
   void redraw_all() { canvas_valid_ = false; }
   // A script's start-over: the game begins again on `display`, finding the caches empty
@@ -125,6 +127,8 @@ class SdlBackend : public Platform, public Renderer {
     // A large variant that is mostly clear (the overlay) keeps only its pieces, a texture
     // each (the opaque pieces', then the blended'), and no texture of the whole.
     std::vector<SDL_Texture*> parts;
+    // Those textures' own pixels and pitches (in pixels), readable as `pixels` is.
+    std::vector<std::pair<const std::uint32_t*, int>> part_pixels;
     bool drawable() const { return texture || !parts.empty(); }
     long bytes() const;
     void release();
@@ -259,6 +263,16 @@ class SdlBackend : public Platform, public Renderer {
   // The last command, when it can be blended over the layer by the backend itself (a
   // ready variant: the vignette over every screen), with where it lands.
   const Cached* blendable_last(const DrawList& list, int& x, int& y);
+  // A translucent box over the whole canvas (a fade), and the pixel its tile blends
+  // with; the list's size where there is none the fade layer can take.
+  std::size_t fade_box(const DrawList& list, std::uint32_t& pixel) const;
+  // A frame of a fade drawn from the fade layer (see sdl_backend_fade.cpp); false: drawn
+  // the ordinary way, and then drop_faded gives the layer up.
+  bool render_faded(const DrawList& list);
+  void drop_faded();
+  // The last command, when the fade layer can blend it itself: a ready variant whose
+  // pixels (or its pieces') it can read, with where it lands.
+  const Cached* fade_over(const DrawList& list, int& x, int& y);
   // Where the layer, its pixels moved by dx, dy, differs from the commands [0, n) of
   // `list` (false: they did not move as one).
   bool scroll_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& list, std::size_t n,
@@ -379,6 +393,13 @@ class SdlBackend : public Platform, public Renderer {
   DrawList under_list_, bottom_;
   FrameBounds under_bounds_, bottom_bounds_;
   std::size_t cover_limit_ = static_cast<std::size_t>(-1);  // commands from here on cover nothing
+  // The fade layer: what the commands under a fade's box drew (faded_list_), in the
+  // canvas's pixel format, kept while the fade lasts.
+  std::vector<std::uint32_t> faded_under_, faded_rows_;
+  Uint32 faded_format_ = SDL_PIXELFORMAT_ARGB8888;
+  bool faded_valid_ = false;
+  DrawList faded_list_, faded_scene_;
+  FrameBounds faded_bounds_;
   std::vector<PixelRect> damage_;
   std::vector<SDL_Rect> unpresented_;  // canvas rectangles drawn since they were last shown
   std::vector<SDL_Rect> shown_parts_;  // output rectangles copied since the last present  // measured lines, by font and text

@@ -54,6 +54,10 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
         if (Cached* t = sprite_texture(c.sprite, false); t && t->texture)
           measured_core_ = largest_opaque(*t, static_cast<int>(p.dst.x), static_cast<int>(p.dst.y));
       }
+      // Listed but hidden (under a fade's opaque middle while the next task comes in), a
+      // picture keeps its texture as a variant keeps its copy: the letter strip decoded
+      // again as the fade clears took 50-90 ms.
+      if (!variant && p.t->texture) p.t->used = frame_;
       if (c.sprite < 0) return turned(p.dst, c.x, c.y, c.angle);
       return turned(p.dst, p.dst.x + p.ox, p.dst.y + p.oy, c.angle);
     }
@@ -184,6 +188,11 @@ void SdlBackend::render(const DrawList& list) {
     return;
   }
   under_valid_ = false;
+  if (damage_tracking_ && canvas_valid_ && software_ && render_faded(list)) {
+    finish_render(list);
+    return;
+  }
+  drop_faded();
   if (damage_tracking_ && canvas_valid_) {
     damage_ = frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas, [this, &list](const DrawCmd& a, const DrawCmd& b, PixelRect& part) {
       return changed_part(drawn_, drawn_bounds_, list, bounds_, a, b, part);

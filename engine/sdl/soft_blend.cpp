@@ -47,6 +47,31 @@ void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count) {
   for (; k < count; ++k) dst[k] = blend_pixel(dst[k], src[k]);
 }
 
+void blend_solid_row(std::uint32_t* dst, const std::uint32_t* under, std::uint32_t pixel, int count) {
+  const std::uint32_t a = pixel >> 24;
+  if (a == 0 || a == 255) {
+    for (int k = 0; k < count; ++k) dst[k] = a == 0 ? under[k] : pixel;
+    return;
+  }
+  int k = 0;
+#if defined(__SSE2__)
+  // Each channel: the pixel's share, the same for every pixel, plus the one under's.
+  const auto na = static_cast<short>(255 - a);
+  auto share = [&](int shift) { return static_cast<short>((((pixel >> shift) & 0xFF) * a) >> 8); };
+  const auto alpha_share = static_cast<short>((a * 255) >> 8);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i shares = _mm_set_epi16(alpha_share, share(16), share(8), share(0), alpha_share, share(16), share(8), share(0));
+  const __m128i keep = _mm_set1_epi16(na);
+  for (; k + 4 <= count; k += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + k));
+    const __m128i lo = _mm_add_epi16(shares, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8));
+    const __m128i hi = _mm_add_epi16(shares, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; k < count; ++k) dst[k] = blend_pixel(under[k], pixel);
+}
+
 void tint_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b,
               int level) {
   int k = 0;

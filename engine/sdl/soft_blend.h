@@ -11,6 +11,23 @@ namespace engine {
 
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int count);
 
+// `under` with one pixel blended over each of them the same way (a box of one colour:
+// a fade), into `dst`; the two may be the same row.
+void blend_solid_row(std::uint32_t* dst, const std::uint32_t* under, std::uint32_t pixel, int count);
+
+// One pixel blended the same way (by either row).
+inline std::uint32_t blend_pixel(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const std::uint32_t na = 255 - a;
+  std::uint32_t out = ((a * 255 >> 8) + ((d >> 24) * na >> 8)) << 24;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((((s >> shift) & 0xFF) * a >> 8) + (((d >> shift) & 0xFF) * na >> 8)) << shift;
+  return out;
+}
+
+
 // A row of pixels tinted and faded as a scaled copy is made: each colour c·t / 255 (its
 // tint's t), the alpha a·level / 64 (level 0..64), exactly, eight channels at a time.
 // dst may be src.
@@ -26,17 +43,5 @@ inline std::uint32_t tint_pixel(std::uint32_t p, std::uint32_t r, std::uint32_t 
 // The bitwise OR and AND of a row's pixels, folded into `any` and `all` (which of its
 // pixels are clear, which opaque, is in their top bytes).
 void fold_row(const std::uint32_t* row, int count, std::uint32_t& any, std::uint32_t& all);
-
-// One pixel blended the same way.
-inline std::uint32_t blend_pixel(std::uint32_t d, std::uint32_t s) {
-  const std::uint32_t a = s >> 24;
-  if (a == 0) return d;
-  if (a == 255) return s;
-  const std::uint32_t na = 255 - a;
-  std::uint32_t out = ((a * 255 >> 8) + ((d >> 24) * na >> 8)) << 24;
-  for (int shift = 0; shift < 24; shift += 8)
-    out |= ((((s >> shift) & 0xFF) * a >> 8) + (((d >> shift) & 0xFF) * na >> 8)) << shift;
-  return out;
-}
 
 }  // namespace engine

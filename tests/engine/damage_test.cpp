@@ -104,6 +104,47 @@ TEST_F(Damage, ACanvasDrawnInPiecesEqualsOneDrawnWhole) {
   SDL_FreeSurface(b);
 }
 
+// Sparks of a burst balloon come and go between the balloons and what lies over them:
+// the lists grow and shrink, and what stands before the sparks is not drawn again.
+TEST_F(Damage, SparksComingAndGoingDamageOnlyWhereTheyAreAndLookAsAWholeRedraw) {
+  auto burst = [&](int sparks, float spread) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    gfx.rect(60 + static_cast<float>(sparks) * 4, 200, 40, 40, c_black);  // what changes before the balloon
+    gfx.sprite(balloon, 0, 300, 700, SpriteStyle{.tint = rgb(0x00FFFF)});
+    for (int k = 0; k < sparks; ++k) {
+      const float size = 20 + 4 * static_cast<float>(k % 4);
+      gfx.builtin(BuiltinSprite::disk, 1200 + static_cast<float>(k % 5) * spread, 500 + static_cast<float>(k / 5) * spread,
+                  size, 0, rgb(0x00FFFF), 0.4f);
+    }
+    gfx.round_rect(40, 40, 300, 80, 20, rgb(0x023047));
+    return gfx.take();
+  };
+  SdlBackend whole(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  whole.set_damage_tracking(false);
+  const DrawList still = burst(0, 0);
+  for (int k = 0; k < 4; ++k) backend->render(still), whole.render(still);
+  const PixelRect balloon_place = backend->command_bounds(still[2]);
+  for (auto [sparks, spread] : {std::pair{12, 40.f}, {20, 60.f}, {7, 80.f}, {0, 0.f}, {15, 30.f}}) {
+    const DrawList list = burst(sparks, spread);
+    backend->render(list), whole.render(list);
+    for (const PixelRect& r : backend->last_damage())
+      EXPECT_FALSE(overlap(r, balloon_place)) << sparks << " sparks: the balloon before them was drawn again";
+  }
+  test_support::TempDir dir;
+  std::string pieces_png = (dir.path() / "pieces.png").string(), whole_png = (dir.path() / "whole.png").string();
+  ASSERT_TRUE(backend->screenshot(pieces_png));
+  ASSERT_TRUE(whole.screenshot(whole_png));
+  SDL_Surface* a = IMG_Load(pieces_png.c_str());
+  SDL_Surface* b = IMG_Load(whole_png.c_str());
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+  EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)));
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+}
+
 // A balloon tinted, mirrored and scaled: drawn from a ready-made copy of that look once
 // it has stayed three frames.
 DrawList tinted_balloon(const Assets& assets, SpriteId balloon, float alpha) {

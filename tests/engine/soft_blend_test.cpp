@@ -71,4 +71,30 @@ TEST(SoftBlend, ARowTintedAndFadedIsExactlyThePlainDivision) {
   }
 }
 
+TEST(SoftBlend, ABoxOfOneColourBlendsAsTheSoftwareRendererBlendsIt) {
+  // A fade's box: one pixel over a row, at every alpha, in rows whose length is no
+  // multiple of four; written beside the row and over it.
+  std::mt19937 random(4);
+  for (int width : {1, 6, 1001})
+    for (Uint32 alpha = 0; alpha < 256; ++alpha) {
+      const Uint32 pixel = (alpha << 24) | (random() & 0xFFFFFF);
+      SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+      ASSERT_TRUE(src && dst);
+      auto* under = static_cast<Uint32*>(dst->pixels);
+      for (int x = 0; x < width; ++x) static_cast<Uint32*>(src->pixels)[x] = pixel, under[x] = random();
+      std::vector<Uint32> beside(static_cast<std::size_t>(width)), over(under, under + width);
+      engine::blend_solid_row(beside.data(), under, pixel, width);
+      engine::blend_solid_row(over.data(), over.data(), pixel, width);
+      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+      ASSERT_EQ(SDL_BlitSurface(src, nullptr, dst, nullptr), 0);
+      for (int x = 0; x < width; ++x) {
+        ASSERT_EQ(beside[static_cast<std::size_t>(x)], under[x]) << width << " wide, alpha " << alpha << ", at " << x;
+        ASSERT_EQ(over[static_cast<std::size_t>(x)], under[x]) << width << " wide, alpha " << alpha << ", at " << x;
+      }
+      SDL_FreeSurface(src);
+      SDL_FreeSurface(dst);
+    }
+}
+
 }  // namespace
