@@ -145,6 +145,50 @@ TEST_F(Damage, AFadedCopyOfAReadyCopyLooksAsOneMadeFromThePicture) {
   EXPECT_TRUE(same_canvas(*backend, stayed)) << "back to full on its first frame";
 }
 
+// A look that held still and changed its opacity once (a page button pressed, or dimmed
+// on the last page) is drawn from a copy made on that very frame, in one pass over a
+// copy already made that differs from it in alpha only: the full copy, a brighter one
+// whose alpha halves exactly, or the picture itself drawn unscaled. It must look as a
+// copy made from the picture after three frames does.
+TEST_F(Damage, AStillLookDimmedOnceIsDrawnFromItsCopyOnItsFirstFrame) {
+  struct Case {
+    const char* name;
+    float scale, before, after;
+    Colour tint;
+  };
+  const Case cases[] = {
+      {"a tinted, scaled picture from its full copy", 0.8f, 1, 0.5f, rgb(0x7FB2E5)},
+      {"a picture drawn as it is, from the picture", 1, 1, 0.5f, c_white},
+      {"a shadow from its brighter copy", 1.01f, 0.5f, 0.25f, rgb(0x808080)},
+  };
+  for (const Case& c : cases) {
+    auto look = [&](float alpha) {
+      Gfx gfx(assets);
+      gfx.begin_frame();
+      gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+      gfx.sprite(balloon, 0, 900, 500, SpriteStyle{.scale_x = c.scale, .scale_y = c.scale, .tint = c.tint, .alpha = alpha});
+      return gfx.take();
+    };
+    SdlBackend pressed(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    SdlBackend settled(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    for (int k = 0; k < 4; ++k) pressed.render(look(c.before));
+    const long made = pressed.variants_made;
+    pressed.render(look(c.after));
+    EXPECT_EQ(pressed.variants_made, made + 1) << c.name;
+    for (int k = 0; k < 4; ++k) settled.render(look(c.after));
+    EXPECT_TRUE(same_canvas(pressed, settled)) << c.name;
+  }
+}
+
+// A picture fading step by step changes its opacity every frame: it is drawn scaled
+// meanwhile, as a growing one is, and makes no copy a step.
+TEST_F(Damage, AFadingPictureMakesNoCopyAStep) {
+  for (int k = 0; k < 4; ++k) backend->render(tinted_balloon(assets, balloon, 1));
+  const long made = backend->variants_made;
+  for (int k = 1; k <= 20; ++k) backend->render(tinted_balloon(assets, balloon, 1 - 0.04f * static_cast<float>(k)));
+  EXPECT_LE(backend->variants_made, made + 1) << "only the first step follows a still look";
+}
+
 using SdlCaches = Damage;
 
 // Pictures, their variants and texts of a screen left go with its first new frame; what
