@@ -14,18 +14,38 @@ void add(std::vector<PixelRect>& out, const PixelRect& r, const PixelRect& canva
   if (!cut.empty()) out.push_back(cut);
 }
 
-// Joins rectangles that overlap, or whose union costs little more than the two.
+// What drawing one more rectangle costs beyond its pixels (a pass over the list, a call
+// for each command in it), in pixels.
+constexpr long rect_cost = 64 * 64;
+
+// Joins rectangles whose union costs little more than drawing the two apart. Each
+// rectangle is drawn from nothing, so two that overlap may stay apart: a trail of small
+// changes (a fading line of dots) overlapping one another is drawn as pieces along it,
+// not as the box around it all. `covered` is what a joined rectangle is known to need,
+// less than its area once rectangles far apart were joined.
 void merge(std::vector<PixelRect>& rects) {
+  std::vector<long> covered(rects.size());
+  for (std::size_t k = 0; k < rects.size(); ++k) covered[k] = rects[k].area();
+  auto join = [&](std::size_t a, std::size_t b) {
+    const PixelRect u = unite(rects[a], rects[b]);
+    covered[a] = std::min(u.area(), std::max({covered[a], covered[b], covered[a] + covered[b] - intersect(rects[a], rects[b]).area()}));
+    rects[a] = u;
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+    covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(b));
+  };
   bool changed = true;
   while (changed) {
     changed = false;
-    for (std::size_t a = 0; a < rects.size() && !changed; ++a)
-      for (std::size_t b = a + 1; b < rects.size() && !changed; ++b) {
-        PixelRect u = unite(rects[a], rects[b]);
-        if (overlap(rects[a], rects[b]) || u.area() * 4 <= (rects[a].area() + rects[b].area()) * 5) {
-          rects[a] = u;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+    for (std::size_t a = 0; a < rects.size(); ++a)
+      for (std::size_t b = a + 1; b < rects.size();) {
+        const PixelRect u = unite(rects[a], rects[b]);
+        const long apart = covered[a] + covered[b] - intersect(rects[a], rects[b]).area();
+        if (u == rects[a] || u == rects[b] || u.area() * 4 <= apart * 5 + rect_cost * 4) {
+          join(a, b);
           changed = true;
+          b = a + 1;  // the grown one may now take those passed over
+        } else {
+          ++b;
         }
       }
   }
@@ -34,13 +54,57 @@ void merge(std::vector<PixelRect>& rects) {
     long best = -1;
     for (std::size_t a = 0; a < rects.size(); ++a)
       for (std::size_t b = a + 1; b < rects.size(); ++b) {
-        long extra = unite(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
+        long extra = unite(rects[a], rects[b]).area() - rects[a].area() - rects[b].area() + intersect(rects[a], rects[b]).area();
         if (best < 0 || extra < best) best = extra, best_a = a, best_b = b;
       }
-    rects[best_a] = unite(rects[best_a], rects[best_b]);
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
-    merge(rects);
+    join(best_a, best_b);
   }
+}
+
+// The middles of two lists of different lengths, [head, end0) and [head, end1), walked
+// side by side: a command found again a little further on in the other list marks the
+// ones passed over as taken out or put in, and only those are damaged (a trail's dots
+// going, a dot added in the middle of a tracing's); two that differ where neither is
+// found again damage both. A pixel outside those is covered by the same commands, drawn
+// within the same bounds, in the same order in both frames. False when the walk looked too far (lists that hardly
+// match): the middles are then damaged whole.
+template <typename Same>
+bool align_middle(const FrameBounds& before_bounds, const FrameBounds& after_bounds, std::size_t head, std::size_t end0, std::size_t end1, const Same& same,
+                  const PixelRect& canvas, std::vector<PixelRect>& rects) {
+  constexpr std::size_t reach = 64;  // how far on a command is looked for
+  long budget = 16L * static_cast<long>(std::max(end0, end1) - head) + 1024;  // comparisons
+  const std::size_t first = rects.size();
+  std::size_t i = head, j = head;
+  auto give_up = [&] {
+    rects.resize(first);
+    return false;
+  };
+  // The same command at the same bounds (a command whose clip changed differs).
+  auto matched = [&](std::size_t a, std::size_t b) { return same(a, b) && before_bounds.rects[a] == after_bounds.rects[b]; };
+  while (i < end0 && j < end1) {
+    if (--budget < 0) return give_up();
+    if (matched(i, j)) {
+      ++i, ++j;
+      continue;
+    }
+    std::size_t found_i = 0, found_j = 0;
+    for (std::size_t d = 1; d <= reach && !found_i && !found_j; ++d) {
+      if ((budget -= 2) < 0) return give_up();
+      if (i + d < end0 && matched(i + d, j)) found_i = i + d;
+      else if (j + d < end1 && matched(i, j + d)) found_j = j + d;
+    }
+    if (found_i) {
+      for (; i < found_i; ++i) add(rects, before_bounds.rects[i], canvas);
+    } else if (found_j) {
+      for (; j < found_j; ++j) add(rects, after_bounds.rects[j], canvas);
+    } else {
+      add(rects, before_bounds.rects[i++], canvas);
+      add(rects, after_bounds.rects[j++], canvas);
+    }
+  }
+  for (; i < end0; ++i) add(rects, before_bounds.rects[i], canvas);
+  for (; j < end1; ++j) add(rects, after_bounds.rects[j], canvas);
+  return true;
 }
 
 }  // namespace
@@ -88,9 +152,9 @@ std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& b
           continue;
         }
         add(rects, before_bounds.rects[k], canvas);
-        add(rects, after_bounds.rects[k], canvas);
+        if (!(after_bounds.rects[k] == before_bounds.rects[k])) add(rects, after_bounds.rects[k], canvas);
       }
-  } else {
+  } else if (!align_middle(before_bounds, after_bounds, head, n0 - tail, n1 - tail, same, canvas, rects)) {
     for (std::size_t k = head; k < n0 - tail; ++k) add(rects, before_bounds.rects[k], canvas);
     for (std::size_t k = head; k < n1 - tail; ++k) add(rects, after_bounds.rects[k], canvas);
   }

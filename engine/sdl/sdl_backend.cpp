@@ -1020,6 +1020,14 @@ void SdlBackend::draw_round_rect(const DrawCmd& c) {
   auto fill = [&](int x, int y, int fw, int fh) { fill_rect(x, y, fw, fh, c.colour, c.alpha); };
   if (r > 0) {
     Cached* t = shape_texture(r, ow, c.colour);
+    if (t && t->texture && !c.outline && w == 2 * r && h == 2 * r && t->w == w && t->h == h) {
+      // A circle: its four quarters are the whole picture, copied in one call (a trail
+      // of dots is hundreds of them).
+      modulate(t->texture, c.colour, c.alpha);
+      SDL_Rect at{x0, y0, w, h};
+      SDL_RenderCopy(renderer_, t->texture, nullptr, &at);
+      return;
+    }
     if (t && t->texture) {
       modulate(t->texture, c.colour, c.alpha);
       const SDL_Rect quarters[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};

@@ -52,6 +52,93 @@ class Damage : public test_support::OffscreenSdl {
   std::unique_ptr<SdlBackend> backend;
 };
 
+// frame_damage on lists made by hand: each command a box whose bounds are given.
+struct HandList {
+  DrawList list;
+  FrameBounds bounds;
+  void box(PixelRect at, float alpha = 1, PixelRect drawn_in = {}) {
+    DrawCmd c;
+    c.x = static_cast<float>(at.x), c.y = static_cast<float>(at.y), c.w = static_cast<float>(at.w),
+    c.h = static_cast<float>(at.h), c.alpha = alpha;
+    list.push_back(c);
+    bounds.rects.push_back(drawn_in.empty() ? at : drawn_in);
+    bounds.whole.push_back(false);
+    bounds.path.push_back(0);
+  }
+  void mark(DrawKind kind, PixelRect at) {
+    DrawCmd c;
+    c.kind = kind;
+    c.x = static_cast<float>(at.x), c.y = static_cast<float>(at.y), c.w = static_cast<float>(at.w), c.h = static_cast<float>(at.h);
+    list.push_back(c);
+    bounds.rects.push_back(at), bounds.whole.push_back(false), bounds.path.push_back(0);
+  }
+  void clip(PixelRect at) { mark(DrawKind::clip_begin, at); }
+  void unclip() { mark(DrawKind::clip_end, {}); }
+};
+
+constexpr PixelRect hand_canvas{0, 0, 1920, 1080};
+
+long area_of(const std::vector<PixelRect>& rects) {
+  long a = 0;
+  for (const PixelRect& r : rects) a += r.area();
+  return a;
+}
+
+// Every pixel of `r` lies in one of the rectangles.
+bool covered(const PixelRect& r, const std::vector<PixelRect>& rects) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (std::none_of(rects.begin(), rects.end(), [&](const PixelRect& d) { return overlap(d, PixelRect{x, y, 1, 1}); }))
+        return false;
+  return true;
+}
+
+// A demonstration's trail fading: forty small dots overlapping one another along a
+// diagonal, each a little fainter. They are drawn again in pieces along the trail, not
+// as the box around it, which is mostly untouched paper.
+TEST(DamageRects, ATrailOfSmallChangesIsDamagedInPiecesAlongIt) {
+  HandList before, after;
+  before.box(hand_canvas), after.box(hand_canvas);
+  std::vector<PixelRect> dots;
+  for (int k = 0; k < 40; ++k) dots.push_back(PixelRect{200 + 15 * k, 100 + 15 * k, 24, 24});
+  for (const PixelRect& d : dots) before.box(d, 0.5f), after.box(d, 0.4f);
+  auto damage = frame_damage(before.list, before.bounds, after.list, after.bounds, hand_canvas);
+  const PixelRect box = unite(dots.front(), dots.back());
+  EXPECT_LT(area_of(damage) * 4, box.area()) << "the trail's box is " << box.area() << " pixels";
+  for (const PixelRect& d : dots) EXPECT_TRUE(covered(d, damage));
+}
+
+// Lists of different lengths: a dot put in near the start and a pen moved at the end,
+// with two large pictures between them that stayed. Only the dot and the pen are drawn
+// again; a command that is the same but drawn within other bounds (its clip went) is
+// drawn again too.
+TEST(DamageRects, WhatStayedBetweenCommandsPutInOrTakenOutIsNotDamaged) {
+  const PixelRect big1{0, 300, 1920, 300}, big2{0, 600, 1920, 300}, dot{100, 100, 20, 20};
+  const PixelRect pen_before{1500, 50, 80, 80}, pen_after{1510, 55, 80, 80};
+  HandList before, after;
+  for (HandList* l : {&before, &after}) l->box(hand_canvas);
+  after.box(dot);
+  for (HandList* l : {&before, &after}) l->box(big1), l->box(big2);
+  before.box(pen_before), after.box(pen_after);
+  auto damage = frame_damage(before.list, before.bounds, after.list, after.bounds, hand_canvas);
+  for (const PixelRect& r : {dot, pen_before, pen_after}) EXPECT_TRUE(covered(r, damage));
+  EXPECT_LT(area_of(damage), 20000);
+
+  // The first large picture was cut to the top of its box, and is not any more.
+  HandList clipped, unclipped;
+  clipped.box(hand_canvas), unclipped.box(hand_canvas);
+  const PixelRect top{0, 300, 1920, 100};
+  clipped.clip(top);
+  clipped.box(big1, 1, top);
+  clipped.unclip();
+  unclipped.box(big1);
+  for (HandList* l : {&clipped, &unclipped}) l->box(big2);
+  clipped.box(pen_before), unclipped.box(pen_after);
+  damage = frame_damage(clipped.list, clipped.bounds, unclipped.list, unclipped.bounds, hand_canvas);
+  EXPECT_TRUE(covered(big1, damage));
+  EXPECT_FALSE(covered(big2, damage));
+}
+
 TEST_F(Damage, OneMovedBalloonDamagesItsOldAndNewRectanglesOnly) {
   DrawList before = balloons(700), after = balloons(200);
   backend->render(before);
