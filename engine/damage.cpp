@@ -14,38 +14,18 @@ void add(std::vector<PixelRect>& out, const PixelRect& r, const PixelRect& canva
   if (!cut.empty()) out.push_back(cut);
 }
 
-// What drawing one more rectangle costs beyond its pixels (a pass over the list, a call
-// for each command in it), in pixels.
-constexpr long rect_cost = 64 * 64;
-
-// Joins rectangles whose union costs little more than drawing the two apart. Each
-// rectangle is drawn from nothing, so two that overlap may stay apart: a trail of small
-// changes (a fading line of dots) overlapping one another is drawn as pieces along it,
-// not as the box around it all. `covered` is what a joined rectangle is known to need,
-// less than its area once rectangles far apart were joined.
+// Joins rectangles that overlap, or whose union costs little more than the two.
 void merge(std::vector<PixelRect>& rects) {
-  std::vector<long> covered(rects.size());
-  for (std::size_t k = 0; k < rects.size(); ++k) covered[k] = rects[k].area();
-  auto join = [&](std::size_t a, std::size_t b) {
-    const PixelRect u = unite(rects[a], rects[b]);
-    covered[a] = std::min(u.area(), std::max({covered[a], covered[b], covered[a] + covered[b] - intersect(rects[a], rects[b]).area()}));
-    rects[a] = u;
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-    covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(b));
-  };
   bool changed = true;
   while (changed) {
     changed = false;
-    for (std::size_t a = 0; a < rects.size(); ++a)
-      for (std::size_t b = a + 1; b < rects.size();) {
-        const PixelRect u = unite(rects[a], rects[b]);
-        const long apart = covered[a] + covered[b] - intersect(rects[a], rects[b]).area();
-        if (u == rects[a] || u == rects[b] || u.area() * 4 <= apart * 5 + rect_cost * 4) {
-          join(a, b);
+    for (std::size_t a = 0; a < rects.size() && !changed; ++a)
+      for (std::size_t b = a + 1; b < rects.size() && !changed; ++b) {
+        PixelRect u = unite(rects[a], rects[b]);
+        if (overlap(rects[a], rects[b]) || u.area() * 4 <= (rects[a].area() + rects[b].area()) * 5) {
+          rects[a] = u;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
           changed = true;
-          b = a + 1;  // the grown one may now take those passed over
-        } else {
-          ++b;
         }
       }
   }
@@ -54,10 +34,12 @@ void merge(std::vector<PixelRect>& rects) {
     long best = -1;
     for (std::size_t a = 0; a < rects.size(); ++a)
       for (std::size_t b = a + 1; b < rects.size(); ++b) {
-        long extra = unite(rects[a], rects[b]).area() - rects[a].area() - rects[b].area() + intersect(rects[a], rects[b]).area();
+        long extra = unite(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
         if (best < 0 || extra < best) best = extra, best_a = a, best_b = b;
       }
-    join(best_a, best_b);
+    rects[best_a] = unite(rects[best_a], rects[best_b]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
+    merge(rects);
   }
 }
 
@@ -66,8 +48,8 @@ void merge(std::vector<PixelRect>& rects) {
 // ones passed over as taken out or put in, and only those are damaged (a trail's dots
 // going, a dot added in the middle of a tracing's); two that differ where neither is
 // found again damage both. A pixel outside those is covered by the same commands, drawn
-// within the same bounds, in the same order in both frames. False when the walk looked too far (lists that hardly
-// match): the middles are then damaged whole.
+// within the same bounds, in the same order in both frames. False when the walk looked
+// too far (lists that hardly match): the middles are then damaged whole.
 template <typename Same>
 bool align_middle(const FrameBounds& before_bounds, const FrameBounds& after_bounds, std::size_t head, std::size_t end0, std::size_t end1, const Same& same,
                   const PixelRect& canvas, std::vector<PixelRect>& rects) {

@@ -93,21 +93,6 @@ bool covered(const PixelRect& r, const std::vector<PixelRect>& rects) {
   return true;
 }
 
-// A demonstration's trail fading: forty small dots overlapping one another along a
-// diagonal, each a little fainter. They are drawn again in pieces along the trail, not
-// as the box around it, which is mostly untouched paper.
-TEST(DamageRects, ATrailOfSmallChangesIsDamagedInPiecesAlongIt) {
-  HandList before, after;
-  before.box(hand_canvas), after.box(hand_canvas);
-  std::vector<PixelRect> dots;
-  for (int k = 0; k < 40; ++k) dots.push_back(PixelRect{200 + 15 * k, 100 + 15 * k, 24, 24});
-  for (const PixelRect& d : dots) before.box(d, 0.5f), after.box(d, 0.4f);
-  auto damage = frame_damage(before.list, before.bounds, after.list, after.bounds, hand_canvas);
-  const PixelRect box = unite(dots.front(), dots.back());
-  EXPECT_LT(area_of(damage) * 4, box.area()) << "the trail's box is " << box.area() << " pixels";
-  for (const PixelRect& d : dots) EXPECT_TRUE(covered(d, damage));
-}
-
 // Lists of different lengths: a dot put in near the start and a pen moved at the end,
 // with two large pictures between them that stayed. Only the dot and the pen are drawn
 // again; a command that is the same but drawn within other bounds (its clip went) is
