@@ -50,6 +50,9 @@ struct HeavyScreen {
   std::string play;            // a recorded play (under tests/scripts/) instead of all above
   std::string measured_from;   // the play's screen whose check starts the measured frames
   long play_frames = 0;        // how many of its frames are measured (filled in on registering)
+  // The game's random seed (0: none fixed). A writing task's letter is drawn at random,
+  // and with it how long its demonstration runs and where its trail goes.
+  unsigned seed = 0;
 };
 
 // The recorded play's frames, one entry a frame: the input pushed before it, if any.
@@ -84,6 +87,7 @@ HeavyScreen writing_with(int dots) {
   HeavyScreen s;
   s.name = "writing_" + std::to_string(dots) + "_dots";
   s.exercise = 5;
+  s.seed = 1;
   auto dot_at = [](Engine& e, int k) {
     const ai_ghost* model = e.first<ai_ghost>();
     float t = static_cast<float>(k) * 0.0131f, r = 150 + static_cast<float>(k % 7) * 20;
@@ -150,6 +154,9 @@ std::vector<HeavyScreen> heavy_screens() {
   // The memory game's cards are measured with every exercise below.
   // The balloons as a child plays them: five tasks, a balloon missed, the result panel.
   rows.push_back(recorded("balloons_play", "balloons_16x9.script", "procvicovani_playroom"));
+  // Writing as a child writes: each letter's demonstration (the pen and its fading
+  // trail), five letters traced, the result panel.
+  rows.push_back(recorded("writing_play", "writing_16x9.script", "procvicovani_playroom"));
   return rows;
 }
 
@@ -162,6 +169,7 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   backend.set_damage_tracking(tracked);
   Engine engine(assets, backend, backend, 1);
   if (!screen.play.empty()) engine.fix_seed(1);  // as the play was recorded (--seed 1)
+  else if (screen.seed != 0) engine.fix_seed(screen.seed);
   global() = global_state{};
   engine.set_background(rgb(0xF8EDE3));  // as the game has it: the lists scroll over it
   register_screens(engine);

@@ -37,6 +37,7 @@ screen=1920x1080
 # name|play|what the table calls it|goal: ratio of the floor at most
 all_rows=(
   "balloons|tests/scripts/balloons_16x9.script|balloons rising (recorded play)|1.0"
+  "writing|tests/scripts/writing_16x9.script|writing: a letter shown, then traced (recorded play)|1.0"
   "boats|bench/plays/boats.script|tournament boats, the water swinging|1.0"
   "list_drag|bench/plays/list_drag.script|exercise list dragged to and fro|1.0"
   "reader|bench/plays/reader_pages.script|story reader, a page turned every 1.5 s|1.0"

@@ -43,6 +43,52 @@ void merge(std::vector<PixelRect>& rects) {
   }
 }
 
+// The middles of two lists of different lengths, [head, end0) and [head, end1), walked
+// side by side: a command found again a little further on in the other list marks the
+// ones passed over as taken out or put in, and only those are damaged (a trail's dots
+// going, a dot added in the middle of a tracing's); two that differ where neither is
+// found again damage both. A pixel outside those is covered by the same commands, drawn
+// within the same bounds, in the same order in both frames. False when the walk looked
+// too far (lists that hardly match): the middles are then damaged whole.
+template <typename Same>
+bool align_middle(const FrameBounds& before_bounds, const FrameBounds& after_bounds, std::size_t head, std::size_t end0, std::size_t end1, const Same& same,
+                  const PixelRect& canvas, std::vector<PixelRect>& rects) {
+  constexpr std::size_t reach = 64;  // how far on a command is looked for
+  long budget = 16L * static_cast<long>(std::max(end0, end1) - head) + 1024;  // comparisons
+  const std::size_t first = rects.size();
+  std::size_t i = head, j = head;
+  auto give_up = [&] {
+    rects.resize(first);
+    return false;
+  };
+  // The same command at the same bounds (a command whose clip changed differs).
+  auto matched = [&](std::size_t a, std::size_t b) { return same(a, b) && before_bounds.rects[a] == after_bounds.rects[b]; };
+  while (i < end0 && j < end1) {
+    if (--budget < 0) return give_up();
+    if (matched(i, j)) {
+      ++i, ++j;
+      continue;
+    }
+    std::size_t found_i = 0, found_j = 0;
+    for (std::size_t d = 1; d <= reach && !found_i && !found_j; ++d) {
+      if ((budget -= 2) < 0) return give_up();
+      if (i + d < end0 && matched(i + d, j)) found_i = i + d;
+      else if (j + d < end1 && matched(i, j + d)) found_j = j + d;
+    }
+    if (found_i) {
+      for (; i < found_i; ++i) add(rects, before_bounds.rects[i], canvas);
+    } else if (found_j) {
+      for (; j < found_j; ++j) add(rects, after_bounds.rects[j], canvas);
+    } else {
+      add(rects, before_bounds.rects[i++], canvas);
+      add(rects, after_bounds.rects[j++], canvas);
+    }
+  }
+  for (; i < end0; ++i) add(rects, before_bounds.rects[i], canvas);
+  for (; j < end1; ++j) add(rects, after_bounds.rects[j], canvas);
+  return true;
+}
+
 }  // namespace
 
 PixelRect unite(const PixelRect& a, const PixelRect& b) {
@@ -90,9 +136,11 @@ std::vector<PixelRect> frame_damage(const DrawList& before, const FrameBounds& b
           continue;
         }
         add(rects, before_bounds.rects[k], canvas);
-        add(rects, after_bounds.rects[k], canvas);
+        if (!(after_bounds.rects[k] == before_bounds.rects[k])) add(rects, after_bounds.rects[k], canvas);
       }
-  } else {
+  } else if (!align_middle(before_bounds, after_bounds, head, n0 - tail, n1 - tail, same, canvas, rects)) {
+    // Lists that hardly match: a command the same at the same place in both is still
+    // left out.
     for (std::size_t k = head; k < n0 - tail; ++k)
       if (k >= n1 - tail || !same(k, k)) add(rects, before_bounds.rects[k], canvas);
     for (std::size_t k = head; k < n1 - tail; ++k)

@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -616,14 +617,22 @@ SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h,
                          : nullptr;
   auto* px = out ? static_cast<Uint32*>(out->pixels) : nullptr;
   const int pitch = out ? out->pitch / 4 : 0;
-  // A fade of a variant already made (a pressed tile) differs from it in alpha only:
-  // its alpha scaled as below is the same as that of one made from the picture.
-  auto full = alpha_level < 64 ? variants_.find(variant_key(cmd, w, h, 64)) : variants_.end();
+  // A fade of a copy already made (a pressed tile) differs from it in alpha only: its
+  // alpha scaled as below is the same as that of one made from the picture.
+  const FadeBase base = px && alpha_level < 64 ? fade_base(cmd, w, h, alpha_level) : FadeBase{};
   bool made = false;
-  if (px && full != variants_.end() && full->second.pixels) {
+  if (base.pixels && base.level == 64) {
     for (int y = 0; y < h; ++y)
-      tint_row(px + static_cast<long>(y) * pitch, full->second.pixels + static_cast<long>(y) * full->second.pitch, w, 255, 255,
-               255, alpha_level);
+      tint_row(px + static_cast<long>(y) * pitch, base.pixels + static_cast<long>(y) * base.pitch, w, 255, 255, 255,
+               alpha_level);
+    made = true;
+  } else if (base.pixels) {
+    const Uint32 level = static_cast<Uint32>(alpha_level), from_level = static_cast<Uint32>(base.level);
+    for (int y = 0; y < h; ++y) {
+      const Uint32* from = base.pixels + static_cast<long>(y) * base.pitch;
+      Uint32* row = px + static_cast<long>(y) * pitch;
+      for (int x = 0; x < w; ++x) row[x] = (((from[x] >> 24) * level / from_level) << 24) | (from[x] & 0xFFFFFF);
+    }
     made = true;
   } else if (SDL_Surface* src = px ? source_pixels(sprite) : nullptr) {
     int fw = info->frame_w > 0 ? info->frame_w : src->w / frames, fh = info->frame_h > 0 ? info->frame_h : src->h;
@@ -714,30 +723,84 @@ void SdlBackend::Cached::release() {
   part_pixels.clear();
 }
 
-bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
-  if (!assets_.sprite_info(cmd.sprite)) return false;
-  const int alpha_level = alpha_level_of(cmd);
-  const VariantKey key = variant_key(cmd, w, h, alpha_level);
+int SdlBackend::note_streak(const VariantKey& key) {
   auto& streak = variant_streaks_[key];
   if (streak.first != frame_) streak.second = streak.first == frame_ - 1 ? streak.second + 1 : 1;
   streak.first = frame_;
   if (variant_streaks_.size() > 4096) {
+    const int kept = streak.second;  // the entry itself may go
     std::erase_if(variant_streaks_, [this](const auto& e) { return e.second.first < frame_ - 1; });
+    return kept;
   }
-  if (streak.second >= 3) return true;
+  return streak.second;
+}
+
+bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
+  if (!assets_.sprite_info(cmd.sprite)) return false;
+  const int alpha_level = alpha_level_of(cmd);
+  const VariantKey key = variant_key(cmd, w, h, alpha_level);
+  if (note_streak(key) >= 3) return true;
   // One already made costs nothing to draw: a tile pressed again fades, and comes back,
   // on the frame it is pressed and let go.
   auto made = variants_.find(key);
-  if (made != variants_.end()) return made->second.texture != nullptr;
+  if (made != variants_.end() && made->second.texture != nullptr) return true;
   if (alpha_level >= 64) return false;
-  // Nor does the fade of one made, or of a picture drawn as it is whose pixels are at
-  // hand: one pass over them (a tile pressed for the first time, its picture with it).
-  auto full = variants_.find(variant_key(cmd, w, h, 64));
-  if (full != variants_.end()) return full->second.pixels != nullptr;
+  // Nor does a picture that held still and changed its opacity once (a tile pressed for
+  // the first time, a page button pressed, or dimmed on the last page): its fade of a
+  // copy made, or of the picture drawn as it is, is one pass over pixels at hand, far
+  // cheaper than the scaled blend it would wait its three frames in. A picture fading
+  // step by step changed the frame before too, and waits as a growing one does.
+  const FadeBase base = fade_base(cmd, w, h, alpha_level);
+  if (!base.pixels) return false;
+  bool held_still = false;
+  for (int level = 0; level <= 64 && !held_still; ++level) {
+    if (level == alpha_level) continue;
+    auto before = variant_streaks_.find(variant_key(cmd, w, h, level));
+    held_still = before != variant_streaks_.end() && before->second.first == frame_ - 1 && before->second.second >= 3;
+  }
+  return held_still;
+}
+
+void SdlBackend::note_plain(const DrawCmd& cmd, int w, int h) {
+  if (software_ && cmd.sprite >= 0 && assets_.sprite_info(cmd.sprite)) note_streak(variant_key(cmd, w, h, 64));
+}
+
+namespace {
+
+// Whether a copy's alpha at `from` of 64, scaled down to `to` as sprite_variant scales
+// it, always gives what the picture's alpha scaled to `to` directly would.
+bool fades_exactly(int from, int to) {
+  static const auto table = [] {
+    std::array<std::array<bool, 65>, 65> t{};
+    for (int f = 1; f <= 64; ++f)
+      for (int l = 0; l <= f; ++l) {
+        bool same = true;
+        for (int a = 0; a < 256 && same; ++a) same = (a * f / 64) * l / f == a * l / 64;
+        t[static_cast<std::size_t>(f)][static_cast<std::size_t>(l)] = same;
+      }
+    return t;
+  }();
+  return from >= 1 && from <= 64 && to >= 0 && to <= from && table[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)];
+}
+
+}  // namespace
+
+SdlBackend::FadeBase SdlBackend::fade_base(const DrawCmd& cmd, int w, int h, int alpha_level) {
+  for (int level = 64; level > alpha_level; --level) {
+    if (!fades_exactly(level, alpha_level)) continue;
+    auto found = variants_.find(variant_key(cmd, w, h, level));
+    if (found != variants_.end() && found->second.pixels) return FadeBase{found->second.pixels, found->second.pitch, level};
+  }
+  // The picture itself, where the copy is it unscaled, unmirrored and untinted.
   const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
-  auto picture = sprites_.find(cmd.sprite);
-  return info->frames <= 1 && cmd.scale_x > 0 && cmd.scale_y > 0 && cmd.colour == c_white && picture != sprites_.end() &&
-         picture->second.pixels && picture->second.w == w && picture->second.h == h;
+  if (!info || cmd.scale_x < 0 || cmd.scale_y < 0 || cmd.colour != c_white) return {};
+  auto found = sprites_.find(cmd.sprite);
+  if (found == sprites_.end() || !found->second.texture || !found->second.pixels) return {};
+  const Cached& picture = found->second;
+  const int frames = std::max(1, info->frames), frame = ((cmd.frame % frames) + frames) % frames;
+  const int fw = info->frame_w > 0 ? info->frame_w : picture.w / frames, fh = info->frame_h > 0 ? info->frame_h : picture.h;
+  if (w != fw || h != fh || (frame + 1) * fw > picture.w) return {};
+  return FadeBase{picture.pixels + static_cast<long>(frame) * fw, picture.pitch, 64};
 }
 
 SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
@@ -972,6 +1035,14 @@ void SdlBackend::draw_round_rect(const DrawCmd& c) {
   auto fill = [&](int x, int y, int fw, int fh) { fill_rect(x, y, fw, fh, c.colour, c.alpha); };
   if (r > 0) {
     Cached* t = shape_texture(r, ow, c.colour);
+    if (t && t->texture && !c.outline && w == 2 * r && h == 2 * r && t->w == w && t->h == h) {
+      // A circle: its four quarters are the whole picture, copied in one call (a trail
+      // of dots is hundreds of them).
+      modulate(t->texture, c.colour, c.alpha);
+      SDL_Rect at{x0, y0, w, h};
+      SDL_RenderCopy(renderer_, t->texture, nullptr, &at);
+      return;
+    }
     if (t && t->texture) {
       modulate(t->texture, c.colour, c.alpha);
       const SDL_Rect quarters[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};

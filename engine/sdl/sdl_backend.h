@@ -175,6 +175,21 @@ class SdlBackend : public Platform, public Renderer {
   // Has this variant been in the lists long enough to be made (see variant_streaks_), or
   // is it as cheap as one that has (made already, or the fade of one made)?
   bool variant_settled(const struct DrawCmd& c, int w, int h);
+  // A picture drawn as it is counts its frames in the lists too, so its first fade is
+  // known to follow a still look (variant_settled).
+  void note_plain(const struct DrawCmd& c, int w, int h);
+  // How many renders in a row the key was in the lists, this one counted.
+  int note_streak(const VariantKey& key);
+  // A copy already made that a variant differs from in alpha only, so the variant is made
+  // in one pass: the same picture, frame, size, mirroring and tint at a higher level whose
+  // alpha scales down exactly, or the picture itself where the variant is the picture
+  // unscaled and untinted (pixels nullptr: none).
+  struct FadeBase {
+    const std::uint32_t* pixels = nullptr;
+    int pitch = 0;   // in pixels
+    int level = 64;  // its alpha level
+  };
+  FadeBase fade_base(const struct DrawCmd& c, int w, int h, int alpha_level);
   void draw_sprite(const struct DrawCmd& c);
   struct TextLine {
     Cached* texture;

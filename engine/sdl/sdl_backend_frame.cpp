@@ -51,6 +51,7 @@ PixelRect SdlBackend::bounds_of(const DrawCmd& c, bool& whole) {
       if (ready) {
         measured_core_ = largest_opaque(*ready, static_cast<int>(std::lround(p.dst.x)), static_cast<int>(std::lround(p.dst.y)));
       } else if (plain_whole(c, p)) {
+        note_plain(c, w, h);
         if (Cached* t = sprite_texture(c.sprite, false); t && t->texture)
           measured_core_ = largest_opaque(*t, static_cast<int>(p.dst.x), static_cast<int>(p.dst.y));
       }

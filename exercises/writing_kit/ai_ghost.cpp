@@ -72,8 +72,12 @@ void ai_ghost::on_draw() {
   // darken wherever two of them overlap, beading every joint of the curves.
   Colour colour = mix(paper_colour, glyph_colour, alpha);
   for (const auto& stroke : strokes_) draw_stroke(stroke, colour);
-  if (!highlight_lit()) return;
-  Colour lit = mix(paper_colour, highlight_colour, highlight_alpha);
-  for (int k = 0; k < static_cast<int>(strokes_.size()); ++k)
-    if (highlight_ == highlight_whole || highlight_ == k) draw_stroke(strokes_[k], lit);
+  if (highlight_lit()) {
+    Colour lit = mix(paper_colour, highlight_colour, highlight_alpha);
+    for (int k = 0; k < static_cast<int>(strokes_.size()); ++k)
+      if (highlight_ == highlight_whole || highlight_ == k) draw_stroke(strokes_[k], lit);
+  }
+  // The paper and the model stay while the ink, the demonstration's pen and its trail go
+  // over them: hundreds of overlapping pieces, drawn once and copied.
+  engine().gfx().backdrop();
 }

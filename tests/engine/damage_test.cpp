@@ -52,6 +52,78 @@ class Damage : public test_support::OffscreenSdl {
   std::unique_ptr<SdlBackend> backend;
 };
 
+// frame_damage on lists made by hand: each command a box whose bounds are given.
+struct HandList {
+  DrawList list;
+  FrameBounds bounds;
+  void box(PixelRect at, float alpha = 1, PixelRect drawn_in = {}) {
+    DrawCmd c;
+    c.x = static_cast<float>(at.x), c.y = static_cast<float>(at.y), c.w = static_cast<float>(at.w),
+    c.h = static_cast<float>(at.h), c.alpha = alpha;
+    list.push_back(c);
+    bounds.rects.push_back(drawn_in.empty() ? at : drawn_in);
+    bounds.whole.push_back(false);
+    bounds.path.push_back(0);
+  }
+  void mark(DrawKind kind, PixelRect at) {
+    DrawCmd c;
+    c.kind = kind;
+    c.x = static_cast<float>(at.x), c.y = static_cast<float>(at.y), c.w = static_cast<float>(at.w), c.h = static_cast<float>(at.h);
+    list.push_back(c);
+    bounds.rects.push_back(at), bounds.whole.push_back(false), bounds.path.push_back(0);
+  }
+  void clip(PixelRect at) { mark(DrawKind::clip_begin, at); }
+  void unclip() { mark(DrawKind::clip_end, {}); }
+};
+
+constexpr PixelRect hand_canvas{0, 0, 1920, 1080};
+
+long area_of(const std::vector<PixelRect>& rects) {
+  long a = 0;
+  for (const PixelRect& r : rects) a += r.area();
+  return a;
+}
+
+// Every pixel of `r` lies in one of the rectangles.
+bool covered(const PixelRect& r, const std::vector<PixelRect>& rects) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (std::none_of(rects.begin(), rects.end(), [&](const PixelRect& d) { return overlap(d, PixelRect{x, y, 1, 1}); }))
+        return false;
+  return true;
+}
+
+// Lists of different lengths: a dot put in near the start and a pen moved at the end,
+// with two large pictures between them that stayed. Only the dot and the pen are drawn
+// again; a command that is the same but drawn within other bounds (its clip went) is
+// drawn again too.
+TEST(DamageRects, WhatStayedBetweenCommandsPutInOrTakenOutIsNotDamaged) {
+  const PixelRect big1{0, 300, 1920, 300}, big2{0, 600, 1920, 300}, dot{100, 100, 20, 20};
+  const PixelRect pen_before{1500, 50, 80, 80}, pen_after{1510, 55, 80, 80};
+  HandList before, after;
+  for (HandList* l : {&before, &after}) l->box(hand_canvas);
+  after.box(dot);
+  for (HandList* l : {&before, &after}) l->box(big1), l->box(big2);
+  before.box(pen_before), after.box(pen_after);
+  auto damage = frame_damage(before.list, before.bounds, after.list, after.bounds, hand_canvas);
+  for (const PixelRect& r : {dot, pen_before, pen_after}) EXPECT_TRUE(covered(r, damage));
+  EXPECT_LT(area_of(damage), 20000);
+
+  // The first large picture was cut to the top of its box, and is not any more.
+  HandList clipped, unclipped;
+  clipped.box(hand_canvas), unclipped.box(hand_canvas);
+  const PixelRect top{0, 300, 1920, 100};
+  clipped.clip(top);
+  clipped.box(big1, 1, top);
+  clipped.unclip();
+  unclipped.box(big1);
+  for (HandList* l : {&clipped, &unclipped}) l->box(big2);
+  clipped.box(pen_before), unclipped.box(pen_after);
+  damage = frame_damage(clipped.list, clipped.bounds, unclipped.list, unclipped.bounds, hand_canvas);
+  EXPECT_TRUE(covered(big1, damage));
+  EXPECT_FALSE(covered(big2, damage));
+}
+
 TEST_F(Damage, OneMovedBalloonDamagesItsOldAndNewRectanglesOnly) {
   DrawList before = balloons(700), after = balloons(200);
   backend->render(before);
@@ -209,6 +281,50 @@ TEST_F(Damage, AFirstFadeIsDrawnFromItsCopyOnItsFirstFrame) {
     EXPECT_EQ(pressed.variants_made, made + 1) << faded.first;
     EXPECT_TRUE(same_canvas(pressed, settled)) << faded.first << " on its first frame";
   }
+}
+
+// A look that held still and changed its opacity once (a page button pressed, or dimmed
+// on the last page) is drawn from a copy made on that very frame, in one pass over a
+// copy already made that differs from it in alpha only: the full copy, a brighter one
+// whose alpha halves exactly, or the picture itself drawn unscaled. It must look as a
+// copy made from the picture after three frames does.
+TEST_F(Damage, AStillLookDimmedOnceIsDrawnFromItsCopyOnItsFirstFrame) {
+  struct Case {
+    const char* name;
+    float scale, before, after;
+    Colour tint;
+  };
+  const Case cases[] = {
+      {"a tinted, scaled picture from its full copy", 0.8f, 1, 0.5f, rgb(0x7FB2E5)},
+      {"a picture drawn as it is, from the picture", 1, 1, 0.5f, c_white},
+      {"a shadow from its brighter copy", 1.01f, 0.5f, 0.25f, rgb(0x808080)},
+  };
+  for (const Case& c : cases) {
+    auto look = [&](float alpha) {
+      Gfx gfx(assets);
+      gfx.begin_frame();
+      gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+      gfx.sprite(balloon, 0, 900, 500, SpriteStyle{.scale_x = c.scale, .scale_y = c.scale, .tint = c.tint, .alpha = alpha});
+      return gfx.take();
+    };
+    SdlBackend pressed(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    SdlBackend settled(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+    for (int k = 0; k < 4; ++k) pressed.render(look(c.before));
+    const long made = pressed.variants_made;
+    pressed.render(look(c.after));
+    EXPECT_EQ(pressed.variants_made, made + 1) << c.name;
+    for (int k = 0; k < 4; ++k) settled.render(look(c.after));
+    EXPECT_TRUE(same_canvas(pressed, settled)) << c.name;
+  }
+}
+
+// A picture fading step by step changes its opacity every frame: it is drawn scaled
+// meanwhile, as a growing one is, and makes no copy a step.
+TEST_F(Damage, AFadingPictureMakesNoCopyAStep) {
+  for (int k = 0; k < 4; ++k) backend->render(tinted_balloon(assets, balloon, 1));
+  const long made = backend->variants_made;
+  for (int k = 1; k <= 20; ++k) backend->render(tinted_balloon(assets, balloon, 1 - 0.04f * static_cast<float>(k)));
+  EXPECT_LE(backend->variants_made, made + 1) << "only the first step follows a still look";
 }
 
 using SdlCaches = Damage;
