@@ -16,10 +16,15 @@
 #     from a fresh start of the game (the script's start-over) on its own display and
 #     data folder, not paced: the highest figure and the screen and play it was reached on
 #     (row `memory`, after the rounds);
+#   - the first build: a fresh clone of the repository's HEAD built and started to its
+#     first presented frame by `./play` on two cores (`taskset -c 0,1`, with the packages
+#     installed), in wall-clock seconds (row `build`, last; it wants those two cores to
+#     itself);
 # and prints one table: each row's median over the rounds with the spread (lowest to
 # highest), and the load of the machine while it ran. A benchmark, not a test.
 #
-# Usage: bench/window_cpu.sh [--rounds N] [--seconds S] [--screen WxH] [--rows a,b,...,memory]
+# Usage: bench/window_cpu.sh [--rounds N] [--seconds S] [--screen WxH] [--rows a,b,...,memory,build]
+#        [--build-cores 0,1]
 set -euo pipefail
 export LC_ALL=C
 
@@ -41,6 +46,7 @@ all_rows=(
   "idle_book|bench/plays/idle_book.script|record book left alone (drifting)|0.1%"
 )
 rows_wanted=""
+build_cores=0,1
 
 die() { echo "window_cpu.sh: $*" >&2; exit 1; }
 while [[ $# -gt 0 ]]; do
@@ -48,8 +54,9 @@ while [[ $# -gt 0 ]]; do
     --rounds) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*$ ]] || die "--rounds needs a positive whole number"; rounds=$2; shift 2 ;;
     --seconds) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*$ ]] || die "--seconds needs a positive whole number"; seconds=$2; shift 2 ;;
     --screen) [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || die "--screen needs WxH"; screen=$2; shift 2 ;;
+    --build-cores) [[ $# -ge 2 && $2 =~ ^[0-9]+(,[0-9]+)*$ ]] || die "--build-cores needs a list like 0,1"; build_cores=$2; shift 2 ;;
     --rows) [[ $# -ge 2 ]] || die "--rows needs names"; rows_wanted=",$2,"; shift 2 ;;
-    -h|--help) sed -n '2,22p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,27p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown option $1 (try --help)" ;;
   esac
 done
@@ -59,9 +66,10 @@ rows=()
 for row in "${all_rows[@]}"; do
   [[ -z $rows_wanted || $rows_wanted == *",${row%%|*},"* ]] && rows+=("$row")
 done
-memory_row=0
+memory_row=0 build_row=0
 [[ -z $rows_wanted || $rows_wanted == *",memory,"* ]] && memory_row=1
-[[ ${#rows[@]} -gt 0 || $memory_row == 1 ]] || die "no such rows: $rows_wanted"
+[[ -z $rows_wanted || $rows_wanted == *",build,"* ]] && build_row=1
+[[ ${#rows[@]} -gt 0 || $memory_row == 1 || $build_row == 1 ]] || die "no such rows: $rows_wanted"
 [[ ${#rows[@]} -gt 0 ]] || rounds=0
 
 work=$(mktemp -d)
@@ -183,6 +191,24 @@ if [[ $memory_row == 1 ]]; then
   memory_line="| peak resident memory, the $plays recorded plays one after another in one process ($((SECONDS - start_s)) s) | $peak MiB, on $where | – | – | ≤ 80 MiB |"
   echo "every play in one process: $peak MiB on $where" >&2
 fi
+
+# A fresh clone of HEAD, built and started to its first frame on two cores. The play only
+# quits, so the time is the build's and the start's.
+build_line=""
+if [[ $build_row == 1 ]]; then
+  git -C "$repo" rev-parse --verify -q HEAD >/dev/null || die "build: $repo is not a git checkout"
+  git clone -q "$repo" "$work/clone" || die "build: the clone failed"
+  printf 'wait 1\nquit\n' >"$work/quit.script"
+  build_load=$(cut -d' ' -f1-3 /proc/loadavg)
+  t0=${EPOCHREALTIME/./}
+  (cd "$work/clone" && exec taskset -c "$build_cores" ./play --seed 1 --data-dir "$work/build_data" --script "$work/quit.script") \
+    >"$work/build.log" 2>&1 || die "build: ./play failed in the clone: $(tail -n 5 "$work/build.log")"
+  t1=${EPOCHREALTIME/./}
+  build_load_end=$(cut -d' ' -f1-3 /proc/loadavg)
+  took=$(awk -v us=$((t1 - t0)) 'BEGIN { printf "%.0f", us / 1e6 }')
+  build_line="| fresh clone of $(git -C "$repo" rev-parse --short HEAD) to its first frame, cores $build_cores (load $build_load at the start, $build_load_end at the end) | $took s | – | – | ≤ 60 s |"
+  echo "fresh clone to first frame on cores $build_cores: $took s" >&2
+fi
 load_end=$(cut -d' ' -f1-3 /proc/loadavg)
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -217,3 +243,4 @@ if [[ ${#game_paint[@]} -gt 0 ]]; then
   echo "| first paint: game $(median "${game_paint[@]}") ms, floor $(median "${floor_paint[@]}") ms | – | $(fmt "$(median "${pr[@]}")" %.2f) | $(spread %.2f "${pr[@]}") | ≤ 0.5× |"
 fi
 if [[ -n $memory_line ]]; then echo "$memory_line"; fi
+if [[ -n $build_line ]]; then echo "$build_line"; fi
