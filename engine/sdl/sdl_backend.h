@@ -275,9 +275,26 @@ class SdlBackend : public Platform, public Renderer {
   // The layer's rectangle d written onto the canvas, with `over` (a ready-made variant
   // whose top left is at over_x, over_y) blended over it as copy_whole would, when given.
   void layer_to_canvas(const PixelRect& d, const Cached* over, int over_x, int over_y);
-  // The last command, when it can be blended over the layer by the backend itself (a
-  // ready variant: the vignette over every screen), with where it lands.
+  // The last command, when the backend can blend it itself over the scrolling layer or
+  // the fade layer: a ready variant whose pixels (or its pieces') it can read (the
+  // vignette over every screen), with where it lands.
   const Cached* blendable_last(const DrawList& list, int& x, int& y);
+  // Each part of a variant that copy_whole draws (all of it where it has no pieces), in
+  // its order, with that part's pixels and their pitch in pixels.
+  template <typename Each>
+  static void each_piece(const Cached& v, const Each& each) {
+    if (v.pieces.opaque.empty() && v.pieces.blended.empty()) {
+      each(SDL_Rect{0, 0, v.w, v.h}, v.pixels, v.pitch);
+      return;
+    }
+    std::size_t k = 0;
+    for (const auto* pieces : {&v.pieces.opaque, &v.pieces.blended})
+      for (const SDL_Rect& part : *pieces) {
+        if (!v.part_pixels.empty()) each(part, v.part_pixels[k].first, v.part_pixels[k].second);
+        else each(part, v.pixels + static_cast<std::size_t>(part.y) * static_cast<std::size_t>(v.pitch) + part.x, v.pitch);
+        ++k;
+      }
+  }
   // A translucent box over the whole canvas (a fade), and the pixel its tile blends
   // with; the list's size where there is none the fade layer can take.
   std::size_t fade_box(const DrawList& list, std::uint32_t& pixel) const;
@@ -285,9 +302,6 @@ class SdlBackend : public Platform, public Renderer {
   // the ordinary way, and then drop_faded gives the layer up.
   bool render_faded(const DrawList& list);
   void drop_faded();
-  // The last command, when the fade layer can blend it itself: a ready variant whose
-  // pixels (or its pieces') it can read, with where it lands.
-  const Cached* fade_over(const DrawList& list, int& x, int& y);
   // Where the layer, its pixels moved by dx, dy, differs from the commands [0, n) of
   // `list` (false: they did not move as one).
   bool scroll_damage(const DrawList& before, const FrameBounds& before_bounds, const DrawList& list, std::size_t n,
@@ -402,6 +416,7 @@ class SdlBackend : public Platform, public Renderer {
   std::uint32_t outside_ = 0;
   Uint32 canvas_format_ = SDL_PIXELFORMAT_ARGB8888;
   std::vector<std::uint32_t> rows_;  // composed rows on their way to the canvas
+  std::vector<std::pair<int, int>> spans_;  // columns [from, to) where a still picture lies over the layer
   bool under_valid_ = false;
   std::size_t split_ = 0;
   long under_used_ = 0;

@@ -48,7 +48,7 @@ bool SdlBackend::render_faded(const DrawList& list) {
   // Whatever comes after the box is drawn over it as the renderer would, but the
   // vignette when the backend can blend it itself (a ready variant, last).
   int over_x = 0, over_y = 0;
-  const Cached* over = box + 2 == n ? fade_over(list, over_x, over_y) : nullptr;
+  const Cached* over = box + 2 == n ? blendable_last(list, over_x, over_y) : nullptr;
   const PixelRect canvas{0, 0, canvas_w_, canvas_h_};
   const std::size_t pixels = static_cast<std::size_t>(canvas_w_) * static_cast<std::size_t>(canvas_h_);
   // The scrolling layer is given up whenever a frame is not drawn from it: its pixels
@@ -109,30 +109,14 @@ bool SdlBackend::render_faded(const DrawList& list) {
     if (over) {
       // Where copy_whole would draw: its pieces (the clear ones left out), or all of it.
       const PixelRect band_rect{0, top, canvas_w_, rows};
-      auto blend_part = [&](const SDL_Rect& part, const std::uint32_t* from, int pitch) {
+      each_piece(*over, [&](const SDL_Rect& part, const std::uint32_t* from, int pitch) {
         const PixelRect at = intersect(band_rect, PixelRect{over_x + part.x, over_y + part.y, part.w, part.h});
         for (int y = at.y; y < at.y + at.h; ++y)
           blend_row(faded_rows_.data() + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(canvas_w_) + at.x,
                     from + static_cast<std::size_t>(y - over_y - part.y) * static_cast<std::size_t>(pitch) +
                         (at.x - over_x - part.x),
                     at.w);
-      };
-      std::size_t k = 0;
-      const bool own = !over->part_pixels.empty();
-      if (over->pieces.opaque.empty() && over->pieces.blended.empty()) {
-        blend_part(SDL_Rect{0, 0, over->w, over->h}, over->pixels, over->pitch);
-      } else {
-        for (const auto* pieces : {&over->pieces.opaque, &over->pieces.blended})
-          for (const SDL_Rect& part : *pieces) {
-            if (own) {
-              blend_part(part, over->part_pixels[k].first, over->part_pixels[k].second);
-            } else {
-              blend_part(part, over->pixels + static_cast<std::size_t>(part.y) * static_cast<std::size_t>(over->pitch) + part.x,
-                         over->pitch);
-            }
-            ++k;
-          }
-      }
+      });
     }
     SDL_Rect at{0, top, canvas_w_, rows};
     SDL_UpdateTexture(canvas_, &at, faded_rows_.data(), canvas_w_ * 4);
@@ -148,7 +132,7 @@ bool SdlBackend::render_faded(const DrawList& list) {
   return true;
 }
 
-const SdlBackend::Cached* SdlBackend::fade_over(const DrawList& list, int& x, int& y) {
+const SdlBackend::Cached* SdlBackend::blendable_last(const DrawList& list, int& x, int& y) {
   if (list.empty() || list.back().kind != DrawKind::sprite || bounds_.path.back() == 0) return nullptr;
   const DrawCmd& c = list.back();
   SpritePlace p = place_sprite(c);

@@ -276,19 +276,6 @@ bool SdlBackend::render_layered(const DrawList& list) {
   return true;
 }
 
-const SdlBackend::Cached* SdlBackend::blendable_last(const DrawList& list, int& x, int& y) {
-  if (list.empty() || list.back().kind != DrawKind::sprite || bounds_.path.back() == 0) return nullptr;
-  const DrawCmd& c = list.back();
-  SpritePlace p = place_sprite(c);
-  if (!p.t || !p.variant || c.angle != 0) return nullptr;
-  // As draw_sprite places it.
-  int w = static_cast<int>(std::lround(p.dst.w)), h = static_cast<int>(std::lround(p.dst.h));
-  const Cached* v = sprite_variant(c, w, h, false);
-  if (!v || !v->texture || !v->pixels) return nullptr;
-  x = static_cast<int>(std::lround(p.dst.x)), y = static_cast<int>(std::lround(p.dst.y));
-  return v;
-}
-
 void SdlBackend::read_into_layer(const PixelRect& d) {
   const PixelRect r = intersect(d, PixelRect{0, 0, canvas_w_, canvas_h_});
   if (r.empty()) return;
@@ -323,41 +310,85 @@ void SdlBackend::read_into_layer(const PixelRect& d) {
 void SdlBackend::layer_to_canvas(const PixelRect& d, const Cached* over, int over_x, int over_y) {
   const PixelRect r = intersect(d, PixelRect{0, 0, canvas_w_, canvas_h_});
   if (r.empty()) return;
+  SDL_RenderFlush(renderer_);  // what is queued for the canvas lands before its pixels are written
   // In bands of rows that stay in the cache between being composed and being copied.
   const int band = std::clamp(32768 / r.w, 1, r.h);
   rows_.resize(static_cast<std::size_t>(band) * static_cast<std::size_t>(r.w));
-  const int x0 = (r.x + ring_x_) % canvas_w_, w1 = std::min(r.w, canvas_w_ - x0);
   for (int top = r.y; top < r.y + r.h; top += band) {
     const int rows = std::min(band, r.y + r.h - top);
-    for (int k = 0; k < rows; ++k) {
-      std::uint32_t* out = rows_.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(r.w);
-      const int row = storage_row(top + k);
-      if (row < 0) {
-        std::fill(out, out + r.w, outside_);
-        continue;
-      }
-      const std::uint32_t* from = under_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas_w_);
-      std::memcpy(out, from + x0, static_cast<std::size_t>(w1) * 4);
-      if (w1 < r.w) std::memcpy(out + w1, from, static_cast<std::size_t>(r.w - w1) * 4);
-    }
-    if (over) {
-      // Where copy_whole would draw: its pieces (the clear ones left out), or all of it.
-      const PixelRect band_rect{r.x, top, r.w, rows};
-      auto blend_part = [&](const SDL_Rect& part) {
+    const PixelRect band_rect{r.x, top, r.w, rows};
+    // The columns where `over` lies in these rows are composed with it (where copy_whole
+    // would draw: its pieces, the clear ones left out, or all of it); the others are
+    // copied onto the canvas straight from the layer, when its rows follow one another there.
+    spans_.clear();
+    const int first = storage_row(top);
+    bool straight = first >= 0;
+    for (int k = 1; k < rows && straight; ++k) straight = storage_row(top + k) == first + k;
+    if (!straight) {
+      spans_.emplace_back(r.x, r.x + r.w);
+    } else if (over) {
+      each_piece(*over, [&](const SDL_Rect& part, const std::uint32_t*, int) {
         const PixelRect at = intersect(band_rect, PixelRect{over_x + part.x, over_y + part.y, part.w, part.h});
-        for (int y = at.y; y < at.y + at.h; ++y)
-          blend_row(rows_.data() + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(r.w) + (at.x - r.x),
-                    over->pixels + static_cast<std::size_t>(y - over_y) * static_cast<std::size_t>(over->pitch) + (at.x - over_x), at.w);
-      };
-      if (over->pieces.opaque.empty() && over->pieces.blended.empty()) {
-        blend_part(SDL_Rect{0, 0, over->w, over->h});
-      } else {
-        for (const SDL_Rect& part : over->pieces.opaque) blend_part(part);
-        for (const SDL_Rect& part : over->pieces.blended) blend_part(part);
+        if (!at.empty()) spans_.emplace_back(at.x, at.x + at.w);
+      });
+      std::sort(spans_.begin(), spans_.end());
+      std::size_t kept = 0;
+      for (const auto& span : spans_) {
+        if (kept > 0 && span.first <= spans_[kept - 1].second) spans_[kept - 1].second = std::max(spans_[kept - 1].second, span.second);
+        else spans_[kept++] = span;
       }
+      spans_.resize(kept);
     }
-    SDL_Rect at{r.x, top, r.w, rows};
-    SDL_UpdateTexture(canvas_, &at, rows_.data(), r.w * 4);
+    // Columns [x0, x1) of the layer's pixels, in up to two pieces where they cross the
+    // ring's seam.
+    auto layer_piece = [&](int x0, int x1, const auto& take) {
+      const int c0 = (x0 + ring_x_) % canvas_w_, w1 = std::min(x1 - x0, canvas_w_ - c0);
+      take(x0, c0, w1);
+      if (w1 < x1 - x0) take(x0 + w1, 0, x1 - x0 - w1);
+    };
+    auto copy_straight = [&](int x0, int x1) {
+      if (x1 <= x0) return;
+      const std::uint32_t* from = under_.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(canvas_w_);
+      layer_piece(x0, x1, [&](int x, int column, int w) {
+        SDL_Rect at{x, top, w, rows};
+        SDL_UpdateTexture(canvas_, &at, from + column, canvas_w_ * 4);
+      });
+    };
+    auto compose = [&](int x0, int x1) {
+      const int w = x1 - x0;
+      for (int k = 0; k < rows; ++k) {
+        std::uint32_t* out = rows_.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(w);
+        const int row = storage_row(top + k);
+        if (row < 0) {
+          std::fill(out, out + w, outside_);
+          continue;
+        }
+        const std::uint32_t* from = under_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas_w_);
+        layer_piece(x0, x1, [&](int x, int column, int n) {
+          std::memcpy(out + (x - x0), from + column, static_cast<std::size_t>(n) * 4);
+        });
+      }
+      if (over) {
+        const PixelRect span_rect{x0, top, w, rows};
+        each_piece(*over, [&](const SDL_Rect& part, const std::uint32_t* pixels, int pitch) {
+          const PixelRect at = intersect(span_rect, PixelRect{over_x + part.x, over_y + part.y, part.w, part.h});
+          for (int y = at.y; y < at.y + at.h; ++y)
+            blend_row(rows_.data() + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(w) + (at.x - x0),
+                      pixels + static_cast<std::size_t>(y - over_y - part.y) * static_cast<std::size_t>(pitch) +
+                          (at.x - over_x - part.x),
+                      at.w);
+        });
+      }
+      SDL_Rect at{x0, top, w, rows};
+      SDL_UpdateTexture(canvas_, &at, rows_.data(), w * 4);
+    };
+    int x = r.x;
+    for (const auto& [from, to] : spans_) {
+      copy_straight(x, from);
+      compose(from, to);
+      x = to;
+    }
+    copy_straight(x, r.x + r.w);
   }
 }
 
