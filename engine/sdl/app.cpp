@@ -106,6 +106,39 @@ bool have_display() {
   return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
 }
 
+// While SDL starts its X11 video: the game reads no typed text (a child's name is typed on
+// its own on-screen keyboard), yet the input method SDL opens there first parses the
+// locale's whole compose table, thousands of lines and about half of SDL's start, before
+// a window can open. It is handed an empty table instead, and what the session had set
+// is put back at once, for the browser or file manager the game may start.
+class WithoutComposeTable {
+ public:
+  WithoutComposeTable() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    if (const char* had = std::getenv(variable)) kept_ = had;
+    ::setenv(variable, "/dev/null", 1);
+#endif
+  }
+  ~WithoutComposeTable() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    if (kept_) ::setenv(variable, kept_->c_str(), 1);
+    else ::unsetenv(variable);
+#endif
+  }
+  WithoutComposeTable(const WithoutComposeTable&) = delete;
+  WithoutComposeTable& operator=(const WithoutComposeTable&) = delete;
+
+ private:
+  static constexpr const char* variable = "XCOMPOSEFILE";
+  std::optional<std::string> kept_;
+};
+
+bool start_sdl(bool headless) {
+  if (headless) return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  WithoutComposeTable no_compose;
+  return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 constexpr const char* no_display_message = "vrindla: no display: use --headless, or run it in a desktop session\n";
 
 // One frame under the failure handler. False when the run must end.
@@ -544,7 +577,7 @@ int run_app(int argc, char** argv, const GameStart& start) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the mouse
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!options.headless && !have_display())) {
+  if (!start_sdl(options.headless) || (!options.headless && !have_display())) {
     if (options.headless) std::fprintf(stderr, "vrindla: SDL failed: %s\n", SDL_GetError());
     else std::fputs(no_display_message, stderr);
     SDL_Quit();
