@@ -139,6 +139,24 @@ bool start_sdl(bool headless) {
   return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
+#ifndef __EMSCRIPTEN__
+// The files of the first frame's pictures that the manifest knows.
+std::vector<std::string> first_frame_files(const Assets& assets, const FirstFrame& first) {
+  std::vector<std::string> files;
+  for (const std::string& name : first.pictures)
+    if (const SpriteInfo* info = assets.sprite_info(assets.sprite(name))) files.push_back(assets.path(info->file));
+  return files;
+}
+
+// The files of the clips the first frame starts that the manifest knows.
+std::vector<std::string> first_frame_clips(const Assets& assets, const FirstFrame& first) {
+  std::vector<std::string> files;
+  for (const std::string& name : first.clips)
+    if (const SoundInfo* info = assets.sound_info(assets.sound(name))) files.push_back(assets.path(info->file));
+  return files;
+}
+#endif
+
 constexpr const char* no_display_message = "vrindla: no display: use --headless, or run it in a desktop session\n";
 
 // One frame under the failure handler. False when the run must end.
@@ -444,18 +462,33 @@ void start_run_log(const std::string& data_dir) {
   start_log_file((dir / "vrindla.log").string(), (dir / "vrindla.previous.log").string());
 }
 
-// Without a sound device the game runs silently; the log says why, once. The music is
-// decoded beside the save, where there is room on a disk.
-void start_sound(Engine& engine, const std::string& data_dir) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    auto voices = std::make_unique<SdlVoices>(SdlVoices::stream_music_wanted() ? data_dir : std::string());
-    if (voices->ok()) {
-      engine.audio().set_voices(std::move(voices));
-      return;
-    }
-  } else {
-    log_line(std::string("No sound: ") + SDL_GetError());
+// The sound output, opened, or why it is not; the log says so only in start_sound, after
+// the lines that place the run.
+struct SoundOutput {
+  std::unique_ptr<SdlVoices> voices;
+  std::string problem;
+};
+
+// The music is decoded beside the save, where there is room on a disk.
+SoundOutput open_sound(const std::string& data_dir) {
+  SoundOutput out;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    out.problem = std::string("No sound: ") + SDL_GetError();
+    return out;
   }
+  auto voices = std::make_unique<SdlVoices>(SdlVoices::stream_music_wanted() ? data_dir : std::string());
+  if (voices->ok()) out.voices = std::move(voices);
+  else out.problem = voices->failure();
+  return out;
+}
+
+// Without a sound device the game runs silently; the log says why, once.
+void start_sound(Engine& engine, SoundOutput sound) {
+  if (sound.voices) {
+    engine.audio().set_voices(std::move(sound.voices));
+    return;
+  }
+  if (!sound.problem.empty()) log_line(sound.problem);
   log_line("Sound is off: no sound device was found");
 }
 
@@ -521,7 +554,7 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
   return o;
 }
 
-int run_app(int argc, char** argv, const GameStart& start) {
+int run_app(int argc, char** argv, const GameStart& start, const FirstFrame& first) {
   std::string error;
   auto parsed = parse_options(argc, argv, error);
   if (!parsed) {
@@ -571,6 +604,18 @@ int run_app(int argc, char** argv, const GameStart& start) {
   if (lock.state() == FolderLock::State::unavailable)
     log_line("Data folder not locked (" + lock.reason() + "); going on without the lock");
 
+  // The assets need no SDL: with the manifest read, the first frame's pictures are
+  // decoded meanwhile, while SDL and the window take their time.
+  Assets assets;
+  const std::string asset_dir = find_asset_dir(options.asset_dir);
+  assets.load(asset_dir);
+  std::unique_ptr<EarlyPictures> early;
+#ifndef __EMSCRIPTEN__  // a page's start has no thread to decode on
+  if (!options.headless) early = std::make_unique<EarlyPictures>(first_frame_files(assets, first));
+#else
+  (void)first;
+#endif
+
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours know SIGHUP too
   install_quit_signals();
@@ -588,13 +633,20 @@ int run_app(int argc, char** argv, const GameStart& start) {
   IMG_Init(IMG_INIT_PNG);
   int code = 0;
   {
-    Assets assets;
-    const std::string asset_dir = find_asset_dir(options.asset_dir);
-    assets.load(asset_dir);
+    // The first start's sound opens before the window, so that its first clips are
+    // decoded on a thread of their own meanwhile.
+    std::optional<SoundOutput> first_sound;
+    if (!options.headless) {
+      first_sound = open_sound(data_dir);
+#ifndef __EMSCRIPTEN__
+      if (first_sound->voices) first_sound->voices->decode_early(first_frame_clips(assets, first));
+#endif
+    }
     std::optional<WindowState> kept = options.headless ? std::nullopt : load_window_state(data_dir);
     SdlBackend backend(assets, options.headless ? SdlBackend::Mode::offscreen : SdlBackend::Mode::window,
                        options.display, options.fullscreen || (kept && kept->fullscreen),
                        kept ? kept->size : Size{}, options.renderer);
+    backend.use_early_pictures(std::move(early));
     log_line(run_summary(backend, backend.display_size()));
     log_line("Assets: " + asset_dir);
     std::string quit_how = "it could not start";
@@ -616,7 +668,8 @@ int run_app(int argc, char** argv, const GameStart& start) {
       if (options.seed) engine.fix_seed(*options.seed);
       engine.set_data_dir(folder);
       engine.audio().set_trace(options.trace_sound);
-      if (!options.headless) start_sound(engine, folder);
+      if (!options.headless) start_sound(engine, first_sound ? std::move(*first_sound) : open_sound(folder));
+      first_sound.reset();
       try {
         start(engine);
       } catch (...) {
