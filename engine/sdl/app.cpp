@@ -106,36 +106,46 @@ bool have_display() {
   return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
 }
 
-// While SDL starts its X11 video: the game reads no typed text (a child's name is typed on
-// its own on-screen keyboard), yet the input method SDL opens there first parses the
-// locale's whole compose table, thousands of lines and about half of SDL's start, before
-// a window can open. It is handed an empty table instead, and what the session had set
-// is put back at once, for the browser or file manager the game may start.
-class WithoutComposeTable {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+// An environment variable set while SDL starts its X11 video, then put back as the
+// session had it, for the browser or file manager the game may start.
+class VariableDuringStart {
  public:
-  WithoutComposeTable() {
-#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-    if (const char* had = std::getenv(variable)) kept_ = had;
-    ::setenv(variable, "/dev/null", 1);
-#endif
+  VariableDuringStart(const char* name, const char* value) : name_(name) {
+    if (const char* had = std::getenv(name)) kept_ = had;
+    ::setenv(name, value, 1);
   }
-  ~WithoutComposeTable() {
-#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-    if (kept_) ::setenv(variable, kept_->c_str(), 1);
-    else ::unsetenv(variable);
-#endif
+  ~VariableDuringStart() {
+    if (kept_) ::setenv(name_, kept_->c_str(), 1);
+    else ::unsetenv(name_);
   }
-  WithoutComposeTable(const WithoutComposeTable&) = delete;
-  WithoutComposeTable& operator=(const WithoutComposeTable&) = delete;
+  VariableDuringStart(const VariableDuringStart&) = delete;
+  VariableDuringStart& operator=(const VariableDuringStart&) = delete;
 
  private:
-  static constexpr const char* variable = "XCOMPOSEFILE";
+  const char* name_;
   std::optional<std::string> kept_;
 };
+#endif
 
 bool start_sdl(bool headless) {
-  if (headless) return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-  WithoutComposeTable no_compose;
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  if (!headless) {
+    // The game reads no typed text (a child's name is typed on its own on-screen
+    // keyboard), yet the input method SDL opens on X11 first parses the locale's whole
+    // compose table, thousands of lines and about half of SDL's start, before a window
+    // can open: it is handed an empty table.
+    VariableDuringStart no_compose("XCOMPOSEFILE", "/dev/null");
+    // With no session bus to join, D-Bus would fork, search the PATH for dbus-launch and
+    // wait for it to start a bus for the display, which nothing of the game would talk
+    // to: SDL then keeps the screen awake through the X server, as it does when that
+    // search fails.
+    std::optional<VariableDuringStart> no_bus;
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) no_bus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+#endif
+  (void)headless;
   return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
