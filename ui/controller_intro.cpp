@@ -9,11 +9,11 @@ using namespace engine;
 void controller_intro::on_create() {
   log_line("Controller: intro");
   set_timer(timer_fade, 100);
-  engine().audio().play("spark_open", 100);
+  engine().audio().play(opening_clip, 100);
   logo_scaler = 1;
   logo_alpha = 0;
-  title_ = engine().assets().sprite("spr_title");
-  logo_ = engine().assets().sprite("spr_logo");
+  title_ = engine().assets().sprite(title_picture);
+  logo_ = engine().assets().sprite(logo_picture);
 }
 
 void controller_intro::on_update() {

@@ -8,6 +8,10 @@ class controller_intro : public engine::Instance {
  public:
   static constexpr int timer_fade = 0;
   static constexpr int timer_menu = 1;
+  // The pictures its first frame shows and the clip it plays, which are the game's first.
+  static constexpr const char* title_picture = "spr_title";
+  static constexpr const char* logo_picture = "spr_logo";
+  static constexpr const char* opening_clip = "spark_open";
 
   float logo_scaler = 1;
   float logo_alpha = 0;

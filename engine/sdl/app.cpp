@@ -106,6 +106,67 @@ bool have_display() {
   return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
 }
 
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+// An environment variable set while SDL starts its X11 video, then put back as the
+// session had it, for the browser or file manager the game may start.
+class VariableDuringStart {
+ public:
+  VariableDuringStart(const char* name, const char* value) : name_(name) {
+    if (const char* had = std::getenv(name)) kept_ = had;
+    ::setenv(name, value, 1);
+  }
+  ~VariableDuringStart() {
+    if (kept_) ::setenv(name_, kept_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  VariableDuringStart(const VariableDuringStart&) = delete;
+  VariableDuringStart& operator=(const VariableDuringStart&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> kept_;
+};
+#endif
+
+bool start_sdl(bool headless) {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  if (!headless) {
+    // The game reads no typed text (a child's name is typed on its own on-screen
+    // keyboard), yet the input method SDL opens on X11 first parses the locale's whole
+    // compose table, thousands of lines and about half of SDL's start, before a window
+    // can open: it is handed an empty table.
+    VariableDuringStart no_compose("XCOMPOSEFILE", "/dev/null");
+    // With no session bus to join, D-Bus would fork, search the PATH for dbus-launch and
+    // wait for it to start a bus for the display, which nothing of the game would talk
+    // to: SDL then keeps the screen awake through the X server, as it does when that
+    // search fails.
+    std::optional<VariableDuringStart> no_bus;
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) no_bus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+#endif
+  (void)headless;
+  return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
+#ifndef __EMSCRIPTEN__
+// The files of the first frame's pictures that the manifest knows.
+std::vector<std::string> first_frame_files(const Assets& assets, const FirstFrame& first) {
+  std::vector<std::string> files;
+  for (const std::string& name : first.pictures)
+    if (const SpriteInfo* info = assets.sprite_info(assets.sprite(name))) files.push_back(assets.path(info->file));
+  return files;
+}
+
+// The files of the clips the first frame starts that the manifest knows.
+std::vector<std::string> first_frame_clips(const Assets& assets, const FirstFrame& first) {
+  std::vector<std::string> files;
+  for (const std::string& name : first.clips)
+    if (const SoundInfo* info = assets.sound_info(assets.sound(name))) files.push_back(assets.path(info->file));
+  return files;
+}
+#endif
+
 constexpr const char* no_display_message = "vrindla: no display: use --headless, or run it in a desktop session\n";
 
 // One frame under the failure handler. False when the run must end.
@@ -411,18 +472,33 @@ void start_run_log(const std::string& data_dir) {
   start_log_file((dir / "vrindla.log").string(), (dir / "vrindla.previous.log").string());
 }
 
-// Without a sound device the game runs silently; the log says why, once. The music is
-// decoded beside the save, where there is room on a disk.
-void start_sound(Engine& engine, const std::string& data_dir) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    auto voices = std::make_unique<SdlVoices>(SdlVoices::stream_music_wanted() ? data_dir : std::string());
-    if (voices->ok()) {
-      engine.audio().set_voices(std::move(voices));
-      return;
-    }
-  } else {
-    log_line(std::string("No sound: ") + SDL_GetError());
+// The sound output, opened, or why it is not; the log says so only in start_sound, after
+// the lines that place the run.
+struct SoundOutput {
+  std::unique_ptr<SdlVoices> voices;
+  std::string problem;
+};
+
+// The music is decoded beside the save, where there is room on a disk.
+SoundOutput open_sound(const std::string& data_dir) {
+  SoundOutput out;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    out.problem = std::string("No sound: ") + SDL_GetError();
+    return out;
   }
+  auto voices = std::make_unique<SdlVoices>(SdlVoices::stream_music_wanted() ? data_dir : std::string());
+  if (voices->ok()) out.voices = std::move(voices);
+  else out.problem = voices->failure();
+  return out;
+}
+
+// Without a sound device the game runs silently; the log says why, once.
+void start_sound(Engine& engine, SoundOutput sound) {
+  if (sound.voices) {
+    engine.audio().set_voices(std::move(sound.voices));
+    return;
+  }
+  if (!sound.problem.empty()) log_line(sound.problem);
   log_line("Sound is off: no sound device was found");
 }
 
@@ -488,7 +564,7 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
   return o;
 }
 
-int run_app(int argc, char** argv, const GameStart& start) {
+int run_app(int argc, char** argv, const GameStart& start, const FirstFrame& first) {
   std::string error;
   auto parsed = parse_options(argc, argv, error);
   if (!parsed) {
@@ -538,13 +614,25 @@ int run_app(int argc, char** argv, const GameStart& start) {
   if (lock.state() == FolderLock::State::unavailable)
     log_line("Data folder not locked (" + lock.reason() + "); going on without the lock");
 
+  // The assets need no SDL: with the manifest read, the first frame's pictures are
+  // decoded meanwhile, while SDL and the window take their time.
+  Assets assets;
+  const std::string asset_dir = find_asset_dir(options.asset_dir);
+  assets.load(asset_dir);
+  std::unique_ptr<EarlyPictures> early;
+#ifndef __EMSCRIPTEN__  // a page's start has no thread to decode on
+  if (!options.headless) early = std::make_unique<EarlyPictures>(first_frame_files(assets, first));
+#else
+  (void)first;
+#endif
+
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours know SIGHUP too
   install_quit_signals();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the mouse
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!options.headless && !have_display())) {
+  if (!start_sdl(options.headless) || (!options.headless && !have_display())) {
     if (options.headless) std::fprintf(stderr, "vrindla: SDL failed: %s\n", SDL_GetError());
     else std::fputs(no_display_message, stderr);
     SDL_Quit();
@@ -555,13 +643,20 @@ int run_app(int argc, char** argv, const GameStart& start) {
   IMG_Init(IMG_INIT_PNG);
   int code = 0;
   {
-    Assets assets;
-    const std::string asset_dir = find_asset_dir(options.asset_dir);
-    assets.load(asset_dir);
+    // The first start's sound opens before the window, so that its first clips are
+    // decoded on a thread of their own meanwhile.
+    std::optional<SoundOutput> first_sound;
+    if (!options.headless) {
+      first_sound = open_sound(data_dir);
+#ifndef __EMSCRIPTEN__
+      if (first_sound->voices) first_sound->voices->decode_early(first_frame_clips(assets, first));
+#endif
+    }
     std::optional<WindowState> kept = options.headless ? std::nullopt : load_window_state(data_dir);
     SdlBackend backend(assets, options.headless ? SdlBackend::Mode::offscreen : SdlBackend::Mode::window,
                        options.display, options.fullscreen || (kept && kept->fullscreen),
                        kept ? kept->size : Size{}, options.renderer);
+    backend.use_early_pictures(std::move(early));
     log_line(run_summary(backend, backend.display_size()));
     log_line("Assets: " + asset_dir);
     std::string quit_how = "it could not start";
@@ -583,7 +678,8 @@ int run_app(int argc, char** argv, const GameStart& start) {
       if (options.seed) engine.fix_seed(*options.seed);
       engine.set_data_dir(folder);
       engine.audio().set_trace(options.trace_sound);
-      if (!options.headless) start_sound(engine, folder);
+      if (!options.headless) start_sound(engine, first_sound ? std::move(*first_sound) : open_sound(folder));
+      first_sound.reset();
       try {
         start(engine);
       } catch (...) {

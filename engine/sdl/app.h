@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/sdl/renderer_choice.h"
@@ -31,10 +32,18 @@ std::optional<AppOptions> parse_options(int argc, char** argv, std::string& erro
 
 using GameStart = std::function<void(Engine&)>;
 
+// What the game's first screen shows and plays on its first frame: a window's start
+// decodes these pictures and clips (by name) on threads of their own while SDL and the
+// window come up.
+struct FirstFrame {
+  std::vector<std::string> pictures;
+  std::vector<std::string> clips;
+};
+
 // Runs the game to its end and returns the process exit code: 0 normally, 2 for a bad
 // command line or script line, 3 when a script's expect-screen failed, 1 after an
 // unhandled failure or when a window is asked for and there is no display. Relative
 // paths of the command line and of a script's shots start in the caller's folder.
-int run_app(int argc, char** argv, const GameStart& start);
+int run_app(int argc, char** argv, const GameStart& start, const FirstFrame& first = {});
 
 }  // namespace engine

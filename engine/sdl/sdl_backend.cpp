@@ -458,11 +458,22 @@ SDL_Texture* SdlBackend::decode_picture_texture(int sprite, Cached& slot) {
     SDL_DestroyTexture(t);
     return nullptr;
   }
-  PngRead read = read_png_argb(assets_.path(info->file), [&](int w, int h, int& row_pitch) -> std::uint8_t* {
-    if (w != slot.w || h != slot.h) return nullptr;
-    row_pitch = pitch;
-    return static_cast<std::uint8_t*>(own);
-  });
+  const std::string path = assets_.path(info->file);
+  PngRead read = PngRead::no;
+  if (std::optional<EarlyPictures::Picture> early = early_ ? early_->take(path) : std::nullopt;
+      early && early->w == slot.w && early->h == slot.h) {
+    const std::size_t row_bytes = static_cast<std::size_t>(slot.w) * 4;
+    for (int y = 0; y < slot.h; ++y)
+      std::memcpy(static_cast<std::uint8_t*>(own) + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch),
+                  early->pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(slot.w), row_bytes);
+    read = PngRead::done;
+  } else {
+    read = read_png_argb(path, [&](int w, int h, int& row_pitch) -> std::uint8_t* {
+      if (w != slot.w || h != slot.h) return nullptr;
+      row_pitch = pitch;
+      return static_cast<std::uint8_t*>(own);
+    });
+  }
   SDL_UnlockTexture(t);
   SDL_Surface* lent = read == PngRead::done
                           ? SDL_CreateRGBSurfaceWithFormatFrom(own, slot.w, slot.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)

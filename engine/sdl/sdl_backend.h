@@ -18,6 +18,7 @@
 #include "engine/damage.h"
 #include "engine/draw_list.h"
 #include "engine/platform.h"
+#include "engine/sdl/early_pictures.h"
 #include "engine/sdl/flat_rows.h"
 #include "engine/sdl/renderer_choice.h"
 
@@ -58,6 +59,9 @@ class SdlBackend : public Platform, public Renderer {
 
   // Presents the last rendered frame (window mode); separate so an unchanged frame is skipped.
   void present();
+  // Pictures being decoded already (the first screen's): taken from there when first
+  // drawn, and let go once the first frame is shown.
+  void use_early_pictures(std::unique_ptr<EarlyPictures> early) { early_ = std::move(early); }
   void toggle_fullscreen();
   void leave_fullscreen() override;
   bool fullscreen() const;
@@ -346,6 +350,7 @@ class SdlBackend : public Platform, public Renderer {
   SDL_Rect shown_at_{};  // where the canvas lands on the output
   bool software_ = false;
   bool icon_pending_ = false;  // the window's icon is set once its first frame is shown
+  std::unique_ptr<EarlyPictures> early_;
   std::string renderer_note_ = "software (offscreen)";
   int canvas_w_ = 1920, canvas_h_ = 1080;
   long frame_ = 0;

@@ -347,6 +347,7 @@ void SdlBackend::present() {
   }
   shown_parts_.clear();
   present_whole_ = false;
+  early_.reset();  // what the first frame did not take is of no more use
   if (icon_pending_) {
     icon_pending_ = false;
     set_window_icon();

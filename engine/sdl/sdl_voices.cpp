@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "engine/log.h"
 
@@ -29,7 +30,7 @@ SdlVoices::SdlVoices(std::string music_folder, Uint32 quick_linger)
   // One output that is heard keeps the short buffer (a tap is heard within 46 ms).
   const int samples = outputs == Outputs::one_heard ? 2048 : long_buffer_samples;
   if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, samples) != 0) {
-    log_line(std::string("Sound output failed: ") + Mix_GetError());
+    failure_ = std::string("Sound output failed: ") + Mix_GetError();
     return;
   }
   Mix_Init(MIX_INIT_OGG);
@@ -40,6 +41,7 @@ SdlVoices::SdlVoices(std::string music_folder, Uint32 quick_linger)
 
 SdlVoices::~SdlVoices() {
   if (!open_) return;
+  take_early();
   close_quick();
   if (hooked_) Mix_HookMusic(nullptr, nullptr);  // the sound thread is done with the plays when it returns
   for (auto& play : streams_) play.reset();
@@ -50,7 +52,36 @@ SdlVoices::~SdlVoices() {
   Mix_Quit();
 }
 
+void SdlVoices::decode_early(std::vector<std::string> files) {
+  if (!open_ || files.empty() || early_.joinable()) return;
+  early_files_ = std::move(files);
+  // Mix_LoadWAV reads only the mixer's format, which stays as it is while the output is open.
+  try {
+    early_ = std::thread([this] {
+      for (const std::string& file : early_files_) {
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        early_chunks_.emplace_back(chunk, chunk ? std::string() : std::string(Mix_GetError()));
+      }
+    });
+  } catch (const std::system_error&) {
+    early_files_.clear();  // no thread to be had: decoded when first played
+  }
+}
+
+void SdlVoices::take_early() {
+  if (!early_.joinable()) return;
+  early_.join();
+  for (std::size_t k = 0; k < early_files_.size() && k < early_chunks_.size(); ++k) {
+    auto& [chunk, why] = early_chunks_[k];
+    if (!chunk) log_line("Clip failed: " + early_files_[k] + ": " + why);
+    if (!decoded_.emplace(early_files_[k], chunk).second && chunk) Mix_FreeChunk(chunk);
+  }
+  early_files_.clear();
+  early_chunks_.clear();
+}
+
 Mix_Chunk* SdlVoices::chunk_for(const std::string& file, float pitch) {
+  take_early();
   auto found = decoded_.find(file);
   Mix_Chunk* base = nullptr;
   if (found != decoded_.end()) {

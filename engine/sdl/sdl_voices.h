@@ -25,6 +25,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.h"
@@ -45,6 +47,12 @@ class SdlVoices : public Voices {
   static bool stream_music_wanted();
   ~SdlVoices() override;
   bool ok() const { return open_; }
+  // Why the output did not open (for the log), when it did not.
+  const std::string& failure() const { return failure_; }
+  // Starts decoding these clips (their files, as start is given them) on a thread of its
+  // own, so that a screen's first sound is ready by the time it is played, while the
+  // window opens. The first clip wanted waits for the thread and takes what it decoded.
+  void decode_early(std::vector<std::string> files);
 
   int channels() const override { return channel_count; }
   int start(const std::string& file, bool loop, float volume, float pitch) override;
@@ -95,6 +103,7 @@ class SdlVoices : public Voices {
     std::vector<Uint8> bytes;  // owned samples of a pitched copy
   };
   Mix_Chunk* chunk_for(const std::string& file, float pitch);
+  void take_early();
   int channel_of(int voice) const;
 
   Fade fades_[channel_count];
@@ -113,7 +122,12 @@ class SdlVoices : public Voices {
   bool quick_sounding() const;
 
   bool open_ = false;
+  std::string failure_;
   std::string music_folder_;
+  // decode_early's thread and what it decodes; the thread alone touches them until joined.
+  std::thread early_;
+  std::vector<std::string> early_files_;
+  std::vector<std::pair<Mix_Chunk*, std::string>> early_chunks_;  // a chunk, or why not
   Uint32 quick_linger_ = quick_linger_ms;
   std::map<std::string, Mix_Chunk*> decoded_;
   std::map<std::pair<std::string, int>, Resampled> pitched_;  // pitch in hundredths

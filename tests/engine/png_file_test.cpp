@@ -1,6 +1,7 @@
 // A PNG written a strip at a time holds the pixels it was given, row for row, and is the
 // same file SDL_image writes for them (the recorded plays' shots stay byte for byte); a
-// PNG read straight into its place holds the pixels SDL_image reads.
+// PNG read straight into its place holds the pixels SDL_image reads, and so does one read
+// early on a thread of its own.
 #include "engine/sdl/png_file.h"
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/sdl/early_pictures.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -106,6 +108,37 @@ TEST(PngReader, ReadsThePixelsSdlImageReadsOrSaysItCannot) {
   EXPECT_EQ(engine::read_png_argb(cut.string(), place), engine::PngRead::failed);
   SDL_FreeSurface(theirs);
   SDL_FreeSurface(loaded);
+  SDL_FreeSurface(rgb);
+  SDL_FreeSurface(rgba);
+}
+
+TEST(EarlyPictures, HandOverTheReadersPixelsOnceAndNothingItCannotRead) {
+  test_support::TempDir dir;
+  const int w = 45, h = 37;
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_TRUE(rgba && rgb);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) static_cast<std::uint32_t*>(rgba->pixels)[y * (rgba->pitch / 4) + x] = pattern(x, y);
+  const auto png = (dir.path() / "rgba.png").string(), plain = (dir.path() / "rgb.png").string();
+  const auto cut = (dir.path() / "cut.png").string(), none = (dir.path() / "none.png").string();
+  ASSERT_EQ(IMG_SavePNG(rgba, png.c_str()), 0);
+  ASSERT_EQ(IMG_SavePNG(rgb, plain.c_str()), 0);
+  std::vector<char> bytes = bytes_of(png);
+  std::ofstream(cut, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+  std::vector<std::uint8_t> direct(static_cast<std::size_t>(w) * h * 4);
+  ASSERT_EQ(engine::read_png_argb(png, [&](int, int, int& p) { return p = w * 4, direct.data(); }), engine::PngRead::done);
+
+  engine::EarlyPictures early({plain, cut, none, png});
+  auto picture = early.take(png);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->w, w);
+  EXPECT_EQ(picture->h, h);
+  ASSERT_EQ(picture->pixels.size() * 4, direct.size());
+  EXPECT_EQ(0, std::memcmp(picture->pixels.data(), direct.data(), direct.size()));
+  EXPECT_FALSE(early.take(png)) << "given once";
+  for (const auto& path : {plain, cut, none, (dir.path() / "never_asked.png").string()})
+    EXPECT_FALSE(early.take(path)) << path;
   SDL_FreeSurface(rgb);
   SDL_FreeSurface(rgba);
 }

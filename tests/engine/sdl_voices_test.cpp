@@ -1,7 +1,8 @@
 // A pitch really changes the playback rate: the pitched copy of a clip is shorter or
 // longer by the pitch, and keeps its waveform (a tone comes out higher). Streamed music
 // is a voice like any other, on the silent output SDL offers without a sound device; so
-// are short clips on the output that opens for them and closes when they are over.
+// are short clips on the output that opens for them and closes when they are over, and
+// clips decoded ahead of their first play.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 
 #include "engine/assets.h"
 #include "engine/sdl/sdl_voices.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 using engine::SdlVoices;
@@ -118,6 +120,35 @@ TEST(SdlVoices, ABrokenLongClipFailsStreamedAsDecodedWhole) {
     SdlVoices voices(streamed ? folder.path().string() : std::string());
     ASSERT_TRUE(voices.ok());
     EXPECT_EQ(voices.start(noise, true, 1, 1), -1) << streamed;
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Clips decoded early are played as they would be when decoded on demand; one that
+// fails says so once, when the first clip is wanted, and plays nothing. Voices ended
+// before anything was wanted end the decoding with them.
+TEST(SdlVoices, ClipsDecodedEarlyPlayAndAFailureIsToldOnce) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  test_support::TempDir folder;
+  const std::string click = engine::Assets::default_dir() + "/sounds/click.ogg";
+  const std::string noise = (folder.path() / "noise.ogg").string();
+  std::ofstream(noise, std::ios::binary) << std::string(1024, 'x');
+  {
+    test_support::LogCapture log;
+    SdlVoices voices;
+    ASSERT_TRUE(voices.ok());
+    voices.decode_early({click, noise});
+    int early = voices.start(click, false, 1, 1);
+    EXPECT_GE(early, 0);
+    EXPECT_TRUE(voices.playing(early));
+    EXPECT_EQ(voices.start(noise, false, 1, 1), -1);
+    EXPECT_EQ(voices.start(noise, false, 1, 1), -1);
+    EXPECT_EQ(log.count_containing({"Clip failed: ", noise}), 1u);
+  }
+  {
+    SdlVoices voices;
+    voices.decode_early({click, noise});
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "tests/support/game_world.h"
 #include "tests/support/log_capture.h"
 #include "ui/button_menu_start.h"
 #include "ui/button_zpet.h"
+#include "ui/controller_intro.h"
 
 using namespace engine;
 using test_support::GameWorld;
@@ -30,6 +33,24 @@ TEST(Intro, OpensTheMenuAfter150FramesUnderAFullCover) {
   EXPECT_EQ(log.count_containing({"Controller: menu"}), 1u);
   game.world.step(50);
   EXPECT_LE(game.main().effect_fader_value, 0.03f);  // revealed over the next 50 frames
+}
+
+// The binary decodes the intro's pictures and clip while its window opens: those it names
+// are the ones the first frame draws and plays, no fewer (one would be decoded in the
+// frame's time) and no more (one would be decoded for nothing).
+TEST(Intro, NamesThePicturesAndClipOfItsFirstFrame) {
+  GameWorld game;
+  game.world.step(1);
+  std::set<std::string> drawn;
+  for (const DrawCmd& c : game.eng().last_frame())
+    if (c.kind == DrawKind::sprite) {
+      const SpriteInfo* info = game.world.assets.sprite_info(c.sprite);
+      drawn.insert(info ? info->name : "#" + std::to_string(c.sprite));
+    }
+  EXPECT_EQ(drawn, (std::set<std::string>{controller_intro::title_picture, controller_intro::logo_picture}));
+  std::set<std::string> played;
+  for (const auto& p : game.eng().audio().started()) played.insert(p.name);
+  EXPECT_EQ(played, std::set<std::string>{controller_intro::opening_clip});
 }
 
 TEST(Menus, ButtonsStandInTwoColumnsThatMoveApartOnWideDisplays) {
