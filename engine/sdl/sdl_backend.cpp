@@ -1016,6 +1016,16 @@ void SdlBackend::fill_rect(int x, int y, int w, int h, Colour colour, float alph
     if (!solid.texture) return;
   }
   SDL_SetTextureBlendMode(solid.texture, level >= 64 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Only the tiles' parts inside the clip: the tile is one colour throughout, so where a
+  // tile starts changes no pixel, and a box over the whole canvas drawn again in a strip
+  // copies that strip's rows, not every tile's cut to it (about three times slower).
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const PixelRect cut = intersect(PixelRect{x, y, w, h}, PixelRect{clip.x, clip.y, clip.w, clip.h});
+    if (cut.empty()) return;
+    x = cut.x, y = cut.y, w = cut.w, h = cut.h;
+  }
   for (int ty = y; ty < y + h; ty += tile)
     for (int tx = x; tx < x + w; tx += tile) {
       SDL_Rect src{0, 0, std::min(tile, x + w - tx), std::min(tile, y + h - ty)};
