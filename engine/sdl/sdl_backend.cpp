@@ -317,6 +317,7 @@ void SdlBackend::set_canvas_size(int w, int h) {
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   if (window_ && software_ && SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
   canvas_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  canvas_pixels_ = format;
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
 }
 
@@ -867,12 +868,16 @@ void SdlBackend::copy_whole(const Cached& t, int x, int y) {
     for (const auto* list : {&t.pieces.opaque, &t.pieces.blended})
       for (const SDL_Rect& part : *list) {
         SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, t.parts[k++], nullptr, &to);
+        const auto& [pixels, pitch] = k < t.part_pixels.size() ? t.part_pixels[k] : std::pair<const std::uint32_t*, int>{};
+        if (list == &t.pieces.opaque || !pixels || !blend_onto_canvas(pixels, pitch, to, c_white, 255))
+          SDL_RenderCopy(renderer_, t.parts[k], nullptr, &to);
+        ++k;
       }
     return;
   }
   if (t.pieces.opaque.empty() && t.pieces.blended.empty()) {
     SDL_Rect at{x, y, t.w, t.h};
+    if (t.pixels && blend_onto_canvas(t.pixels, t.pitch, at, c_white, 255)) return;
     SDL_SetTextureColorMod(t.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(t.texture, 255);
     SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
@@ -889,8 +894,95 @@ void SdlBackend::copy_whole(const Cached& t, int x, int y) {
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   for (const SDL_Rect& part : t.pieces.blended) {
     SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+    if (t.pixels && blend_onto_canvas(t.pixels + static_cast<long>(part.y) * t.pitch + part.x, t.pitch, to, c_white, 255))
+      continue;
     SDL_RenderCopy(renderer_, t.texture, &part, &to);
   }
+}
+
+bool SdlBackend::blend_onto_canvas(const std::uint32_t* pixels, int pitch, const SDL_Rect& at, Colour mod, Uint8 alpha) {
+  // Below this many pixels the renderer's own blend costs less than taking them out and back.
+  constexpr long least_pixels = 2048;
+  if (!software_ || !canvas_ || SDL_GetRenderTarget(renderer_) != canvas_ ||
+      (canvas_pixels_ != SDL_PIXELFORMAT_ARGB8888 && canvas_pixels_ != SDL_PIXELFORMAT_RGB888))
+    return false;
+  PixelRect area = intersect(PixelRect{at.x, at.y, at.w, at.h}, PixelRect{0, 0, canvas_w_, canvas_h_});
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    area = intersect(area, PixelRect{clip.x, clip.y, clip.w, clip.h});
+  }
+  if (area.empty()) return true;  // the renderer would draw nothing either
+  if (area.area() < least_pixels) return false;
+  const std::size_t row = static_cast<std::size_t>(area.w);
+  blended_rows_.resize(row * static_cast<std::size_t>(area.h));
+  const SDL_Rect r = sdl_rect(area);
+  // Read after what is queued is drawn (reading flushes), written back before anything
+  // else is drawn.
+  if (SDL_RenderReadPixels(renderer_, &r, canvas_pixels_, blended_rows_.data(), area.w * 4) != 0) return false;
+  const bool plain = mod == c_white && alpha == 255;
+  for (int y = 0; y < area.h; ++y) {
+    std::uint32_t* out = blended_rows_.data() + static_cast<std::size_t>(y) * row;
+    const std::uint32_t* from = pixels + static_cast<long>(area.y - at.y + y) * pitch + (area.x - at.x);
+    if (plain) blend_row(out, from, area.w);
+    else blend_modulated_row(out, from, area.w, mod.r, mod.g, mod.b, alpha);
+  }
+  SDL_UpdateTexture(canvas_, &r, blended_rows_.data(), area.w * 4);
+  return true;
+}
+
+const std::uint32_t* SdlBackend::stretched(int sprite, const Cached& t, const SDL_Rect& src, int w, int h) {
+  const auto key = std::make_tuple(sprite, src.x, src.y, src.w, src.h, w, h);
+  auto found = stretched_.find(key);
+  if (found == stretched_.end()) {
+    // Those not drawn in this frame or the last go: a picture shrinking passes through
+    // each size once.
+    std::erase_if(stretched_, [this](const auto& e) { return e.second.used < frame_ - 1; });
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(t.pixels), t.w, t.h, 32, t.pitch * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (!from) return nullptr;
+    Stretch made;
+    made.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(made.pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect part = src;
+    const bool ok = to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0;
+    if (to) SDL_FreeSurface(to);
+    SDL_FreeSurface(from);
+    if (!ok) return nullptr;
+    found = stretched_.emplace(key, std::move(made)).first;
+  }
+  found->second.used = frame_;
+  return found->second.pixels.data();
+}
+
+long SdlBackend::stretched_bytes() const {
+  long bytes = 0;
+  for (const auto& [key, s] : stretched_) bytes += static_cast<long>(s.pixels.size()) * 4;
+  return bytes;
+}
+
+bool SdlBackend::blend_sprite(const DrawCmd& c, const SpritePlace& p) {
+  const Cached& t = *p.t;
+  if (!software_ || !t.texture || !t.pixels || c.angle != 0 || p.flip != 0 || p.dst.x < 0 || p.dst.y < 0) return false;
+  // Where the renderer puts it: its rectangle's numbers cut to whole units.
+  const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w), static_cast<int>(p.dst.h)};
+  if (at.w <= 0 || at.h <= 0 || p.src.x < 0 || p.src.y < 0 || p.src.x + p.src.w > t.w || p.src.y + p.src.h > t.h) return false;
+  const Colour mod = c.colour;
+  const Uint8 alpha = alpha_byte(c.alpha);
+  if (at.w == p.src.w && at.h == p.src.h)
+    return blend_onto_canvas(t.pixels + static_cast<long>(p.src.y) * t.pitch + p.src.x, t.pitch, at, mod, alpha);
+  // Scaled, the renderer stretches the part linearly and blends that, where its
+  // rectangle lies inside the clip, short of the clip's right and bottom edges (there it
+  // takes a pixel off, or cuts the source in proportion).
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(t.texture, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
+  SDL_Rect clip{0, 0, canvas_w_, canvas_h_};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  if (at.x < clip.x || at.y < clip.y || at.x + at.w >= clip.x + clip.w || at.y + at.h >= clip.y + clip.h ||
+      at.x + at.w > canvas_w_ || at.y + at.h > canvas_h_ || static_cast<long>(at.w) * at.h < 2048)
+    return false;
+  const std::uint32_t* pixels = stretched(c.sprite, t, p.src, at.w, at.h);
+  return pixels && blend_onto_canvas(pixels, at.w, at, mod, alpha);
 }
 
 void SdlBackend::draw_sprite(const DrawCmd& c) {
@@ -916,6 +1008,11 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
   if (plain_whole(c, p)) {
     copy_whole(*t, static_cast<int>(dst.x), static_cast<int>(dst.y));
     return;
+  }
+  if (c.sprite >= 0) {
+    SpritePlace drawn = p;
+    drawn.t = t;  // its texture made
+    if (blend_sprite(c, drawn)) return;
   }
   SDL_SetTextureColorMod(t->texture, c.colour.r, c.colour.g, c.colour.b);
   SDL_SetTextureAlphaMod(t->texture, alpha_byte(c.alpha));
@@ -1201,6 +1298,7 @@ Vec2 SdlBackend::window_to_canvas(int x, int y) const {
 }
 
 void SdlBackend::evict_unused(long kept_since) {
+  std::erase_if(stretched_, [this](const auto& e) { return e.second.used < frame_ - 1; });
   // Texts, shapes and variants that have not been drawn for a while go; a growing title
   // does not keep every size it passed through. A picture's decoded pixels go sooner:
   // once its variants are made they are not needed until a new size is.
@@ -1269,6 +1367,7 @@ void SdlBackend::start_over(Size display) {
   display_ = display;
   under_valid_ = false;  // the scrolling layer goes with the rest
   evict_unused(frame_ + 1);
+  stretched_.clear();
   variant_streaks_.clear();
   give_back_freed();
   drawn_ = DrawList{};
@@ -1287,7 +1386,7 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, pic] : layer_pictures_) pixels += static_cast<long>(pic.tiles.size()) * ink_tile * ink_tile;
   pixels += static_cast<long>(backdrop_.texture ? 1 : 0) * canvas_w_ * canvas_h_;
-  return pixels * 4 + variant_bytes_;
+  return pixels * 4 + variant_bytes_ + stretched_bytes();
 }
 
 std::string SdlBackend::cache_summary() const {
