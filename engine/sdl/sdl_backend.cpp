@@ -536,7 +536,22 @@ SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const 
   if (TTF_Font* f = font_at(font, pixel_size)) {
     Colour ink = software_ ? colour : c_white;
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255})) {
-      c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      if (software_ && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // A streaming texture, whose pixels stay readable: a fading text is blended by
+        // the backend itself (blend_onto_canvas).
+        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        void* own = nullptr;
+        int pitch = 0;
+        if (c.texture && SDL_UpdateTexture(c.texture, nullptr, s->pixels, s->pitch) != 0) {
+          SDL_DestroyTexture(c.texture);
+          c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        } else if (c.texture && SDL_LockTexture(c.texture, nullptr, &own, &pitch) == 0) {
+          SDL_UnlockTexture(c.texture);
+          c.pixels = static_cast<const std::uint32_t*>(own), c.pitch = pitch / 4;
+        }
+      } else {
+        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      }
       c.w = s->w, c.h = s->h;
       c.ink = inked_part(s);
       SDL_FreeSurface(s);
@@ -1067,6 +1082,9 @@ void SdlBackend::draw_text(const DrawCmd& c) {
       // (above the letter, below it, around a narrow one) included.
       if (t.ink.w <= 0 || t.ink.h <= 0) continue;
       SDL_Rect at{static_cast<int>(line.at.x) + t.ink.x, static_cast<int>(line.at.y) + t.ink.y, t.ink.w, t.ink.h};
+      if (t.pixels &&
+          blend_onto_canvas(t.pixels + static_cast<long>(t.ink.y) * t.pitch + t.ink.x, t.pitch, at, c_white, alpha_byte(c.alpha)))
+        continue;
       SDL_RenderCopy(renderer_, t.texture, &t.ink, &at);
       continue;
     }
