@@ -915,7 +915,8 @@ void SdlBackend::copy_whole(const Cached& t, int x, int y) {
   }
 }
 
-bool SdlBackend::blend_onto_canvas(const std::uint32_t* pixels, int pitch, const SDL_Rect& at, Colour mod, Uint8 alpha) {
+bool SdlBackend::blend_onto_canvas(const std::uint32_t* pixels, int pitch, const SDL_Rect& at, Colour mod, Uint8 alpha,
+                                   std::uint32_t solid) {
   // Below this many pixels the renderer's own blend costs less than taking them out and back.
   constexpr long least_pixels = 2048;
   if (!software_ || !canvas_ || SDL_GetRenderTarget(renderer_) != canvas_ ||
@@ -938,6 +939,10 @@ bool SdlBackend::blend_onto_canvas(const std::uint32_t* pixels, int pitch, const
   const bool plain = mod == c_white && alpha == 255;
   for (int y = 0; y < area.h; ++y) {
     std::uint32_t* out = blended_rows_.data() + static_cast<std::size_t>(y) * row;
+    if (!pixels) {
+      blend_solid_row(out, out, solid, area.w);
+      continue;
+    }
     const std::uint32_t* from = pixels + static_cast<long>(area.y - at.y + y) * pitch + (area.x - at.x);
     if (plain) blend_row(out, from, area.w);
     else blend_modulated_row(out, from, area.w, mod.r, mod.g, mod.b, alpha);
@@ -1140,6 +1145,14 @@ void SdlBackend::fill_rect(int x, int y, int w, int h, Colour colour, float alph
     const PixelRect cut = intersect(PixelRect{x, y, w, h}, PixelRect{clip.x, clip.y, clip.w, clip.h});
     if (cut.empty()) return;
     x = cut.x, y = cut.y, w = cut.w, h = cut.h;
+  }
+  // A translucent box (a dimmed screen behind a panel) is blended by the backend itself,
+  // as its tile would be: its pixel blended over each of the canvas's.
+  if (level < 64) {
+    const float a = static_cast<float>(level) / 64;
+    const std::uint32_t pixel = (static_cast<std::uint32_t>(std::lround(a * 255)) << 24) | (Uint32(colour.r) << 16) |
+                                (Uint32(colour.g) << 8) | colour.b;
+    if (blend_onto_canvas(nullptr, 0, SDL_Rect{x, y, w, h}, c_white, 255, pixel)) return;
   }
   for (int ty = y; ty < y + h; ty += tile)
     for (int tx = x; tx < x + w; tx += tile) {

@@ -196,7 +196,9 @@ class SdlBackend : public Platform, public Renderer {
   // modulation (white and 255: none), within its clip: the renderer's blend of pixels
   // that are neither clear nor opaque, and above all its modulated one, is several times
   // slower. False where the renderer draws them (another target, a small part).
-  bool blend_onto_canvas(const std::uint32_t* pixels, int pitch, const SDL_Rect& at, Colour mod, Uint8 alpha);
+  // Without pixels, `solid` is blended over every pixel there (a translucent box).
+  bool blend_onto_canvas(const std::uint32_t* pixels, int pitch, const SDL_Rect& at, Colour mod, Uint8 alpha,
+                         std::uint32_t solid = 0);
   // A picture drawn scaled, tinted or faded but not from a variant (one whose size or
   // opacity changes every few frames: a balloon fading as it shrinks), the same way: its
   // stretched pixels as the renderer stretches them on the way, blended as it then

@@ -1,10 +1,12 @@
-// Pictures scaled, tinted or faded without a ready copy, on the software renderer: the
-// backend blends them itself, and they land on the canvas exactly as the renderer's own
-// scaled, modulated copy of the picture would put them there.
+// Pictures scaled, tinted or faded without a ready copy, and translucent boxes, on the
+// software renderer: the backend blends them itself, and they land on the canvas exactly
+// as the renderer's own scaled, modulated copy of the picture (or its blend of the box's
+// tile) would put them there.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -123,6 +125,54 @@ TEST_F(SpriteBlend, AScaledFadedOrTintedPictureShowsWhatTheRenderersOwnCopyWould
     SDL_FreeSurface(expected);
   }
   SDL_FreeSurface(picture);
+}
+
+TEST_F(SpriteBlend, ATranslucentBoxShowsWhatTheRenderersBlendOfItsTileWould) {
+  struct Case {
+    float x, y, w, h, alpha;
+    Colour colour;
+  };
+  // A dimmed screen behind a panel, a faint one, boxes off whole units, one cut by the
+  // canvas's edges, and one too small to take out of the canvas.
+  const Case cases[] = {{0, 0, 1920, 1080, 0.07f, c_black},          {100.4f, 200.6f, 700, 300, 0.5f, rgb(0xFFFFFF)},
+                        {1500, 600, 600, 600, 0.93f, rgb(0x1B1B3A)}, {900, 100, 30, 30, 0.3f, rgb(0x00FF00)},
+                        {-50, 900, 400, 300, 0.02f, rgb(0x800000)}};
+  SdlBackend backend(assets, SdlBackend::Mode::offscreen, Size{1920, 1080}, false);
+  Gfx gfx(assets);
+  gfx.begin_frame();
+  background(gfx);
+  backend.render(gfx.take());
+  SDL_Surface* expected = shot(backend, "under.png");
+  ASSERT_NE(expected, nullptr);
+  SDL_Renderer* reference = SDL_CreateSoftwareRenderer(expected);
+  ASSERT_NE(reference, nullptr);
+  gfx.begin_frame();
+  background(gfx);
+  for (const Case& c : cases) {
+    gfx.rect(c.x, c.y, c.w, c.h, c.colour, c.alpha);
+    // The box's tile: its colour at its opacity in 64 steps, blended where the box is on whole units.
+    const float a = std::round(c.alpha * 64) / 64;
+    const Uint32 pixel = (static_cast<Uint32>(std::lround(a * 255)) << 24) | (Uint32(c.colour.r) << 16) |
+                         (Uint32(c.colour.g) << 8) | c.colour.b;
+    const int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
+    const SDL_Rect at{x, y, static_cast<int>(std::lround(c.x + c.w)) - x, static_cast<int>(std::lround(c.y + c.h)) - y};
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(tile, nullptr);
+    SDL_FillRect(tile, nullptr, pixel);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(reference, tile);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(reference, t, nullptr, &at);
+    SDL_RenderFlush(reference);
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(tile);
+  }
+  backend.render(gfx.take());
+  SDL_Surface* drawn = shot(backend, "boxes.png");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(differing_rows(drawn, expected), 0) << "rows of the canvas differ";
+  SDL_DestroyRenderer(reference);
+  SDL_FreeSurface(drawn);
+  SDL_FreeSurface(expected);
 }
 
 }  // namespace
