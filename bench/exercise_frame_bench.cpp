@@ -111,7 +111,8 @@ HeavyScreen row(std::string name, int exercise, std::string screen, int settle_f
 
 std::vector<HeavyScreen> heavy_screens() {
   std::vector<HeavyScreen> rows;
-  rows.push_back(row("balloons_rising", 6, "", 800));
+  // Seeded, so every run sees the same balloons rise (which letters, where, how many at once).
+  rows.emplace_back(row("balloons_rising", 6, "", 800)).seed = 1;
   rows.push_back(writing_with(500));
   rows.push_back(writing_with(2000));
   rows.push_back(row("menu", 0, "menu"));
