@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -109,7 +111,8 @@ HeavyScreen row(std::string name, int exercise, std::string screen, int settle_f
 
 std::vector<HeavyScreen> heavy_screens() {
   std::vector<HeavyScreen> rows;
-  rows.push_back(row("balloons_rising", 6, "", 800));
+  // Seeded, so every run sees the same balloons rise (which letters, where, how many at once).
+  rows.emplace_back(row("balloons_rising", 6, "", 800)).seed = 1;
   rows.push_back(writing_with(500));
   rows.push_back(writing_with(2000));
   rows.push_back(row("menu", 0, "menu"));
@@ -198,17 +201,30 @@ void frames_of(benchmark::State& state, const HeavyScreen& screen, bool tracked)
   double damaged = 0, slowest = 0, over_4ms = 0;
   long slowest_at = 0;
   const long variants_before = backend.variants_made, scrolled_before = backend.scrolled_frames;
+  // VRINDLA_FRAME_LOG=1 prints each frame over 4 ms: the game's part and the rendering's,
+  // and the rectangles drawn again.
+  const bool frame_log = std::getenv("VRINDLA_FRAME_LOG") != nullptr;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     if (!screen.play.empty()) {
-      play_frame(play.measured[static_cast<std::size_t>(k) % play.measured.size()]);
+      const auto& event = play.measured[static_cast<std::size_t>(k) % play.measured.size()];
+      if (event) engine.push_input(*event);
     } else {
       screen.each_frame(engine, k);
-      backend.render(engine.step());
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const DrawList& list = engine.step();
+    const auto stepped = std::chrono::steady_clock::now();
+    backend.render(list);
+    const auto end = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
     if (ms > slowest) slowest = ms, slowest_at = k;
     if (ms > 4) ++over_4ms;
+    if (frame_log && ms > 4) {
+      std::fprintf(stderr, "%s frame %ld: %.2f ms, update %.2f, render %.2f, %zu commands\n", screen.name.c_str(), k, ms,
+                   std::chrono::duration<double, std::milli>(stepped - start).count(),
+                   std::chrono::duration<double, std::milli>(end - stepped).count(), list.size());
+      for (const PixelRect& r : backend.last_damage()) std::fprintf(stderr, "  drawn again: %d,%d %dx%d\n", r.x, r.y, r.w, r.h);
+    }
     for (const PixelRect& r : backend.last_damage()) damaged += static_cast<double>(r.area());
     if (++k % 200 == 0 && screen.exercise == 5) {
       state.PauseTiming();

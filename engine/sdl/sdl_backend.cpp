@@ -317,6 +317,7 @@ void SdlBackend::set_canvas_size(int w, int h) {
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   if (window_ && software_ && SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
   canvas_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  canvas_pixels_ = format;
   if (!canvas_) log_line(std::string("Canvas failed: ") + SDL_GetError());
 }
 
@@ -546,7 +547,22 @@ SdlBackend::Cached* SdlBackend::text_texture(FontId font, int pixel_size, const 
   if (TTF_Font* f = font_at(font, pixel_size)) {
     Colour ink = software_ ? colour : c_white;
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255})) {
-      c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      if (software_ && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // A streaming texture, whose pixels stay readable: a fading text is blended by
+        // the backend itself (blend_onto_canvas).
+        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        void* own = nullptr;
+        int pitch = 0;
+        if (c.texture && SDL_UpdateTexture(c.texture, nullptr, s->pixels, s->pitch) != 0) {
+          SDL_DestroyTexture(c.texture);
+          c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        } else if (c.texture && SDL_LockTexture(c.texture, nullptr, &own, &pitch) == 0) {
+          SDL_UnlockTexture(c.texture);
+          c.pixels = static_cast<const std::uint32_t*>(own), c.pitch = pitch / 4;
+        }
+      } else {
+        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      }
       c.w = s->w, c.h = s->h;
       c.ink = inked_part(s);
       SDL_FreeSurface(s);
@@ -878,12 +894,16 @@ void SdlBackend::copy_whole(const Cached& t, int x, int y) {
     for (const auto* list : {&t.pieces.opaque, &t.pieces.blended})
       for (const SDL_Rect& part : *list) {
         SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, t.parts[k++], nullptr, &to);
+        const auto& [pixels, pitch] = k < t.part_pixels.size() ? t.part_pixels[k] : std::pair<const std::uint32_t*, int>{};
+        if (list == &t.pieces.opaque || !pixels || !blend_onto_canvas(pixels, pitch, to, c_white, 255))
+          SDL_RenderCopy(renderer_, t.parts[k], nullptr, &to);
+        ++k;
       }
     return;
   }
   if (t.pieces.opaque.empty() && t.pieces.blended.empty()) {
     SDL_Rect at{x, y, t.w, t.h};
+    if (t.pixels && blend_onto_canvas(t.pixels, t.pitch, at, c_white, 255)) return;
     SDL_SetTextureColorMod(t.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(t.texture, 255);
     SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
@@ -900,8 +920,100 @@ void SdlBackend::copy_whole(const Cached& t, int x, int y) {
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   for (const SDL_Rect& part : t.pieces.blended) {
     SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+    if (t.pixels && blend_onto_canvas(t.pixels + static_cast<long>(part.y) * t.pitch + part.x, t.pitch, to, c_white, 255))
+      continue;
     SDL_RenderCopy(renderer_, t.texture, &part, &to);
   }
+}
+
+bool SdlBackend::blend_onto_canvas(const std::uint32_t* pixels, int pitch, const SDL_Rect& at, Colour mod, Uint8 alpha,
+                                   std::uint32_t solid) {
+  // Below this many pixels the renderer's own blend costs less than taking them out and back.
+  constexpr long least_pixels = 2048;
+  if (!software_ || !canvas_ || SDL_GetRenderTarget(renderer_) != canvas_ ||
+      (canvas_pixels_ != SDL_PIXELFORMAT_ARGB8888 && canvas_pixels_ != SDL_PIXELFORMAT_RGB888))
+    return false;
+  PixelRect area = intersect(PixelRect{at.x, at.y, at.w, at.h}, PixelRect{0, 0, canvas_w_, canvas_h_});
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    area = intersect(area, PixelRect{clip.x, clip.y, clip.w, clip.h});
+  }
+  if (area.empty()) return true;  // the renderer would draw nothing either
+  if (area.area() < least_pixels) return false;
+  const std::size_t row = static_cast<std::size_t>(area.w);
+  blended_rows_.resize(row * static_cast<std::size_t>(area.h));
+  const SDL_Rect r = sdl_rect(area);
+  // Read after what is queued is drawn (reading flushes), written back before anything
+  // else is drawn.
+  if (SDL_RenderReadPixels(renderer_, &r, canvas_pixels_, blended_rows_.data(), area.w * 4) != 0) return false;
+  const bool plain = mod == c_white && alpha == 255;
+  for (int y = 0; y < area.h; ++y) {
+    std::uint32_t* out = blended_rows_.data() + static_cast<std::size_t>(y) * row;
+    if (!pixels) {
+      blend_solid_row(out, out, solid, area.w);
+      continue;
+    }
+    const std::uint32_t* from = pixels + static_cast<long>(area.y - at.y + y) * pitch + (area.x - at.x);
+    if (plain) blend_row(out, from, area.w);
+    else blend_modulated_row(out, from, area.w, mod.r, mod.g, mod.b, alpha);
+  }
+  SDL_UpdateTexture(canvas_, &r, blended_rows_.data(), area.w * 4);
+  return true;
+}
+
+const std::uint32_t* SdlBackend::stretched(int sprite, const Cached& t, const SDL_Rect& src, int w, int h) {
+  const auto key = std::make_tuple(sprite, src.x, src.y, src.w, src.h, w, h);
+  auto found = stretched_.find(key);
+  if (found == stretched_.end()) {
+    // Those not drawn in this frame or the last go: a picture shrinking passes through
+    // each size once.
+    std::erase_if(stretched_, [this](const auto& e) { return e.second.used < frame_ - 1; });
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(t.pixels), t.w, t.h, 32, t.pitch * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (!from) return nullptr;
+    Stretch made;
+    made.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(made.pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect part = src;
+    const bool ok = to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0;
+    if (to) SDL_FreeSurface(to);
+    SDL_FreeSurface(from);
+    if (!ok) return nullptr;
+    found = stretched_.emplace(key, std::move(made)).first;
+  }
+  found->second.used = frame_;
+  return found->second.pixels.data();
+}
+
+long SdlBackend::stretched_bytes() const {
+  long bytes = 0;
+  for (const auto& [key, s] : stretched_) bytes += static_cast<long>(s.pixels.size()) * 4;
+  return bytes;
+}
+
+bool SdlBackend::blend_sprite(const DrawCmd& c, const SpritePlace& p) {
+  const Cached& t = *p.t;
+  if (!software_ || !t.texture || !t.pixels || c.angle != 0 || p.flip != 0 || p.dst.x < 0 || p.dst.y < 0) return false;
+  // Where the renderer puts it: its rectangle's numbers cut to whole units.
+  const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w), static_cast<int>(p.dst.h)};
+  if (at.w <= 0 || at.h <= 0 || p.src.x < 0 || p.src.y < 0 || p.src.x + p.src.w > t.w || p.src.y + p.src.h > t.h) return false;
+  const Colour mod = c.colour;
+  const Uint8 alpha = alpha_byte(c.alpha);
+  if (at.w == p.src.w && at.h == p.src.h)
+    return blend_onto_canvas(t.pixels + static_cast<long>(p.src.y) * t.pitch + p.src.x, t.pitch, at, mod, alpha);
+  // Scaled, the renderer stretches the part linearly and blends that, where its
+  // rectangle lies inside the clip, short of the clip's right and bottom edges (there it
+  // takes a pixel off, or cuts the source in proportion).
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(t.texture, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
+  SDL_Rect clip{0, 0, canvas_w_, canvas_h_};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  if (at.x < clip.x || at.y < clip.y || at.x + at.w >= clip.x + clip.w || at.y + at.h >= clip.y + clip.h ||
+      at.x + at.w > canvas_w_ || at.y + at.h > canvas_h_ || static_cast<long>(at.w) * at.h < 2048)
+    return false;
+  const std::uint32_t* pixels = stretched(c.sprite, t, p.src, at.w, at.h);
+  return pixels && blend_onto_canvas(pixels, at.w, at, mod, alpha);
 }
 
 void SdlBackend::draw_sprite(const DrawCmd& c) {
@@ -927,6 +1039,11 @@ void SdlBackend::draw_sprite(const DrawCmd& c) {
   if (plain_whole(c, p)) {
     copy_whole(*t, static_cast<int>(dst.x), static_cast<int>(dst.y));
     return;
+  }
+  if (c.sprite >= 0) {
+    SpritePlace drawn = p;
+    drawn.t = t;  // its texture made
+    if (blend_sprite(c, drawn)) return;
   }
   SDL_SetTextureColorMod(t->texture, c.colour.r, c.colour.g, c.colour.b);
   SDL_SetTextureAlphaMod(t->texture, alpha_byte(c.alpha));
@@ -981,6 +1098,9 @@ void SdlBackend::draw_text(const DrawCmd& c) {
       // (above the letter, below it, around a narrow one) included.
       if (t.ink.w <= 0 || t.ink.h <= 0) continue;
       SDL_Rect at{static_cast<int>(line.at.x) + t.ink.x, static_cast<int>(line.at.y) + t.ink.y, t.ink.w, t.ink.h};
+      if (t.pixels &&
+          blend_onto_canvas(t.pixels + static_cast<long>(t.ink.y) * t.pitch + t.ink.x, t.pitch, at, c_white, alpha_byte(c.alpha)))
+        continue;
       SDL_RenderCopy(renderer_, t.texture, &t.ink, &at);
       continue;
     }
@@ -1027,6 +1147,24 @@ void SdlBackend::fill_rect(int x, int y, int w, int h, Colour colour, float alph
     if (!solid.texture) return;
   }
   SDL_SetTextureBlendMode(solid.texture, level >= 64 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Only the tiles' parts inside the clip: the tile is one colour throughout, so where a
+  // tile starts changes no pixel, and a box over the whole canvas drawn again in a strip
+  // copies that strip's rows, not every tile's cut to it (about three times slower).
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const PixelRect cut = intersect(PixelRect{x, y, w, h}, PixelRect{clip.x, clip.y, clip.w, clip.h});
+    if (cut.empty()) return;
+    x = cut.x, y = cut.y, w = cut.w, h = cut.h;
+  }
+  // A translucent box (a dimmed screen behind a panel) is blended by the backend itself,
+  // as its tile would be: its pixel blended over each of the canvas's.
+  if (level < 64) {
+    const float a = static_cast<float>(level) / 64;
+    const std::uint32_t pixel = (static_cast<std::uint32_t>(std::lround(a * 255)) << 24) | (Uint32(colour.r) << 16) |
+                                (Uint32(colour.g) << 8) | colour.b;
+    if (blend_onto_canvas(nullptr, 0, SDL_Rect{x, y, w, h}, c_white, 255, pixel)) return;
+  }
   for (int ty = y; ty < y + h; ty += tile)
     for (int tx = x; tx < x + w; tx += tile) {
       SDL_Rect src{0, 0, std::min(tile, x + w - tx), std::min(tile, y + h - ty)};
@@ -1202,6 +1340,7 @@ Vec2 SdlBackend::window_to_canvas(int x, int y) const {
 }
 
 void SdlBackend::evict_unused(long kept_since) {
+  std::erase_if(stretched_, [this](const auto& e) { return e.second.used < frame_ - 1; });
   // Texts, shapes and variants that have not been drawn for a while go; a growing title
   // does not keep every size it passed through. A picture's decoded pixels go sooner:
   // once its variants are made they are not needed until a new size is.
@@ -1270,6 +1409,7 @@ void SdlBackend::start_over(Size display) {
   display_ = display;
   under_valid_ = false;  // the scrolling layer goes with the rest
   evict_unused(frame_ + 1);
+  stretched_.clear();
   variant_streaks_.clear();
   give_back_freed();
   drawn_ = DrawList{};
@@ -1288,7 +1428,7 @@ long SdlBackend::cached_bytes() const {
   for (auto& [k, c] : solids_) pixels += static_cast<long>(c.w) * c.h;
   for (auto& [k, pic] : layer_pictures_) pixels += static_cast<long>(pic.tiles.size()) * ink_tile * ink_tile;
   pixels += static_cast<long>(backdrop_.texture ? 1 : 0) * canvas_w_ * canvas_h_;
-  return pixels * 4 + variant_bytes_;
+  return pixels * 4 + variant_bytes_ + stretched_bytes();
 }
 
 std::string SdlBackend::cache_summary() const {

@@ -195,6 +195,22 @@ class SdlBackend : public Platform, public Renderer {
   };
   FadeBase fade_base(const struct DrawCmd& c, int w, int h, int alpha_level);
   void draw_sprite(const struct DrawCmd& c);
+  // Pixels blended onto the canvas by the backend itself, exactly as the software
+  // renderer blends an unscaled texture of them there with this colour and alpha
+  // modulation (white and 255: none), within its clip: the renderer's blend of pixels
+  // that are neither clear nor opaque, and above all its modulated one, is several times
+  // slower. False where the renderer draws them (another target, a small part).
+  // Without pixels, `solid` is blended over every pixel there (a translucent box).
+  bool blend_onto_canvas(const std::uint32_t* pixels, int pitch, const SDL_Rect& at, Colour mod, Uint8 alpha,
+                         std::uint32_t solid = 0);
+  // A picture drawn scaled, tinted or faded but not from a variant (one whose size or
+  // opacity changes every few frames: a balloon fading as it shrinks), the same way: its
+  // stretched pixels as the renderer stretches them on the way, blended as it then
+  // blends them. False where the renderer draws it.
+  bool blend_sprite(const struct DrawCmd& c, const SpritePlace& p);
+  // The picture's part `src` stretched to w x h as the renderer stretches it, kept while
+  // it is drawn so (nullptr: not made).
+  const std::uint32_t* stretched(int sprite, const Cached& t, const SDL_Rect& src, int w, int h);
   struct TextLine {
     Cached* texture;
     SDL_FRect at;
@@ -422,6 +438,15 @@ class SdlBackend : public Platform, public Renderer {
   Uint32 canvas_format_ = SDL_PIXELFORMAT_ARGB8888;
   std::vector<std::uint32_t> rows_;  // composed rows on their way to the canvas
   std::vector<std::pair<int, int>> spans_;  // columns [from, to) where a still picture lies over the layer
+  Uint32 canvas_pixels_ = SDL_PIXELFORMAT_ARGB8888;  // the canvas's format, as made
+  std::vector<std::uint32_t> blended_rows_;          // the canvas's pixels that blend_onto_canvas blends into
+  struct Stretch {
+    std::vector<std::uint32_t> pixels;
+    long used = 0;
+  };
+  // By picture, its part (x, y, w, h) and the size it is stretched to.
+  std::map<std::tuple<int, int, int, int, int, int, int>, Stretch> stretched_;
+  long stretched_bytes() const;
   bool under_valid_ = false;
   std::size_t split_ = 0;
   long under_used_ = 0;

@@ -175,6 +175,11 @@ bool SdlBackend::render_layered(const DrawList& list) {
       if (!(drawn_[k] == list[k]) && moved(drawn_[k], static_cast<float>(dx), static_cast<float>(dy)) == list[k]) m = k + 1;
     for (std::size_t k = m; k < n; ++k)
       if (!same(k)) return false;
+    // Under the split, all that changed moved so: pictures that each move their own way
+    // (balloons rising, one of them still for a frame) have nothing to gain from moving
+    // the layer's pixels, and would have it drawn and read back wherever they go.
+    for (std::size_t k = 0; k < m; ++k)
+      if (!(drawn_[k] == list[k]) && !(moved(drawn_[k], static_cast<float>(dx), static_cast<float>(dy)) == list[k])) return false;
     long redraw = area_of(frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas));
     if (m == 0 || redraw * 100 <= canvas.area() * layer_from_percent) return false;
     hold_rows(list, bounds_, m, dy != 0);

@@ -72,6 +72,34 @@ void blend_solid_row(std::uint32_t* dst, const std::uint32_t* under, std::uint32
   for (; k < count; ++k) dst[k] = blend_pixel(under[k], pixel);
 }
 
+void blend_modulated_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint8_t r, std::uint8_t g,
+                         std::uint8_t b, std::uint8_t a) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+  // Lanes of two pixels: blue, green, red, alpha.
+  const __m128i mul = _mm_set_epi16(a, r, g, b, a, r, g, b);
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  // x / 255 for every x up to 255·255: (x + 1 + (x >> 8)) >> 8.
+  auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
+  auto half = [&](__m128i s16, __m128i d16) {
+    const __m128i m = div255(_mm_mullo_epi16(s16, mul));  // modulated: colours and alpha
+    __m128i sa = _mm_shufflelo_epi16(m, 0xFF);
+    sa = _mm_shufflehi_epi16(sa, 0xFF);  // every lane: its pixel's modulated alpha
+    const __m128i own = _mm_or_si128(_mm_and_si128(alpha_lanes, m), _mm_andnot_si128(alpha_lanes, div255(_mm_mullo_epi16(m, sa))));
+    return _mm_add_epi16(own, div255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, sa))));
+  };
+  for (; k + 4 <= count; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+    const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                         half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), out);
+  }
+#endif
+  for (; k < count; ++k) dst[k] = blend_modulated_pixel(dst[k], src[k], r, g, b, a);
+}
+
 void tint_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b,
               int level) {
   int k = 0;

@@ -28,6 +28,28 @@ inline std::uint32_t blend_pixel(std::uint32_t d, std::uint32_t s) {
 }
 
 
+// A row blended as the renderer blends a picture whose colour or opacity it modulates
+// (a picture scaled and faded on the way, an unscaled one faded): each channel of the
+// source first c·m / 255 (m: the modulation's), the colours then c·a / 255 with the
+// modulated alpha a, and each channel c + d·(255 − a) / 255, divisions rounding down,
+// eight channels at a time.
+void blend_modulated_row(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint8_t r, std::uint8_t g,
+                         std::uint8_t b, std::uint8_t a);
+
+// One pixel blended the same way.
+inline std::uint32_t blend_modulated_pixel(std::uint32_t d, std::uint32_t s, std::uint32_t r, std::uint32_t g,
+                                           std::uint32_t b, std::uint32_t a) {
+  const std::uint32_t sa = (s >> 24) * a / 255, na = 255 - sa;
+  const std::uint32_t mods[3] = {b, g, r};
+  std::uint32_t out = (sa + (d >> 24) * na / 255) << 24;
+  for (int k = 0; k < 3; ++k) {
+    const int shift = 8 * k;
+    const std::uint32_t c = ((s >> shift) & 0xFF) * mods[k] / 255 * sa / 255;
+    out |= (c + ((d >> shift) & 0xFF) * na / 255) << shift;
+  }
+  return out;
+}
+
 // A row of pixels tinted and faded as a scaled copy is made: each colour c·t / 255 (its
 // tint's t), the alpha a·level / 64 (level 0..64), exactly, eight channels at a time.
 // dst may be src.

@@ -47,6 +47,51 @@ TEST(SoftBlend, ARowBlendsAsTheSoftwareRendererBlendsIt) {
   }
 }
 
+TEST(SoftBlend, ARowBlendsAsTheSoftwareRendererBlendsAPictureItModulates) {
+  // Faded only, tinted only, both, and a modulation that leaves the colour alone; over
+  // every kind of canvas pixel, every alpha among the picture's, in rows whose length is
+  // no multiple of four.
+  struct Mod {
+    Uint8 r, g, b, a;
+  };
+  const Mod mods[] = {{255, 255, 255, 128}, {255, 255, 255, 1}, {255, 255, 255, 254}, {0, 255, 255, 255},
+                      {128, 0, 0, 255},     {0, 255, 255, 89},  {200, 17, 255, 240}, {255, 254, 255, 255}};
+  std::mt19937 random(7);
+  for (int width : {1, 5, 1003})
+    for (const Mod& m : mods) {
+      const int height = 48;
+      SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+      ASSERT_TRUE(src && dst);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const Uint32 n = static_cast<Uint32>(y * width + x);
+          const Uint32 alpha = n % 5 == 0 ? 0 : n % 5 == 1 ? 255 : n % 256;
+          static_cast<Uint32*>(src->pixels)[y * src->pitch / 4 + x] = (alpha << 24) | (random() & 0xFFFFFF);
+          static_cast<Uint32*>(dst->pixels)[y * dst->pitch / 4 + x] = random();
+        }
+      std::vector<Uint32> ours(static_cast<std::size_t>(width) * height);
+      for (int y = 0; y < height; ++y) {
+        std::memcpy(&ours[static_cast<std::size_t>(y) * width], static_cast<Uint8*>(dst->pixels) + y * dst->pitch,
+                    static_cast<std::size_t>(width) * 4);
+        engine::blend_modulated_row(&ours[static_cast<std::size_t>(y) * width],
+                                    reinterpret_cast<const Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch), width,
+                                    m.r, m.g, m.b, m.a);
+      }
+      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceColorMod(src, m.r, m.g, m.b);
+      SDL_SetSurfaceAlphaMod(src, m.a);
+      ASSERT_EQ(SDL_BlitSurface(src, nullptr, dst, nullptr), 0);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+          ASSERT_EQ(ours[static_cast<std::size_t>(y) * width + x], static_cast<Uint32*>(dst->pixels)[y * dst->pitch / 4 + x])
+              << width << " wide, modulated " << int(m.r) << "," << int(m.g) << "," << int(m.b) << "," << int(m.a) << ", at "
+              << x << "," << y;
+      SDL_FreeSurface(src);
+      SDL_FreeSurface(dst);
+    }
+}
+
 TEST(SoftBlend, ARowTintedAndFadedIsExactlyThePlainDivision) {
   // Every channel value under every tint, every alpha at every level, in rows whose
   // length is no multiple of four, in place and into another row.
