@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/draw_list.h"
 #include "engine/platform.h"
 #include "engine/sdl/flat_rows.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/renderer_choice.h"
 
 namespace engine {
@@ -95,7 +97,9 @@ class SdlBackend : public Platform, public Renderer {
   // The bounds damage tracking gives a command (for tests).
   PixelRect command_bounds(const struct DrawCmd& c) {
     bool whole = false;
-    return bounds_of(c, whole);
+    DrawCmd own = c;
+    frame_apart(own);
+    return bounds_of(own, whole);
   }
   SDL_Window* window() const { return window_; }
   // Shows the window over the others, restored if it was minimised.
@@ -318,6 +322,26 @@ class SdlBackend : public Platform, public Renderer {
   // A filled rectangle on whole units. The software renderer copies from a solid tile,
   // which is several times faster than its own fill.
   void fill_rect(int x, int y, int w, int h, Colour colour, float alpha);
+
+  // A long strip of large frames (the letters: 26 of 300x300) is held a frame at a time:
+  // each frame drawn is a picture of its own, decoded from its columns of the strip's
+  // file, so a screen showing three letters holds three frames' pixels, not the strip's.
+  // Those pictures' ids start here; a list's commands are given them as they come in.
+  static constexpr int first_frame_picture = 1 << 28;
+  struct FramePicture {
+    SpriteInfo info;  // the strip's, with one frame
+    int x = 0;        // the frame's first column in the strip
+  };
+  std::deque<FramePicture> frame_pictures_;  // by id from first_frame_picture
+  std::map<std::pair<int, int>, int> frame_ids_;  // by strip and frame
+  std::unordered_map<int, bool> strips_;  // pictures looked at: whether each is such a strip
+  DrawList own_list_;
+  void frame_apart(struct DrawCmd& c);
+  // The list with its strips' frames as pictures of their own (the list itself when it has none).
+  const DrawList& frames_apart(const DrawList& list);
+  const SpriteInfo* sprite_info(int sprite) const;
+  // The columns of the strip's file a frame's picture is decoded from (none: the whole file).
+  PngColumns frame_columns(int sprite) const;
 
   const Assets& assets_;
   Mode mode_;
