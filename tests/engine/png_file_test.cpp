@@ -96,6 +96,27 @@ TEST(PngReader, ReadsThePixelsSdlImageReadsOrSaysItCannot) {
     EXPECT_EQ(0, std::memcmp(ours.data() + y * pitch, static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch,
                              static_cast<std::size_t>(w) * 4)) << "row " << y;
 
+  // Only some columns (a frame of a strip): the place is asked for their width, and each
+  // row holds those columns of the whole; columns past the picture's right edge: refused.
+  for (engine::PngColumns columns : {engine::PngColumns{0, 1}, engine::PngColumns{7, 20}, engine::PngColumns{44, 1}}) {
+    std::vector<std::uint8_t> part(static_cast<std::size_t>(columns.w) * 4 * h, 0xAB);
+    ASSERT_EQ(engine::read_png_argb(
+                  png.string(),
+                  [&](int pw, int ph, int& p) -> std::uint8_t* {
+                    EXPECT_EQ(pw, columns.w);
+                    EXPECT_EQ(ph, h);
+                    p = columns.w * 4;
+                    return part.data();
+                  },
+                  columns),
+              engine::PngRead::done);
+    for (int y = 0; y < h; ++y)
+      EXPECT_EQ(0, std::memcmp(part.data() + static_cast<std::size_t>(y) * columns.w * 4,
+                               static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch + columns.x * 4,
+                               static_cast<std::size_t>(columns.w) * 4)) << "columns from " << columns.x << ", row " << y;
+  }
+  EXPECT_EQ(engine::read_png_argb(png.string(), place, engine::PngColumns{40, 6}), engine::PngRead::no);
+
   // Another kind of PNG, a missing file and a refused place: the ordinary way; a file
   // that breaks off once the place was given: failed.
   EXPECT_EQ(engine::read_png_argb(plain.string(), place), engine::PngRead::no);
