@@ -41,6 +41,10 @@ constexpr int min_pieces_area = 96 * 96;
 // the canvas.
 constexpr long sparse_from_bytes = 1L << 20;
 constexpr long sparse_most_percent = 75;
+#if defined(__GLIBC__)
+// Memory free inside the heap from which it is given back while a screen lasts.
+constexpr std::size_t trim_from_free_bytes = 1u << 20;
+#endif
 // A strip of frames of this many bytes or more is held a frame at a time (frame_apart).
 constexpr long strip_apart_bytes = 4L << 20;
 
@@ -264,7 +268,7 @@ SdlBackend::~SdlBackend() {
   drop_layer_pictures();
   drop_backdrop();
   drop_under();
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  close_fonts(frame_ + 1);
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -358,11 +362,25 @@ TTF_Font* SdlBackend::font_at(FontId font, int pixel_size) {
   if (!info) return nullptr;
   auto key = std::make_pair(font, pixel_size);
   auto found = fonts_.find(key);
-  if (found != fonts_.end()) return found->second;
+  if (found != fonts_.end()) {
+    found->second.used = frame_;
+    return found->second.font;
+  }
   TTF_Font* f = TTF_OpenFont(assets_.path(info->file).c_str(), pixel_size);
   if (!f) log_line("Font failed: " + info->name + ": " + TTF_GetError());
-  fonts_[key] = f;
+  fonts_[key] = OpenFont{f, frame_};
   return f;
+}
+
+void SdlBackend::close_fonts(long unused_since) {
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (it->second.used < unused_since) {
+      if (it->second.font) TTF_CloseFont(it->second.font);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
@@ -1224,6 +1242,10 @@ void SdlBackend::evict_unused(long kept_since) {
     }
   };
   long since = kept_since >= 0 ? kept_since : frame_ - evict_after_frames;
+  // A font goes only after a while unused, screen or no screen: a text scaled in steps
+  // opens one a size, each with its glyphs and shaping tables (a few hundred KiB), and
+  // the common sizes are wanted again by the next screen.
+  close_fonts(frame_ - evict_after_frames);
   sweep(texts_, since);
   sweep(shapes_, since);
   sweep(variants_, since);
@@ -1274,10 +1296,21 @@ void SdlBackend::give_back_freed() {
 #endif
 }
 
+void SdlBackend::give_back_if_much_freed() {
+#if defined(__GLIBC__)
+  // Within a screen too: the texts and small copies that come and go as it plays (a
+  // list's tiles scrolled past, a caption changing) leave holes in the heap that stayed
+  // resident until the screen was left, several MiB on the exercise list.
+  if (mallinfo2().fordblks >= trim_from_free_bytes) malloc_trim(0);
+#endif
+}
+
 void SdlBackend::start_over(Size display) {
   display_ = display;
   under_valid_ = false;  // the scrolling layer goes with the rest
   evict_unused(frame_ + 1);
+  close_fonts(frame_ + 1);  // the sizes of another display's texts are of no more use
+  widths_.clear();
   variant_streaks_.clear();
   give_back_freed();
   drawn_ = DrawList{};
@@ -1341,7 +1374,7 @@ std::string SdlBackend::cache_summary() const {
     std::snprintf(part, sizeof part, "%s%s %.1f", out.empty() ? "" : ", ", name, static_cast<double>(pixels) * 4 / 1048576.0);
     out += part;
   }
-  return out + " MiB" + (largest.empty() ? "" : "; largest: " + largest);
+  return out + " MiB, fonts " + std::to_string(fonts_.size()) + " open" + (largest.empty() ? "" : "; largest: " + largest);
 }
 
 const SpriteInfo* SdlBackend::sprite_info(int sprite) const {

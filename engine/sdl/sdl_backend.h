@@ -81,13 +81,15 @@ class SdlBackend : public Platform, public Renderer {
   long faded_frames = 0;
   // The next frame is drawn and shown whole (the window was exposed or resized).
   void redraw_all() { canvas_valid_ = false; }
-  // A script's start-over: the game begins again on `display`, finding the caches empty
-  // as a new process would (the window, its renderer and the fonts stay).
+  // A script's start-over: the game begins again on `display`, finding the caches and
+  // fonts gone as a new process would (the window and its renderer stay).
   void start_over(Size display);
   // Off: every frame is drawn whole (for comparing; VRINDLA_DAMAGE=0 at start-up).
   void set_damage_tracking(bool on) { damage_tracking_ = on, canvas_valid_ = false; }
   // The canvas rectangles the last render drew again.
   const std::vector<PixelRect>& last_damage() const { return damage_; }
+  // Fonts open now, one for each font and size asked for lately (for tests).
+  std::size_t fonts_open() const { return fonts_.size(); }
   // Bytes of pixels the caches hold: pictures, variants, texts, shapes, layers (for
   // tests and benchmarks; the canvas itself not counted).
   long cached_bytes() const;
@@ -317,6 +319,8 @@ class SdlBackend : public Platform, public Renderer {
   void evict_unused(long kept_since = -1);
   // Gives the memory freed inside the heap back to the system (after a screen is left).
   static void give_back_freed();
+  // The same while a screen lasts, once enough of the heap is free to be worth it.
+  static void give_back_if_much_freed();
   // A picture's decoded pixels, read from its file when they are not kept.
   SDL_Surface* source_pixels(int sprite);
   // A filled rectangle on whole units. The software renderer copies from a solid tile,
@@ -360,7 +364,13 @@ class SdlBackend : public Platform, public Renderer {
   int canvas_w_ = 1920, canvas_h_ = 1080;
   long frame_ = 0;
 
-  std::map<std::pair<FontId, int>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;  // nullptr: it failed to open
+    long used = 0;             // the last frame it was asked for
+  };
+  std::map<std::pair<FontId, int>, OpenFont> fonts_;
+  // Closes the fonts not asked for since that frame.
+  void close_fonts(long unused_since);
   std::unordered_map<int, Cached> sprites_;
   struct Source {
     SDL_Surface* pixels = nullptr;

@@ -283,6 +283,7 @@ void SdlBackend::finish_render(const DrawList& list) {
     give_back_freed();
   } else if (frame_ % 60 == 0) {
     evict_unused();
+    give_back_if_much_freed();
   }
 }
 

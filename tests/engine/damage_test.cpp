@@ -399,6 +399,28 @@ TEST_F(SdlCaches, AStripOfLettersIsHeldAFrameAtATime) {
   for (SDL_Surface* s : {a, b, strip, shot}) SDL_FreeSurface(s);
 }
 
+// A title growing in steps opens a font a size; those sizes close once unused for a
+// while, the size the screen keeps drawing stays open, and a start-over closes them all.
+TEST_F(SdlCaches, FontsOfSizesNoLongerDrawnAreClosed) {
+  auto title = [&](float scale) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    gfx.text(960, 300, "Procvičování", TextStyle{.font = assets.font("H1"), .halign = HAlign::center, .scale_x = scale, .scale_y = scale});
+    gfx.text(100, 900, std::to_string(static_cast<int>(scale * 100)), TextStyle{.font = assets.font("H4")});
+    return gfx.take();
+  };
+  for (int k = 0; k <= 20; ++k) backend->render(title(0.5f + 0.025f * static_cast<float>(k)));
+  const std::size_t growing = backend->fonts_open();
+  EXPECT_GE(growing, 10u) << "a font for each step's size";
+  for (int k = 0; k < 400; ++k) backend->render(title(1));
+  EXPECT_LE(backend->fonts_open(), 2u) << "only the two sizes still drawn";
+  backend->start_over(Size{1920, 1080});
+  EXPECT_EQ(backend->fonts_open(), 0u);
+  backend->render(title(1));
+  EXPECT_EQ(backend->fonts_open(), 2u) << "opened again when asked for";
+}
+
 // Pictures, their variants and texts of a screen left go with its first new frame; what
 // the new screen draws stays.
 TEST_F(SdlCaches, AScreensCachesAreReleasedWhenItIsLeft) {
