@@ -1,7 +1,6 @@
 #include "engine/sdl/app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <charconv>
@@ -552,7 +551,6 @@ int run_app(int argc, char** argv, const GameStart& start) {
     return 1;
   }
   TTF_Init();
-  IMG_Init(IMG_INIT_PNG);
   int code = 0;
   {
     Assets assets;
@@ -623,7 +621,6 @@ int run_app(int argc, char** argv, const GameStart& start) {
     if (memory) memory->report();
     log_line("Quit: " + quit_how + ", exit code " + std::to_string(code));
   }
-  IMG_Quit();
   TTF_Quit();
   SDL_Quit();
   start_log_file("", "");

@@ -1,6 +1,5 @@
 #include "engine/sdl/sdl_backend.h"
 
-#include <SDL_image.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,6 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/sdl/image_file.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/soft_blend.h"
 #include "engine/sdl/window_state.h"
@@ -329,9 +329,18 @@ void SdlBackend::set_canvas_size(int w, int h) {
 void SdlBackend::set_window_icon() {
   const SpriteInfo* icon = assets_.sprite_info(assets_.sprite("spr_app_icon"));
   if (!icon) return;
-  SDL_Surface* picture = IMG_Load(assets_.path(icon->file).c_str());
+  // Read as the pictures are, so SDL_image is not loaded for it.
+  SDL_Surface* picture = nullptr;
+  PngRead read = read_png_argb(assets_.path(icon->file), [&](int w, int h, int& pitch) -> std::uint8_t* {
+    picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return nullptr;
+    pitch = picture->pitch;
+    return static_cast<std::uint8_t*>(picture->pixels);
+  });
+  if (read != PngRead::done && picture) SDL_FreeSurface(picture), picture = nullptr;
+  if (!picture) picture = load_image(assets_.path(icon->file));
   if (!picture) {
-    log_line("Window icon failed: " + assets_.path(icon->file) + ": " + IMG_GetError());
+    log_line("Window icon failed: " + assets_.path(icon->file) + ": " + SDL_GetError());
     return;
   }
   SDL_SetWindowIcon(window_, picture);
@@ -412,9 +421,9 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
       if (size.w > 0) c.w = size.w, c.h = size.h;
       else if (SDL_Surface* pixels = source_pixels(sprite)) c.w = pixels->w, c.h = pixels->h;
     } else if (const SpriteInfo* info = sprite_info(sprite)) {
-      SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+      SDL_Surface* s = load_image(assets_.path(info->file));
       if (!s) {
-        log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+        log_line("Picture failed: " + info->name + ": " + SDL_GetError());
       } else {
         c.w = s->w, c.h = s->h;
         c.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -538,7 +547,7 @@ SDL_Surface* SdlBackend::source_pixels(int sprite) {
       columns);
   if (read != PngRead::done && argb) SDL_FreeSurface(argb), argb = nullptr;
   if (!argb) {
-    SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+    SDL_Surface* s = load_image(assets_.path(info->file));
     argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (argb && columns.w > 0) {
@@ -551,7 +560,7 @@ SDL_Surface* SdlBackend::source_pixels(int sprite) {
     }
   }
   if (!argb) {
-    log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+    log_line("Picture failed: " + info->name + ": " + SDL_GetError());
     // Its size came from the header: a picture that cannot be decoded is not drawn, nor tried again.
     if (auto known = sprites_.find(sprite); known != sprites_.end()) known->second.w = known->second.h = 0;
     return nullptr;

@@ -2,6 +2,7 @@
 // same file SDL_image writes for them (the recorded plays' shots stay byte for byte); a
 // PNG read straight into its place holds the pixels SDL_image reads.
 #include "engine/sdl/png_file.h"
+#include "engine/sdl/image_file.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -129,4 +130,23 @@ TEST(PngReader, ReadsThePixelsSdlImageReadsOrSaysItCannot) {
   SDL_FreeSurface(loaded);
   SDL_FreeSurface(rgb);
   SDL_FreeSurface(rgba);
+}
+
+// Pictures the engine's reader does not take go to SDL_image, loaded when first asked for.
+TEST(ImageFile, ReadsWhatSdlImageReadsAndSaysWhyNot) {
+  test_support::TempDir dir;
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 9, 5, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(rgb, nullptr);
+  std::memset(rgb->pixels, 0x5A, static_cast<std::size_t>(rgb->pitch) * 5);
+  const auto plain = dir.path() / "rgb.png";
+  ASSERT_EQ(IMG_SavePNG(rgb, plain.string().c_str()), 0);
+  SDL_Surface* ours = engine::load_image(plain.string());
+  ASSERT_NE(ours, nullptr) << SDL_GetError();
+  EXPECT_EQ(ours->w, 9);
+  EXPECT_EQ(ours->h, 5);
+  SDL_FreeSurface(ours);
+  SDL_ClearError();
+  EXPECT_EQ(engine::load_image((dir.path() / "none.png").string()), nullptr);
+  EXPECT_STRNE(SDL_GetError(), "");
+  SDL_FreeSurface(rgb);
 }
