@@ -1,6 +1,5 @@
 #include "engine/storage.h"
 
-#include <openssl/crypto.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -27,10 +26,10 @@ std::string seal_of(const std::string& key, const std::string& text) {
   return out;
 }
 
-// Same length is checked first; CRYPTO_memcmp then keeps the comparison time independent
+// Same length is checked first; same_bytes then keeps the comparison time independent
 // of where the seals differ.
 bool same_seal(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+  return a.size() == b.size() && same_bytes(a.data(), b.data(), a.size());
 }
 
 // The format has two levels (the root and its data object); a value of a wrong kind may

@@ -1,7 +1,6 @@
 #include "engine/sdl/app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <charconv>
@@ -640,7 +639,6 @@ int run_app(int argc, char** argv, const GameStart& start, const FirstFrame& fir
     return 1;
   }
   TTF_Init();
-  IMG_Init(IMG_INIT_PNG);
   int code = 0;
   {
     // The first start's sound opens before the window, so that its first clips are
@@ -719,7 +717,6 @@ int run_app(int argc, char** argv, const GameStart& start, const FirstFrame& fir
     if (memory) memory->report();
     log_line("Quit: " + quit_how + ", exit code " + std::to_string(code));
   }
-  IMG_Quit();
   TTF_Quit();
   SDL_Quit();
   start_log_file("", "");

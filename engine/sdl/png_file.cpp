@@ -13,7 +13,8 @@ namespace {
 void quiet_warning(png_structp, png_const_charp) {}
 
 // libpng's long jump lands here too; `placed` says whether the caller's memory was given.
-PngRead read_rows(std::FILE* file, const PngPlace& place) {
+// With `row` (room for one whole row), only the columns [x, x + w) are placed.
+PngRead read_rows(std::FILE* file, const PngPlace& place, PngColumns columns, std::vector<std::uint8_t>* row) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quiet_warning);
   if (!png) return PngRead::no;
   png_infop info = png_create_info_struct(png);
@@ -28,14 +29,24 @@ PngRead read_rows(std::FILE* file, const PngPlace& place) {
     png_read_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     if (png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB_ALPHA &&
-        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && w > 0 && h > 0 && w <= 16384 && h <= 16384) {
+        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && w > 0 && h > 0 && w <= 16384 && h <= 16384 &&
+        (!row || (columns.x >= 0 && columns.w > 0 && static_cast<png_uint_32>(columns.x + columns.w) <= w))) {
       png_set_bgr(png);  // B, G, R, A in memory: a little-endian ARGB8888 word
       png_read_update_info(png, info);
       int pitch = 0;
-      std::uint8_t* out = place(static_cast<int>(w), static_cast<int>(h), pitch);
+      std::uint8_t* out = place(row ? columns.w : static_cast<int>(w), static_cast<int>(h), pitch);
       if (out) {
         placed = true;
-        for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, out + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch), nullptr);
+        if (row) row->resize(static_cast<std::size_t>(w) * 4);
+        for (png_uint_32 y = 0; y < h; ++y) {
+          std::uint8_t* to = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+          if (!row) {
+            png_read_row(png, to, nullptr);
+            continue;
+          }
+          png_read_row(png, row->data(), nullptr);
+          std::copy_n(row->data() + static_cast<std::size_t>(columns.x) * 4, static_cast<std::size_t>(columns.w) * 4, to);
+        }
         png_read_end(png, nullptr);
         result = PngRead::done;
       }
@@ -81,10 +92,11 @@ bool write_rows(std::FILE* file, int w, int h, int strip_rows, const PngStripFil
 
 }  // namespace
 
-PngRead read_png_argb(const std::string& path, const PngPlace& place) {
+PngRead read_png_argb(const std::string& path, const PngPlace& place, PngColumns columns) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return PngRead::no;
-  PngRead result = read_rows(file, place);
+  std::vector<std::uint8_t> row;
+  PngRead result = read_rows(file, place, columns, columns.w > 0 ? &row : nullptr);
   std::fclose(file);
   return result;
 }

@@ -24,7 +24,13 @@ using PngPlace = std::function<std::uint8_t*(int w, int h, int& pitch)>;
 // IMG_Load and a conversion to ARGB8888 give. No: any other kind of PNG, or a file that
 // cannot be read, which the caller decodes the ordinary way. Failed: the file broke off
 // after the place was given (its pixels are not to be used).
+// With columns of a width, only those columns of each row are placed (the place is
+// asked for a picture of that width): one frame of a strip of frames, decoded without
+// the rest of the strip ever being held.
 enum class PngRead { done, no, failed };
-PngRead read_png_argb(const std::string& path, const PngPlace& place);
+struct PngColumns {
+  int x = 0, w = 0;  // w 0: every column
+};
+PngRead read_png_argb(const std::string& path, const PngPlace& place, PngColumns columns = {});
 
 }  // namespace engine

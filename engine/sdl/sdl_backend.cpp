@@ -1,6 +1,5 @@
 #include "engine/sdl/sdl_backend.h"
 
-#include <SDL_image.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,6 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/sdl/image_file.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/soft_blend.h"
 #include "engine/sdl/window_state.h"
@@ -41,6 +41,12 @@ constexpr int min_pieces_area = 96 * 96;
 // the canvas.
 constexpr long sparse_from_bytes = 1L << 20;
 constexpr long sparse_most_percent = 75;
+#if defined(__GLIBC__)
+// Memory free inside the heap from which it is given back while a screen lasts.
+constexpr std::size_t trim_from_free_bytes = 1u << 20;
+#endif
+// A strip of frames of this many bytes or more is held a frame at a time (frame_apart).
+constexpr long strip_apart_bytes = 4L << 20;
 
 // A PNG's width and height from its header, without decoding it (0x0: not a PNG).
 Size png_size(const std::string& path) {
@@ -262,7 +268,7 @@ SdlBackend::~SdlBackend() {
   drop_layer_pictures();
   drop_backdrop();
   drop_under();
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  close_fonts(frame_ + 1);
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -324,9 +330,18 @@ void SdlBackend::set_canvas_size(int w, int h) {
 void SdlBackend::set_window_icon() {
   const SpriteInfo* icon = assets_.sprite_info(assets_.sprite("spr_app_icon"));
   if (!icon) return;
-  SDL_Surface* picture = IMG_Load(assets_.path(icon->file).c_str());
+  // Read as the pictures are, so SDL_image is not loaded for it.
+  SDL_Surface* picture = nullptr;
+  PngRead read = read_png_argb(assets_.path(icon->file), [&](int w, int h, int& pitch) -> std::uint8_t* {
+    picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return nullptr;
+    pitch = picture->pitch;
+    return static_cast<std::uint8_t*>(picture->pixels);
+  });
+  if (read != PngRead::done && picture) SDL_FreeSurface(picture), picture = nullptr;
+  if (!picture) picture = load_image(assets_.path(icon->file));
   if (!picture) {
-    log_line("Window icon failed: " + assets_.path(icon->file) + ": " + IMG_GetError());
+    log_line("Window icon failed: " + assets_.path(icon->file) + ": " + SDL_GetError());
     return;
   }
   SDL_SetWindowIcon(window_, picture);
@@ -357,11 +372,25 @@ TTF_Font* SdlBackend::font_at(FontId font, int pixel_size) {
   if (!info) return nullptr;
   auto key = std::make_pair(font, pixel_size);
   auto found = fonts_.find(key);
-  if (found != fonts_.end()) return found->second;
+  if (found != fonts_.end()) {
+    found->second.used = frame_;
+    return found->second.font;
+  }
   TTF_Font* f = TTF_OpenFont(assets_.path(info->file).c_str(), pixel_size);
   if (!f) log_line("Font failed: " + info->name + ": " + TTF_GetError());
-  fonts_[key] = f;
+  fonts_[key] = OpenFont{f, frame_};
   return f;
+}
+
+void SdlBackend::close_fonts(long unused_since) {
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (it->second.used < unused_since) {
+      if (it->second.font) TTF_CloseFont(it->second.font);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
@@ -386,14 +415,16 @@ SdlBackend::Cached* SdlBackend::sprite_texture(int sprite, bool need_texture) {
     } else if (software_) {
       // The software renderer makes variants from the pixels; the picture itself becomes
       // a texture only if it is ever drawn as it is. Its size is in the file's header.
-      const SpriteInfo* info = assets_.sprite_info(sprite);
-      Size size = info ? png_size(assets_.path(info->file)) : Size{};
+      const SpriteInfo* info = sprite_info(sprite);
+      Size size = sprite >= first_frame_picture && info ? Size{info->frame_w, info->frame_h}
+                  : info                                 ? png_size(assets_.path(info->file))
+                                                         : Size{};
       if (size.w > 0) c.w = size.w, c.h = size.h;
       else if (SDL_Surface* pixels = source_pixels(sprite)) c.w = pixels->w, c.h = pixels->h;
-    } else if (const SpriteInfo* info = assets_.sprite_info(sprite)) {
-      SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+    } else if (const SpriteInfo* info = sprite_info(sprite)) {
+      SDL_Surface* s = load_image(assets_.path(info->file));
       if (!s) {
-        log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+        log_line("Picture failed: " + info->name + ": " + SDL_GetError());
       } else {
         c.w = s->w, c.h = s->h;
         c.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -449,7 +480,7 @@ SDL_Texture* SdlBackend::make_picture_texture(int sprite, SDL_Surface* pixels, C
 }
 
 SDL_Texture* SdlBackend::decode_picture_texture(int sprite, Cached& slot) {
-  const SpriteInfo* info = assets_.sprite_info(sprite);
+  const SpriteInfo* info = sprite_info(sprite);
   if (!info) return nullptr;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, slot.w, slot.h);
   if (!t) return nullptr;
@@ -460,8 +491,10 @@ SDL_Texture* SdlBackend::decode_picture_texture(int sprite, Cached& slot) {
     return nullptr;
   }
   const std::string path = assets_.path(info->file);
+  const PngColumns columns = frame_columns(sprite);
   PngRead read = PngRead::no;
-  if (std::optional<EarlyPictures::Picture> early = early_ ? early_->take(path) : std::nullopt;
+  // A picture decoded ahead is whole: a frame of a strip is read from its own columns.
+  if (std::optional<EarlyPictures::Picture> early = early_ && columns.w == 0 ? early_->take(path) : std::nullopt;
       early && early->w == slot.w && early->h == slot.h) {
     const std::size_t row_bytes = static_cast<std::size_t>(slot.w) * 4;
     for (int y = 0; y < slot.h; ++y)
@@ -473,7 +506,7 @@ SDL_Texture* SdlBackend::decode_picture_texture(int sprite, Cached& slot) {
       if (w != slot.w || h != slot.h) return nullptr;
       row_pitch = pitch;
       return static_cast<std::uint8_t*>(own);
-    });
+    }, columns);
   }
   SDL_UnlockTexture(t);
   SDL_Surface* lent = read == PngRead::done
@@ -508,25 +541,37 @@ SDL_Surface* SdlBackend::source_pixels(int sprite) {
     found->second.used = frame_;
     return found->second.pixels;
   }
-  const SpriteInfo* info = sprite >= 0 ? assets_.sprite_info(sprite) : nullptr;
+  const SpriteInfo* info = sprite >= 0 ? sprite_info(sprite) : nullptr;
   if (!info) return nullptr;
   // Decoded straight into its ARGB8888 surface where it can be; otherwise through SDL_image
   // and a converted copy.
   SDL_Surface* argb = nullptr;
-  PngRead read = read_png_argb(assets_.path(info->file), [&](int w, int h, int& pitch) -> std::uint8_t* {
-    argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!argb) return nullptr;
-    pitch = argb->pitch;
-    return static_cast<std::uint8_t*>(argb->pixels);
-  });
+  const PngColumns columns = frame_columns(sprite);
+  PngRead read = read_png_argb(
+      assets_.path(info->file),
+      [&](int w, int h, int& pitch) -> std::uint8_t* {
+        argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!argb) return nullptr;
+        pitch = argb->pitch;
+        return static_cast<std::uint8_t*>(argb->pixels);
+      },
+      columns);
   if (read != PngRead::done && argb) SDL_FreeSurface(argb), argb = nullptr;
   if (!argb) {
-    SDL_Surface* s = IMG_Load(assets_.path(info->file).c_str());
+    SDL_Surface* s = load_image(assets_.path(info->file));
     argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (s) SDL_FreeSurface(s);
+    if (argb && columns.w > 0) {
+      // A frame of a strip: its columns only.
+      SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, columns.w, argb->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Rect from{columns.x, 0, columns.w, argb->h};
+      if (frame) SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE), SDL_BlitSurface(argb, &from, frame, nullptr);
+      SDL_FreeSurface(argb);
+      argb = frame;
+    }
   }
   if (!argb) {
-    log_line("Picture failed: " + info->name + ": " + IMG_GetError());
+    log_line("Picture failed: " + info->name + ": " + SDL_GetError());
     // Its size came from the header: a picture that cannot be decoded is not drawn, nor tried again.
     if (auto known = sprites_.find(sprite); known != sprites_.end()) known->second.w = known->second.h = 0;
     return nullptr;
@@ -602,7 +647,7 @@ void SdlBackend::modulate(SDL_Texture* t, Colour c, float alpha) {
 }
 
 SdlBackend::VariantKey SdlBackend::variant_key(const DrawCmd& cmd, int w, int h, int alpha_level) const {
-  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  const SpriteInfo* info = sprite_info(cmd.sprite);
   const int frames = info ? std::max(1, info->frames) : 1;
   return VariantKey{cmd.sprite, ((cmd.frame % frames) + frames) % frames, w, h,
                     (cmd.scale_x < 0 ? 1 : 0) | (cmd.scale_y < 0 ? 2 : 0) | (alpha_level << 2),
@@ -614,7 +659,7 @@ int SdlBackend::alpha_level_of(const DrawCmd& cmd) {
 }
 
 SdlBackend::Cached* SdlBackend::sprite_variant(const DrawCmd& cmd, int w, int h, bool make) {
-  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  const SpriteInfo* info = sprite_info(cmd.sprite);
   if (!info) return nullptr;
   const int frames = std::max(1, info->frames);
   const int sprite = cmd.sprite, frame = ((cmd.frame % frames) + frames) % frames;
@@ -763,7 +808,7 @@ int SdlBackend::note_streak(const VariantKey& key) {
 }
 
 bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
-  if (!assets_.sprite_info(cmd.sprite)) return false;
+  if (!sprite_info(cmd.sprite)) return false;
   const int alpha_level = alpha_level_of(cmd);
   const VariantKey key = variant_key(cmd, w, h, alpha_level);
   if (note_streak(key) >= 3) return true;
@@ -789,7 +834,7 @@ bool SdlBackend::variant_settled(const DrawCmd& cmd, int w, int h) {
 }
 
 void SdlBackend::note_plain(const DrawCmd& cmd, int w, int h) {
-  if (software_ && cmd.sprite >= 0 && assets_.sprite_info(cmd.sprite)) note_streak(variant_key(cmd, w, h, 64));
+  if (software_ && cmd.sprite >= 0 && sprite_info(cmd.sprite)) note_streak(variant_key(cmd, w, h, 64));
 }
 
 namespace {
@@ -819,7 +864,7 @@ SdlBackend::FadeBase SdlBackend::fade_base(const DrawCmd& cmd, int w, int h, int
     if (found != variants_.end() && found->second.pixels) return FadeBase{found->second.pixels, found->second.pitch, level};
   }
   // The picture itself, where the copy is it unscaled, unmirrored and untinted.
-  const SpriteInfo* info = assets_.sprite_info(cmd.sprite);
+  const SpriteInfo* info = sprite_info(cmd.sprite);
   if (!info || cmd.scale_x < 0 || cmd.scale_y < 0 || cmd.colour != c_white) return {};
   auto found = sprites_.find(cmd.sprite);
   if (found == sprites_.end() || !found->second.texture || !found->second.pixels) return {};
@@ -845,7 +890,7 @@ SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
     dst = SDL_FRect{c.x - size / 2, c.y - size / 2, size, size};
     ox = oy = size / 2;
   } else {
-    const SpriteInfo* info = assets_.sprite_info(c.sprite);
+    const SpriteInfo* info = sprite_info(c.sprite);
     int frames = std::max(1, info->frames);
     int fw = info->frame_w > 0 ? info->frame_w : t->w / frames;
     int fh = info->frame_h > 0 ? info->frame_h : t->h;
@@ -866,7 +911,7 @@ SdlBackend::SpritePlace SdlBackend::place_sprite(const DrawCmd& c) {
   p.flip = (c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
   bool plain = c.scale_x == 1 && c.scale_y == 1 && c.colour == c_white && c.alpha >= 1;  // the texture as it is
   // A part that is the whole frame (a stretched picture) is a variant like any other.
-  bool whole = c.part_w < 0 || (c.part_x == 0 && c.part_y == 0 && src.w == t->w / std::max(1, assets_.sprite_info(c.sprite)->frames) &&
+  bool whole = c.part_w < 0 || (c.part_x == 0 && c.part_y == 0 && src.w == t->w / std::max(1, sprite_info(c.sprite)->frames) &&
                                 src.h == t->h);
   p.variant = software_ && c.sprite >= 0 && c.angle == 0 && whole && !plain;
   p.unscaled = c.angle == 0 && p.flip == 0 && std::fabs(dst.w - static_cast<float>(src.w)) < 0.01f &&
@@ -1355,6 +1400,10 @@ void SdlBackend::evict_unused(long kept_since) {
     }
   };
   long since = kept_since >= 0 ? kept_since : frame_ - evict_after_frames;
+  // A font goes only after a while unused, screen or no screen: a text scaled in steps
+  // opens one a size, each with its glyphs and shaping tables (a few hundred KiB), and
+  // the common sizes are wanted again by the next screen.
+  close_fonts(frame_ - evict_after_frames);
   sweep(texts_, since);
   sweep(shapes_, since);
   sweep(variants_, since);
@@ -1405,11 +1454,22 @@ void SdlBackend::give_back_freed() {
 #endif
 }
 
+void SdlBackend::give_back_if_much_freed() {
+#if defined(__GLIBC__)
+  // Within a screen too: the texts and small copies that come and go as it plays (a
+  // list's tiles scrolled past, a caption changing) leave holes in the heap that stayed
+  // resident until the screen was left, several MiB on the exercise list.
+  if (mallinfo2().fordblks >= trim_from_free_bytes) malloc_trim(0);
+#endif
+}
+
 void SdlBackend::start_over(Size display) {
   display_ = display;
   under_valid_ = false;  // the scrolling layer goes with the rest
   evict_unused(frame_ + 1);
   stretched_.clear();
+  close_fonts(frame_ + 1);  // the sizes of another display's texts are of no more use
+  widths_.clear();
   variant_streaks_.clear();
   give_back_freed();
   drawn_ = DrawList{};
@@ -1473,7 +1533,65 @@ std::string SdlBackend::cache_summary() const {
     std::snprintf(part, sizeof part, "%s%s %.1f", out.empty() ? "" : ", ", name, static_cast<double>(pixels) * 4 / 1048576.0);
     out += part;
   }
-  return out + " MiB" + (largest.empty() ? "" : "; largest: " + largest);
+  return out + " MiB, fonts " + std::to_string(fonts_.size()) + " open" + (largest.empty() ? "" : "; largest: " + largest);
+}
+
+const SpriteInfo* SdlBackend::sprite_info(int sprite) const {
+  if (sprite >= first_frame_picture) {
+    const auto k = static_cast<std::size_t>(sprite - first_frame_picture);
+    return k < frame_pictures_.size() ? &frame_pictures_[k].info : nullptr;
+  }
+  return assets_.sprite_info(sprite);
+}
+
+PngColumns SdlBackend::frame_columns(int sprite) const {
+  if (sprite < first_frame_picture) return {};
+  const FramePicture& f = frame_pictures_[static_cast<std::size_t>(sprite - first_frame_picture)];
+  return PngColumns{f.x, f.info.frame_w};
+}
+
+void SdlBackend::frame_apart(DrawCmd& c) {
+  if (!software_ || c.kind != DrawKind::sprite || c.sprite < 0 || c.sprite >= first_frame_picture) return;
+  auto strip = strips_.find(c.sprite);
+  if (strip == strips_.end()) {
+    const SpriteInfo* info = assets_.sprite_info(c.sprite);
+    bool apart = false;
+    if (info && info->frames > 1 && info->frame_w > 0 && info->frame_h > 0) {
+      const Size size = png_size(assets_.path(info->file));
+      apart = size.h == info->frame_h && size.w >= info->frames * info->frame_w &&
+              static_cast<long>(size.w) * size.h * 4 >= strip_apart_bytes;
+    }
+    strip = strips_.emplace(c.sprite, apart).first;
+  }
+  if (!strip->second) return;
+  const SpriteInfo* info = assets_.sprite_info(c.sprite);
+  const int frames = info->frames, frame = ((c.frame % frames) + frames) % frames;
+  auto [id, made] = frame_ids_.try_emplace({c.sprite, frame}, 0);
+  if (made) {
+    FramePicture f{*info, frame * info->frame_w};
+    f.info.frames = 1;
+    id->second = first_frame_picture + static_cast<int>(frame_pictures_.size());
+    frame_pictures_.push_back(std::move(f));
+  }
+  c.sprite = id->second;
+  c.frame = 0;
+}
+
+const DrawList& SdlBackend::frames_apart(const DrawList& list) {
+  bool any = false;
+  for (const DrawCmd& c : list)
+    if (c.kind == DrawKind::sprite && c.sprite >= 0) {
+      DrawCmd probe = c;
+      frame_apart(probe);
+      if (probe.sprite != c.sprite) {
+        any = true;
+        break;
+      }
+    }
+  if (!any) return list;
+  own_list_ = list;
+  for (DrawCmd& c : own_list_) frame_apart(c);
+  return own_list_;
 }
 
 float SdlBackend::text_width(FontId font, std::string_view text) {

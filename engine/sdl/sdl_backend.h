@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/platform.h"
 #include "engine/sdl/early_pictures.h"
 #include "engine/sdl/flat_rows.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/renderer_choice.h"
 
 namespace engine {
@@ -83,13 +85,15 @@ class SdlBackend : public Platform, public Renderer {
   long faded_frames = 0;
   // The next frame is drawn and shown whole (the window was exposed or resized).
   void redraw_all() { canvas_valid_ = false; }
-  // A script's start-over: the game begins again on `display`, finding the caches empty
-  // as a new process would (the window, its renderer and the fonts stay).
+  // A script's start-over: the game begins again on `display`, finding the caches and
+  // fonts gone as a new process would (the window and its renderer stay).
   void start_over(Size display);
   // Off: every frame is drawn whole (for comparing; VRINDLA_DAMAGE=0 at start-up).
   void set_damage_tracking(bool on) { damage_tracking_ = on, canvas_valid_ = false; }
   // The canvas rectangles the last render drew again.
   const std::vector<PixelRect>& last_damage() const { return damage_; }
+  // Fonts open now, one for each font and size asked for lately (for tests).
+  std::size_t fonts_open() const { return fonts_.size(); }
   // Bytes of pixels the caches hold: pictures, variants, texts, shapes, layers (for
   // tests and benchmarks; the canvas itself not counted).
   long cached_bytes() const;
@@ -99,7 +103,9 @@ class SdlBackend : public Platform, public Renderer {
   // The bounds damage tracking gives a command (for tests).
   PixelRect command_bounds(const struct DrawCmd& c) {
     bool whole = false;
-    return bounds_of(c, whole);
+    DrawCmd own = c;
+    frame_apart(own);
+    return bounds_of(own, whole);
   }
   SDL_Window* window() const { return window_; }
   // Shows the window over the others, restored if it was minimised.
@@ -347,11 +353,33 @@ class SdlBackend : public Platform, public Renderer {
   void evict_unused(long kept_since = -1);
   // Gives the memory freed inside the heap back to the system (after a screen is left).
   static void give_back_freed();
+  // The same while a screen lasts, once enough of the heap is free to be worth it.
+  static void give_back_if_much_freed();
   // A picture's decoded pixels, read from its file when they are not kept.
   SDL_Surface* source_pixels(int sprite);
   // A filled rectangle on whole units. The software renderer copies from a solid tile,
   // which is several times faster than its own fill.
   void fill_rect(int x, int y, int w, int h, Colour colour, float alpha);
+
+  // A long strip of large frames (the letters: 26 of 300x300) is held a frame at a time:
+  // each frame drawn is a picture of its own, decoded from its columns of the strip's
+  // file, so a screen showing three letters holds three frames' pixels, not the strip's.
+  // Those pictures' ids start here; a list's commands are given them as they come in.
+  static constexpr int first_frame_picture = 1 << 28;
+  struct FramePicture {
+    SpriteInfo info;  // the strip's, with one frame
+    int x = 0;        // the frame's first column in the strip
+  };
+  std::deque<FramePicture> frame_pictures_;  // by id from first_frame_picture
+  std::map<std::pair<int, int>, int> frame_ids_;  // by strip and frame
+  std::unordered_map<int, bool> strips_;  // pictures looked at: whether each is such a strip
+  DrawList own_list_;
+  void frame_apart(struct DrawCmd& c);
+  // The list with its strips' frames as pictures of their own (the list itself when it has none).
+  const DrawList& frames_apart(const DrawList& list);
+  const SpriteInfo* sprite_info(int sprite) const;
+  // The columns of the strip's file a frame's picture is decoded from (none: the whole file).
+  PngColumns frame_columns(int sprite) const;
 
   const Assets& assets_;
   Mode mode_;
@@ -371,7 +399,13 @@ class SdlBackend : public Platform, public Renderer {
   int canvas_w_ = 1920, canvas_h_ = 1080;
   long frame_ = 0;
 
-  std::map<std::pair<FontId, int>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;  // nullptr: it failed to open
+    long used = 0;             // the last frame it was asked for
+  };
+  std::map<std::pair<FontId, int>, OpenFont> fonts_;
+  // Closes the fonts not asked for since that frame.
+  void close_fonts(long unused_since);
   std::unordered_map<int, Cached> sprites_;
   struct Source {
     SDL_Surface* pixels = nullptr;

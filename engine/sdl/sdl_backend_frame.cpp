@@ -175,8 +175,9 @@ void SdlBackend::draw_uncovered(const DrawCmd& c, std::size_t k, const PixelRect
   SDL_RenderSetClipRect(renderer_, &back);
 }
 
-void SdlBackend::render(const DrawList& list) {
+void SdlBackend::render(const DrawList& given) {
   if (!renderer_ || !canvas_) return;
+  const DrawList& list = frames_apart(given);
   ++frame_;
   ++rendered;
   for (const DrawCmd& c : list)
@@ -282,6 +283,7 @@ void SdlBackend::finish_render(const DrawList& list) {
     give_back_freed();
   } else if (frame_ % 60 == 0) {
     evict_unused();
+    give_back_if_much_freed();
   }
 }
 

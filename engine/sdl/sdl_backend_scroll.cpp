@@ -183,6 +183,9 @@ bool SdlBackend::render_layered(const DrawList& list) {
     long redraw = area_of(frame_damage(drawn_, drawn_bounds_, list, bounds_, canvas));
     if (m == 0 || redraw * 100 <= canvas.area() * layer_from_percent) return false;
     hold_rows(list, bounds_, m, dy != 0);
+    // A fade's layer left from before (the list faded in, then scrolled) goes as this one
+    // comes: the next fade makes its own again from the canvas.
+    drop_faded();
     const std::size_t pixels = static_cast<std::size_t>(canvas_w_) * static_cast<std::size_t>(layer_rows_);
     if (under_.size() != pixels) {
       SDL_QueryTexture(canvas_, &canvas_format_, nullptr, nullptr, nullptr);

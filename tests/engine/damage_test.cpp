@@ -357,6 +357,70 @@ TEST_F(SdlCaches, CopiesOffTheCanvasGoFirstWhenTheCopiesAreFull) {
   EXPECT_EQ(backend->variants_made, made) << "the tiles in view kept theirs";
 }
 
+// Letters from the strip of all letters (26 frames of 300x300): the screen holds the
+// frames it shows, not the strip, and each frame draws the strip's pixels of that frame.
+TEST_F(SdlCaches, AStripOfLettersIsHeldAFrameAtATime) {
+  SpriteId letters = assets.sprite("spr_letters");
+  ASSERT_TRUE(assets.sprite_info(letters));
+  const long frame_bytes = 300L * 300 * 4;
+  auto letter = [&](int frame, Colour tint) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    gfx.sprite(letters, frame, 400, 400, SpriteStyle{.tint = tint});
+    return gfx.take();
+  };
+  for (int k = 0; k < 4; ++k) backend->render(letter(3, c_white));
+  for (int k = 0; k < 4; ++k) backend->render(letter(20, Colour{200, 40, 40}));
+  EXPECT_LT(backend->cached_bytes(), 4 * frame_bytes) << "two frames and a copy, not the 9 MiB strip";
+
+  // The frame as the strip's own pixels show it: read from the file, its columns only.
+  test_support::TempDir dir;
+  const auto ours = dir.path() / "ours.png";
+  backend->render(letter(20, c_white));
+  ASSERT_TRUE(backend->screenshot(ours.string()));
+  SDL_Surface* strip = IMG_Load(assets.path(assets.sprite_info(letters)->file).c_str());
+  SDL_Surface* shot = IMG_Load(ours.string().c_str());
+  ASSERT_TRUE(strip && shot);
+  SDL_Surface* a = SDL_ConvertSurfaceFormat(strip, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* b = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+  ASSERT_TRUE(a && b);
+  int opaque = 0, differ = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x) {
+      const std::uint32_t from = static_cast<const std::uint32_t*>(a->pixels)[y * (a->pitch / 4) + 20 * 300 + x];
+      if ((from >> 24) != 0xFF) continue;
+      ++opaque;
+      const std::uint32_t at = static_cast<const std::uint32_t*>(b->pixels)[(y + 250) * (b->pitch / 4) + 250 + x];
+      if (at != from) ++differ;
+    }
+  EXPECT_GT(opaque, 1000) << "the letter has an opaque body";
+  EXPECT_EQ(differ, 0) << "the frame's opaque pixels land as they are in the strip";
+  for (SDL_Surface* s : {a, b, strip, shot}) SDL_FreeSurface(s);
+}
+
+// A title growing in steps opens a font a size; those sizes close once unused for a
+// while, the size the screen keeps drawing stays open, and a start-over closes them all.
+TEST_F(SdlCaches, FontsOfSizesNoLongerDrawnAreClosed) {
+  auto title = [&](float scale) {
+    Gfx gfx(assets);
+    gfx.begin_frame();
+    gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
+    gfx.text(960, 300, "Procvičování", TextStyle{.font = assets.font("H1"), .halign = HAlign::center, .scale_x = scale, .scale_y = scale});
+    gfx.text(100, 900, std::to_string(static_cast<int>(scale * 100)), TextStyle{.font = assets.font("H4")});
+    return gfx.take();
+  };
+  for (int k = 0; k <= 20; ++k) backend->render(title(0.5f + 0.025f * static_cast<float>(k)));
+  const std::size_t growing = backend->fonts_open();
+  EXPECT_GE(growing, 10u) << "a font for each step's size";
+  for (int k = 0; k < 400; ++k) backend->render(title(1));
+  EXPECT_LE(backend->fonts_open(), 2u) << "only the two sizes still drawn";
+  backend->start_over(Size{1920, 1080});
+  EXPECT_EQ(backend->fonts_open(), 0u);
+  backend->render(title(1));
+  EXPECT_EQ(backend->fonts_open(), 2u) << "opened again when asked for";
+}
+
 // Pictures, their variants and texts of a screen left go with its first new frame; what
 // the new screen draws stays.
 TEST_F(SdlCaches, AScreensCachesAreReleasedWhenItIsLeft) {

@@ -3,6 +3,7 @@
 // PNG read straight into its place holds the pixels SDL_image reads, and so does one read
 // early on a thread of its own.
 #include "engine/sdl/png_file.h"
+#include "engine/sdl/image_file.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -98,6 +99,27 @@ TEST(PngReader, ReadsThePixelsSdlImageReadsOrSaysItCannot) {
     EXPECT_EQ(0, std::memcmp(ours.data() + y * pitch, static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch,
                              static_cast<std::size_t>(w) * 4)) << "row " << y;
 
+  // Only some columns (a frame of a strip): the place is asked for their width, and each
+  // row holds those columns of the whole; columns past the picture's right edge: refused.
+  for (engine::PngColumns columns : {engine::PngColumns{0, 1}, engine::PngColumns{7, 20}, engine::PngColumns{44, 1}}) {
+    std::vector<std::uint8_t> part(static_cast<std::size_t>(columns.w) * 4 * h, 0xAB);
+    ASSERT_EQ(engine::read_png_argb(
+                  png.string(),
+                  [&](int pw, int ph, int& p) -> std::uint8_t* {
+                    EXPECT_EQ(pw, columns.w);
+                    EXPECT_EQ(ph, h);
+                    p = columns.w * 4;
+                    return part.data();
+                  },
+                  columns),
+              engine::PngRead::done);
+    for (int y = 0; y < h; ++y)
+      EXPECT_EQ(0, std::memcmp(part.data() + static_cast<std::size_t>(y) * columns.w * 4,
+                               static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch + columns.x * 4,
+                               static_cast<std::size_t>(columns.w) * 4)) << "columns from " << columns.x << ", row " << y;
+  }
+  EXPECT_EQ(engine::read_png_argb(png.string(), place, engine::PngColumns{40, 6}), engine::PngRead::no);
+
   // Another kind of PNG, a missing file and a refused place: the ordinary way; a file
   // that breaks off once the place was given: failed.
   EXPECT_EQ(engine::read_png_argb(plain.string(), place), engine::PngRead::no);
@@ -141,4 +163,23 @@ TEST(EarlyPictures, HandOverTheReadersPixelsOnceAndNothingItCannotRead) {
     EXPECT_FALSE(early.take(path)) << path;
   SDL_FreeSurface(rgb);
   SDL_FreeSurface(rgba);
+}
+
+// Pictures the engine's reader does not take go to SDL_image, loaded when first asked for.
+TEST(ImageFile, ReadsWhatSdlImageReadsAndSaysWhyNot) {
+  test_support::TempDir dir;
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 9, 5, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(rgb, nullptr);
+  std::memset(rgb->pixels, 0x5A, static_cast<std::size_t>(rgb->pitch) * 5);
+  const auto plain = dir.path() / "rgb.png";
+  ASSERT_EQ(IMG_SavePNG(rgb, plain.string().c_str()), 0);
+  SDL_Surface* ours = engine::load_image(plain.string());
+  ASSERT_NE(ours, nullptr) << SDL_GetError();
+  EXPECT_EQ(ours->w, 9);
+  EXPECT_EQ(ours->h, 5);
+  SDL_FreeSurface(ours);
+  SDL_ClearError();
+  EXPECT_EQ(engine::load_image((dir.path() / "none.png").string()), nullptr);
+  EXPECT_STRNE(SDL_GetError(), "");
+  SDL_FreeSurface(rgb);
 }
