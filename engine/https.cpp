@@ -1,7 +1,6 @@
 #include "engine/https.h"
 
 #include <curl/curl.h>
-#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,14 +54,8 @@ const Curl& curl_library(const std::string& file) {
   library.bind(c.easy_getinfo, "curl_easy_getinfo");
   library.bind(c.slist_append, "curl_slist_append");
   library.bind(c.slist_free_all, "curl_slist_free_all");
-  // libcurl's TLS (OpenSSL) would tear itself down from an exit hook of its own, which
-  // runs before the game's (hooks run last-registered first) and leaves a report sent
-  // from them nothing to work with: started here first, it registers none.
-  decltype(&OPENSSL_init_crypto) openssl_init = nullptr;
-  library.bind_if_there(openssl_init, "OPENSSL_init_crypto");
   c.error = library.error();
   if (c.error.empty()) {
-    if (openssl_init) openssl_init(OPENSSL_INIT_NO_ATEXIT, nullptr);
     CURLcode code = c.global_init(CURL_GLOBAL_DEFAULT);
     if (code != CURLE_OK) log_line(std::string("https: curl_global_init failed: ") + c.easy_strerror(code));
   }

@@ -24,12 +24,11 @@ SharedLibrary::~SharedLibrary() {
   dlclose(handle_);
 }
 
-void* SharedLibrary::find(const char* name, bool needed) {
+void* SharedLibrary::find(const char* name) {
   if (!handle_) return nullptr;
   dlerror();
-  // Looked up in the library and in those it brought in.
   void* found = dlsym(handle_, name);
-  if (!found && needed && error_.empty()) error_ = file_ + " has no function " + name;
+  if (!found && error_.empty()) error_ = file_ + " has no function " + name;
   return found;
 }
 

@@ -35,17 +35,9 @@ class SharedLibrary {
     void* found = find(name);
     std::memcpy(&function, &found, sizeof found);
   }
-  // The same for a function the library or one it brought in may lack: null then, and
-  // no error.
-  template <class Function>
-  void bind_if_there(Function*& function, const char* name) {
-    static_assert(sizeof(Function*) == sizeof(void*));
-    void* found = find(name, false);
-    std::memcpy(&function, &found, sizeof found);
-  }
 
  private:
-  void* find(const char* name, bool needed = true);
+  void* find(const char* name);
   std::string file_;
   Keep keep_;
   void* handle_ = nullptr;

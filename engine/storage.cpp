@@ -1,5 +1,6 @@
 #include "engine/storage.h"
 
+#include <openssl/crypto.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -26,10 +27,10 @@ std::string seal_of(const std::string& key, const std::string& text) {
   return out;
 }
 
-// Same length is checked first; same_bytes then keeps the comparison time independent
+// Same length is checked first; CRYPTO_memcmp then keeps the comparison time independent
 // of where the seals differ.
 bool same_seal(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && same_bytes(a.data(), b.data(), a.size());
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // The format has two levels (the root and its data object); a value of a wrong kind may

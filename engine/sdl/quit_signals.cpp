@@ -1,5 +1,7 @@
 #include "engine/sdl/quit_signals.h"
 
+#include <openssl/crypto.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -26,6 +28,10 @@ void install_quit_signals() {
   sigemptyset(&action.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  // OpenSSL would tear itself down from an exit hook of its own, which runs before ours
+  // (hooks run last-registered first) and leaves a report sent from them (through libcurl,
+  // which uses it) nothing to work with.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
 const char* quit_signal() {
