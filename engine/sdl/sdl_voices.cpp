@@ -62,6 +62,8 @@ void SdlVoices::decode_early(std::vector<std::string> files) {
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         early_chunks_.emplace_back(chunk, chunk ? std::string() : std::string(Mix_GetError()));
       }
+      // SDL frees a thread's own data (its error text) only for threads it started.
+      SDL_TLSCleanup();
     });
   } catch (const std::system_error&) {
     early_files_.clear();  // no thread to be had: decoded when first played
