@@ -987,23 +987,29 @@ bool SdlBackend::blend_onto_canvas(const std::uint32_t* pixels, int pitch, const
   if (area.empty()) return true;  // the renderer would draw nothing either
   if (area.area() < least_pixels) return false;
   const std::size_t row = static_cast<std::size_t>(area.w);
-  blended_rows_.resize(row * static_cast<std::size_t>(area.h));
-  const SDL_Rect r = sdl_rect(area);
-  // Read after what is queued is drawn (reading flushes), written back before anything
-  // else is drawn.
-  if (SDL_RenderReadPixels(renderer_, &r, canvas_pixels_, blended_rows_.data(), area.w * 4) != 0) return false;
+  // A band of rows at a time: a box over the whole canvas (a fade) would otherwise hold
+  // a second canvas's worth of pixels from then on.
+  constexpr std::size_t band_pixels = 256 * 1024;
+  const int band = static_cast<int>(std::clamp<std::size_t>(band_pixels / row, 1, static_cast<std::size_t>(area.h)));
+  blended_rows_.resize(row * static_cast<std::size_t>(band));
   const bool plain = mod == c_white && alpha == 255;
-  for (int y = 0; y < area.h; ++y) {
-    std::uint32_t* out = blended_rows_.data() + static_cast<std::size_t>(y) * row;
-    if (!pixels) {
-      blend_solid_row(out, out, solid, area.w);
-      continue;
+  for (int top = area.y; top < area.y + area.h; top += band) {
+    const SDL_Rect r{area.x, top, area.w, std::min(band, area.y + area.h - top)};
+    // Read after what is queued is drawn (reading flushes), written back before anything
+    // else is drawn.
+    if (SDL_RenderReadPixels(renderer_, &r, canvas_pixels_, blended_rows_.data(), area.w * 4) != 0) return top > area.y;
+    for (int y = 0; y < r.h; ++y) {
+      std::uint32_t* out = blended_rows_.data() + static_cast<std::size_t>(y) * row;
+      if (!pixels) {
+        blend_solid_row(out, out, solid, area.w);
+        continue;
+      }
+      const std::uint32_t* from = pixels + static_cast<long>(top - at.y + y) * pitch + (area.x - at.x);
+      if (plain) blend_row(out, from, area.w);
+      else blend_modulated_row(out, from, area.w, mod.r, mod.g, mod.b, alpha);
     }
-    const std::uint32_t* from = pixels + static_cast<long>(area.y - at.y + y) * pitch + (area.x - at.x);
-    if (plain) blend_row(out, from, area.w);
-    else blend_modulated_row(out, from, area.w, mod.r, mod.g, mod.b, alpha);
+    SDL_UpdateTexture(canvas_, &r, blended_rows_.data(), area.w * 4);
   }
-  SDL_UpdateTexture(canvas_, &r, blended_rows_.data(), area.w * 4);
   return true;
 }
 
