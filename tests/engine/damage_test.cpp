@@ -156,6 +156,19 @@ TEST_F(Damage, OneMovedBalloonDamagesItsOldAndNewRectanglesOnly) {
                                                                backend->command_bounds(nudged[4]))));
 }
 
+bool same_canvas(SdlBackend& a, SdlBackend& b) {
+  test_support::TempDir dir;
+  std::string pa = (dir.path() / "a.png").string(), pb = (dir.path() / "b.png").string();
+  if (!a.screenshot(pa) || !b.screenshot(pb)) return false;
+  SDL_Surface* sa = IMG_Load(pa.c_str());
+  SDL_Surface* sb = IMG_Load(pb.c_str());
+  bool same = sa && sb && sa->h * sa->pitch == sb->h * sb->pitch &&
+              std::memcmp(sa->pixels, sb->pixels, static_cast<std::size_t>(sa->h * sa->pitch)) == 0;
+  SDL_FreeSurface(sa);
+  SDL_FreeSurface(sb);
+  return same;
+}
+
 TEST_F(Damage, ACanvasDrawnInPiecesEqualsOneDrawnWhole) {
   // Frames in turn, each drawn over the last, end as the same frames each drawn from
   // nothing.
@@ -163,17 +176,7 @@ TEST_F(Damage, ACanvasDrawnInPiecesEqualsOneDrawnWhole) {
   whole.set_damage_tracking(false);
   for (float y : {700.f, 500.f, 480.f, 900.f, 100.f}) backend->render(balloons(y)), whole.render(balloons(y));
   ASSERT_LT(backend->last_damage()[0].area(), 1920L * 1080 / 2);
-  test_support::TempDir dir;
-  std::string pieces_png = (dir.path() / "pieces.png").string(), whole_png = (dir.path() / "whole.png").string();
-  ASSERT_TRUE(backend->screenshot(pieces_png));
-  ASSERT_TRUE(whole.screenshot(whole_png));
-  SDL_Surface* a = IMG_Load(pieces_png.c_str());
-  SDL_Surface* b = IMG_Load(whole_png.c_str());
-  ASSERT_TRUE(a && b);
-  ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
-  EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)));
-  SDL_FreeSurface(a);
-  SDL_FreeSurface(b);
+  EXPECT_TRUE(same_canvas(*backend, whole));
 }
 
 // Sparks of a burst balloon come and go between the balloons and what lies over them:
@@ -204,17 +207,7 @@ TEST_F(Damage, SparksComingAndGoingDamageOnlyWhereTheyAreAndLookAsAWholeRedraw) 
     for (const PixelRect& r : backend->last_damage())
       EXPECT_FALSE(overlap(r, balloon_place)) << sparks << " sparks: the balloon before them was drawn again";
   }
-  test_support::TempDir dir;
-  std::string pieces_png = (dir.path() / "pieces.png").string(), whole_png = (dir.path() / "whole.png").string();
-  ASSERT_TRUE(backend->screenshot(pieces_png));
-  ASSERT_TRUE(whole.screenshot(whole_png));
-  SDL_Surface* a = IMG_Load(pieces_png.c_str());
-  SDL_Surface* b = IMG_Load(whole_png.c_str());
-  ASSERT_TRUE(a && b);
-  ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
-  EXPECT_EQ(0, std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)));
-  SDL_FreeSurface(a);
-  SDL_FreeSurface(b);
+  EXPECT_TRUE(same_canvas(*backend, whole));
 }
 
 // A balloon tinted, mirrored and scaled: drawn from a ready-made copy of that look once
@@ -225,19 +218,6 @@ DrawList tinted_balloon(const Assets& assets, SpriteId balloon, float alpha) {
   gfx.rect(0, 0, 1920, 1080, rgb(0xF8EDE3));
   gfx.sprite(balloon, 0, 900, 500, SpriteStyle{.scale_x = -0.9f, .scale_y = 0.8f, .tint = rgb(0x7FB2E5), .alpha = alpha});
   return gfx.take();
-}
-
-bool same_canvas(SdlBackend& a, SdlBackend& b) {
-  test_support::TempDir dir;
-  std::string pa = (dir.path() / "a.png").string(), pb = (dir.path() / "b.png").string();
-  if (!a.screenshot(pa) || !b.screenshot(pb)) return false;
-  SDL_Surface* sa = IMG_Load(pa.c_str());
-  SDL_Surface* sb = IMG_Load(pb.c_str());
-  bool same = sa && sb && sa->h * sa->pitch == sb->h * sb->pitch &&
-              std::memcmp(sa->pixels, sb->pixels, static_cast<std::size_t>(sa->h * sa->pitch)) == 0;
-  SDL_FreeSurface(sa);
-  SDL_FreeSurface(sb);
-  return same;
 }
 
 // A pressed tile fades to half and comes back. Its faded copy is made from the full one's
